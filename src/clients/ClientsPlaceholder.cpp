@@ -1,0 +1,1 @@
+// Client records are built on the frame.
