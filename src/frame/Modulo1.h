@@ -104,6 +104,8 @@ struct RegistroEstadoPrograma {
     QString IdiomaActual;
     short IdiomaCargado = 0;  // -1 while the catalogue may be read
     QString ArchivoDatos;
+    // The main window's own title, which the caption trail follows.
+    QString TituloPrincipal;
 };
 
 struct RegistroMedidasPantalla {

@@ -1,0 +1,118 @@
+#include "Arrancar.h"
+
+#include "Arranque.h"
+#include "Avisos.h"
+#include "Dao.h"
+#include "Enlaces.h"
+#include "Inicial.h"
+#include "LectorMensajes.h"
+#include "Modulo1.h"
+#include "Navegacion.h"
+
+#include <QApplication>
+
+namespace frame {
+
+namespace {
+
+int codigoSalida = 0;
+
+struct BotonBarra {
+    const char* tag;
+    const char* tooltip;  // built in
+    int mensaje;
+    forms::StockIcon icono;
+};
+
+// In their order on the bar.
+constexpr BotonBarra kBotones[] = {
+    {"S", "Salir", 21, forms::StockIcon::Exit},
+    {"G", "Datos Entidad", 36, forms::StockIcon::Properties},
+    {"E", "Especies y Razas", 37, forms::StockIcon::Folder},
+    {"D", "Valores por Defecto", 38, forms::StockIcon::Settings},
+    {"V", "Vacunas", 41, forms::StockIcon::Document},
+    {"B", "Buscar un Cliente", 39, forms::StockIcon::Search},
+    {"L", "Lengua", 62, forms::StockIcon::Help},
+};
+
+}  // namespace
+
+Arrancar::Arrancar() {
+    SetCaption(TituloAplicacion());
+    SetBackColor(0x8000000C);
+    for (const auto& b : kBotones) {
+        const QString tag = QString::fromUtf8(b.tag);
+        Toolbar1.AddButton(tag, tag, QString::fromUtf8(b.tooltip), b.icono);
+    }
+    Toolbar1.ButtonClick = [this](forms::ToolbarButton& boton) { Toolbar1_ButtonClick(boton); };
+}
+
+int Arrancar::CodigoSalida() { return codigoSalida; }
+
+void Arrancar::ReiniciarCodigoSalida() { codigoSalida = 0; }
+
+int Arrancar::Ejecutar(QApplication& app) {
+    EnlazarMarco();
+    forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
+    forms::SetErrorTitle(TituloAplicacion());
+    forms::Get<Arrancar>().Show();
+    const int rc = app.exec();
+    return codigoSalida != 0 ? codigoSalida : rc;
+}
+
+void Arrancar::TerminarPorArchivoDatos() {
+    codigoSalida = 1;
+    forms::End();
+}
+
+void Arrancar::MDIForm_Activate() {
+    // The forms layer raises this once per run, when the main window first shows.
+    Modulo1().EstadoPrograma.IdiomaCargado = kActivado;
+    Modulo1().EstadoPrograma.TituloPrincipal = Caption();
+    if (AbrirBasesDatos() == EstadoArranque::SinArchivoDatos) {
+        TerminarPorArchivoDatos();
+        return;
+    }
+    if (IdiomaCargado()) CargarTitulosPrincipal();
+    try {
+        forms::Get<Inicial>().Show();
+    } catch (const dao::DaoError& e) {
+        // The picker reads the practice data, the defaults and the clients: without them
+        // the program cannot run. The file is left as it was.
+        Aviso(QStringLiteral("No se puede usar el archivo de datos Quelvar.mdb: %1\n"
+                             "El archivo no se ha modificado. El programa se cerrará.")
+                  .arg(e.Description()),
+              QStringLiteral("Quelvar - Notificación de Error"));
+        TerminarPorArchivoDatos();
+    }
+}
+
+void Arrancar::Toolbar1_ButtonClick(forms::ToolbarButton& boton) {
+    const QString tag = boton.Tag();
+    if (tag == QLatin1String("S")) {
+        forms::End();
+        return;
+    }
+    const auto& barra = Enlaces().PantallasBarra;
+    const auto it = barra.find(tag);
+    if (it == barra.end() || !it->second) return;
+    OcultarFormularios();
+    it->second();
+}
+
+void CargarTitulosPrincipal() {
+    auto* principal = forms::MainWindow();
+    if (!principal) return;
+    LectorMensajes m;
+    FijarTituloPrincipal(m(8, TituloAplicacion()));
+    for (forms::ToolbarButton* boton : principal->Toolbar1.Buttons()) {
+        for (const auto& b : kBotones) {
+            if (boton->Tag() == QString::fromUtf8(b.tag)) {
+                boton->SetToolTipText(m(b.mensaje, boton->ToolTipText()));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace frame

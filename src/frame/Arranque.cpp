@@ -1,0 +1,97 @@
+#include "Arranque.h"
+
+#include "Avisos.h"
+#include "Dao.h"
+#include "Modulo1.h"
+
+namespace frame {
+
+namespace {
+
+const QString kIdiomaInicial = QStringLiteral("Español");
+const QString kLocaleCatalogo = QStringLiteral(";LANGID=0x0409;CP=1252;COUNTRY=0");
+
+void AvisarIdiomaAusente() {
+    MostrarMensaje(QStringLiteral("El idioma solocitado no está presente"), kEstiloAviso,
+                   QStringLiteral("Quelvar - Notificación de Error"));
+    Modulo1().EstadoPrograma.IdiomaCargado = 0;
+}
+
+void AvisarArchivoDatos(const dao::DaoError& e) {
+    const QString texto =
+        e.Number() == dao::err::FileNotFound
+            ? QStringLiteral("No se encuentra el archivo de datos %1 en la carpeta de trabajo. "
+                             "El programa no puede funcionar sin él y se cerrará.")
+                  .arg(QStringLiteral("Quelvar.mdb"))
+            : QStringLiteral("No se puede abrir el archivo de datos %1: %2\n"
+                             "El archivo no se ha modificado. El programa se cerrará.")
+                  .arg(QStringLiteral("Quelvar.mdb"), e.Description());
+    MostrarMensaje(texto, kEstiloAviso, QStringLiteral("Quelvar - Notificación de Error"));
+}
+
+}  // namespace
+
+QString TituloAplicacion() { return QStringLiteral("Quelvar"); }
+
+void CrearTablaRegistro(dao::Database& base) {
+    base.CreateTable(QStringLiteral("REGISTRO"),
+                     {dao::FieldDef{QStringLiteral("Idioma"), dao::FieldType::Text, 255}});
+    auto tabla = base.OpenTable(QStringLiteral("REGISTRO"));
+    tabla->AddNew();
+    tabla->Fields(QStringLiteral("Idioma")).SetValue(kIdiomaInicial);
+    tabla->Update();
+    tabla->Close();
+}
+
+EstadoArranque AbrirBasesDatos() {
+    auto& programa = Modulo1().EstadoPrograma;
+    std::unique_ptr<dao::Database> base;
+    try {
+        base = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"));
+    } catch (const dao::DaoError& e) {
+        AvisarArchivoDatos(e);
+        return EstadoArranque::SinArchivoDatos;
+    }
+
+    QVariant idioma;
+    try {
+        if (!base->HasTable(QStringLiteral("REGISTRO"))) CrearTablaRegistro(*base);
+        auto registro = base->OpenTable(QStringLiteral("REGISTRO"));
+        if (!registro->Eof()) idioma = registro->Fields(QStringLiteral("Idioma")).Value();
+        registro->Close();
+    } catch (const dao::DaoError& e) {
+        // A locked or damaged file cannot give the language; the program cannot run on it.
+        base->Close();
+        AvisarArchivoDatos(e);
+        return EstadoArranque::SinArchivoDatos;
+    }
+    base->Close();
+
+    // No row, or a Null or empty language, is a language that is not there.
+    programa.IdiomaActual = idioma.isNull() ? QString() : idioma.toString();
+    if (programa.IdiomaActual.isEmpty()) {
+        AvisarIdiomaAusente();
+        return EstadoArranque::SinIdioma;
+    }
+
+    bool presente = false;
+    try {
+        if (dao::Workspace::FindFile(kArchivoIdioma).isEmpty()) {
+            dao::Workspace::Default().CreateDatabase(kArchivoIdioma, kLocaleCatalogo)->Close();
+        } else {
+            auto catalogo = dao::Workspace::Default().OpenDatabase(kArchivoIdioma, true);
+            presente = catalogo->HasTable(programa.IdiomaActual);
+            catalogo->Close();
+        }
+    } catch (const dao::DaoError&) {
+        // A catalogue that cannot be read is a language that is not there; the file stays.
+        presente = false;
+    }
+    if (!presente) {
+        AvisarIdiomaAusente();
+        return EstadoArranque::SinIdioma;
+    }
+    return EstadoArranque::Correcto;
+}
+
+}  // namespace frame

@@ -1,0 +1,31 @@
+#pragma once
+// The start-up check of both data files and of the current language.
+
+#include <QString>
+
+namespace dao {
+class Database;
+}
+
+namespace frame {
+
+enum class EstadoArranque {
+    Correcto,       // both files, REGISTRO and the language table found (REGISTRO maybe created)
+    SinIdioma,      // the language cannot be used: warning shown, catalogue off
+    SinArchivoDatos // the main data file is missing or damaged: reported, the program ends
+};
+
+// Checks Quelvar.mdb, its REGISTRO and the language table of Idioma.mdb, in that order.
+// Sets IdiomaActual; turns IdiomaCargado off (after the missing-language warning) when the
+// language cannot be used. Creates REGISTRO with "Español" when it is missing and an empty
+// Idioma.mdb when that file is missing; never creates or changes Quelvar.mdb otherwise.
+// Leaves no file open.
+EstadoArranque AbrirBasesDatos();
+
+// Creates REGISTRO with one row "Español" in the given open main database.
+void CrearTablaRegistro(dao::Database& base);
+
+// The built-in title of the program, used where the catalogue is off.
+QString TituloAplicacion();
+
+}  // namespace frame

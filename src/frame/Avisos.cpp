@@ -1,0 +1,11 @@
+#include "Avisos.h"
+
+#include "MsgBox.h"
+
+namespace frame {
+
+int MostrarMensaje(const QString& texto, int estilo, const QString& titulo) {
+    return forms::MsgBox(texto, estilo, titulo);
+}
+
+}  // namespace frame

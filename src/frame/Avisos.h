@@ -1,0 +1,27 @@
+#pragma once
+// The message-box conventions of every screen.
+
+#include <QString>
+
+namespace frame {
+
+constexpr int kEstiloSimple = 0;       // OK button, no icon
+constexpr int kEstiloPregunta = 36;    // Yes and No, question icon
+constexpr int kEstiloAviso = 48;       // OK, exclamation icon
+constexpr int kEstiloPreguntaNo = 292; // Yes and No, question icon, No the default
+constexpr int kRespuestaSi = 6;
+
+int MostrarMensaje(const QString& texto, int estilo, const QString& titulo);
+
+// A warning (style 48).
+inline void Aviso(const QString& texto, const QString& titulo) {
+    MostrarMensaje(texto, kEstiloAviso, titulo);
+}
+
+// A question; only the platform's Yes answer counts as Yes.
+inline bool Pregunta(const QString& texto, const QString& titulo, bool noPorDefecto = false) {
+    return MostrarMensaje(texto, noPorDefecto ? kEstiloPreguntaNo : kEstiloPregunta, titulo) ==
+           kRespuestaSi;
+}
+
+}  // namespace frame
