@@ -1,0 +1,60 @@
+#pragma once
+// One open data file. Closing it (or destroying it) closes its recordsets and rolls back
+// whatever part of the workspace's transaction it still holds.
+
+#include "Recordset.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+namespace dao {
+
+struct TableInfo {
+    QString name;
+    long attributes = 0;  // 0 for a plain table
+};
+
+class DatabaseImpl;
+
+class Database {
+  public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString Name() const;  // the file name as found on disk
+    bool ReadOnly() const;
+
+    // A table by name (any case): TableNotFound when there is none.
+    std::unique_ptr<Recordset> OpenTable(const QString& table);
+    // A query with bound parameters (?); typed text is always a parameter. A bare table
+    // name is read as every row of that table. Type Table opens the named table.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& sql,
+                                             const std::vector<QVariant>& params = {},
+                                             RecordsetType type = RecordsetType::Snapshot);
+    // A statement that changes data; returns the rows affected.
+    int Execute(const QString& sql, const std::vector<QVariant>& params = {});
+    // A text of many statements, as the data sources in data/ are written; an error names
+    // the line of the statement that failed. Runs inside the workspace's transaction, if any.
+    void ExecuteScript(const QByteArray& sqlUtf8);
+
+    // The plain tables of the database, in the order they were created.
+    std::vector<TableInfo> TableDefs() const;
+    bool HasTable(const QString& name) const;
+    // A new table holding the given fields; TableExists when one of that name exists.
+    void CreateTable(const QString& name, const std::vector<FieldDef>& fields);
+
+    void Close();
+    bool IsOpen() const;
+
+  private:
+    friend class Workspace;
+    explicit Database(std::shared_ptr<DatabaseImpl> impl);
+    std::shared_ptr<DatabaseImpl> impl_;
+};
+
+}  // namespace dao

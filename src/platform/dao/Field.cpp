@@ -1,0 +1,47 @@
+#include "Field.h"
+
+#include "RecordsetImpl.h"
+
+namespace dao {
+
+QString Field::Name() const {
+    owner_->CheckOpen();
+    return owner_->Column(column_).name;
+}
+
+FieldType Field::Type() const {
+    owner_->CheckOpen();
+    return owner_->Column(column_).type;
+}
+
+int Field::Size() const {
+    owner_->CheckOpen();
+    const ColumnInfo& c = owner_->Column(column_);
+    return c.type == FieldType::Text ? c.size : 0;
+}
+
+QVariant Field::Value() const {
+    owner_->CheckOpen();
+    return owner_->Value(column_);
+}
+
+bool Field::IsNull() const { return !Value().isValid(); }
+
+QString Field::Text() const {
+    const QVariant v = Value();
+    if (!v.isValid()) return {};
+    return v.toString();
+}
+
+void Field::SetValue(const QVariant& value) {
+    owner_->CheckOpen();
+    owner_->SetValue(column_, value);
+}
+
+bool Field::Fits(const QString& text) const {
+    owner_->CheckOpen();
+    const ColumnInfo& c = owner_->Column(column_);
+    return c.type != FieldType::Text || text.size() <= c.size;
+}
+
+}  // namespace dao

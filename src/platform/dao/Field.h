@@ -1,0 +1,48 @@
+#pragma once
+// One field of a recordset's current row, or of its edit buffer between AddNew/Edit and
+// Update. A Field is a light handle: it stays usable while its recordset is open.
+
+#include <QString>
+#include <QVariant>
+
+namespace dao {
+
+enum class FieldType { Boolean, Integer, Long, Counter, Double, Date, Text, Memo };
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Text;
+    int size = 50;  // characters, for Text
+};
+
+class RecordsetImpl;
+
+class Field {
+  public:
+    QString Name() const;
+    FieldType Type() const;
+    int Size() const;  // declared characters of a Text field; 0 when unlimited
+    // Null is an invalid QVariant. Text fields give QString, dates QDate, numbers int/double,
+    // Yes/No fields bool.
+    QVariant Value() const;
+    bool IsNull() const;
+    // The value as text; Null gives "", a date gives "yyyy-MM-dd".
+    QString Text() const;
+    // Only between AddNew/Edit and Update. Throws FieldTooSmall for a text longer than Size(),
+    // TypeConversion for a value the field's type cannot hold; nothing is written until Update.
+    void SetValue(const QVariant& value);
+    Field& operator=(const QVariant& value) {
+        SetValue(value);
+        return *this;
+    }
+    // True when the text would fit this field (always true for non-text fields).
+    bool Fits(const QString& text) const;
+
+  private:
+    friend class RecordsetImpl;
+    Field(RecordsetImpl* owner, int column) : owner_(owner), column_(column) {}
+    RecordsetImpl* owner_;
+    int column_;
+};
+
+}  // namespace dao

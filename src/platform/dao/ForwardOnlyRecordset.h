@@ -1,0 +1,41 @@
+#pragma once
+// A query's rows read straight from the engine, one at a time: nothing is copied, so a
+// whole client list streams through at the engine's own speed.
+
+#include "RecordsetImpl.h"
+
+#include "PreparedStatement.h"
+
+#include <optional>
+
+struct sqlite3_stmt;
+
+namespace dao {
+
+class ForwardOnlyRecordset : public RecordsetImpl {
+  public:
+    ForwardOnlyRecordset(std::shared_ptr<DatabaseImpl> db, PreparedStatement stmt);
+
+    RecordsetType Type() const override { return RecordsetType::ForwardOnly; }
+    void MoveFirst() override;
+    void MoveNext() override;
+    void MoveLast() override { NotSupported("MoveLast"); }
+    void MovePrevious() override { NotSupported("MovePrevious"); }
+    bool Eof() const override { return eof_; }
+    bool Bof() const override { return eof_ && read_ == 0; }
+    long RecordCount() override { return read_; }
+    QVariant Value(int column) override;
+
+  protected:
+    void ReleaseStatements() override;
+
+  private:
+    void Step();
+
+    std::optional<PreparedStatement> stmt_;
+    sqlite3_stmt* raw_ = nullptr;
+    bool eof_ = false;
+    long read_ = 0;
+};
+
+}  // namespace dao

@@ -1,0 +1,144 @@
+// Query recordsets and Execute: bound parameters, snapshots, forward-only streams, joins,
+// and the refusals that keep typed text from ever becoming SQL.
+
+#include "DaoFixture.h"
+
+namespace daotest {
+namespace {
+
+class QueryTest : public DaoTest {};
+
+TEST_F(QueryTest, SnapshotHoldsEveryRowAndMovesBothWays) {
+    auto db = Open();
+    auto rs = db->OpenRecordset("SELECT Codigo, Apellidos FROM clientes ORDER BY Apellidos");
+    EXPECT_EQ(rs->Type(), dao::RecordsetType::Snapshot);
+    EXPECT_EQ(rs->RecordCount(), 6);
+    rs->MoveLast();
+    EXPECT_EQ(rs->Fields("codigo").Value(), 2);  // ÁLVAREZ: accents are not folded
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Fields(0).Value(), 4);
+    rs->MoveFirst();
+    EXPECT_EQ(Codes(*rs), (std::vector<int>{6, 3, 5, 1, 4, 2}));
+    ExpectDaoError(dao::err::NoCurrentRecord, [&] { rs->Fields(1).Value(); });
+
+    // A snapshot is a copy: it only reads.
+    rs->MoveFirst();
+    ExpectDaoError(dao::err::ReadOnly, [&] { rs->Edit(); });
+    ExpectDaoError(dao::err::ReadOnly, [&] { rs->AddNew(); });
+    ExpectDaoError(dao::err::ReadOnly, [&] { rs->Delete(); });
+    ExpectDaoError(dao::err::NotSupported, [&] { rs->SetIndex("PrimaryKey"); });
+}
+
+TEST_F(QueryTest, EmptySnapshotIsAtBothEnds) {
+    auto db = Open();
+    auto rs = db->OpenRecordset("SELECT * FROM CLIENTES WHERE Codigo = ?", {99});
+    EXPECT_TRUE(rs->Eof());
+    EXPECT_TRUE(rs->Bof());
+    EXPECT_EQ(rs->RecordCount(), 0);
+    rs->MoveFirst();
+    EXPECT_TRUE(rs->Eof());
+}
+
+TEST_F(QueryTest, BareTableNameReadsTheWholeTable) {
+    auto db = Open();
+    EXPECT_EQ(db->OpenRecordset("especies")->RecordCount(), 3);
+    auto table = db->OpenRecordset("Razas", {}, dao::RecordsetType::Table);
+    EXPECT_EQ(table->Type(), dao::RecordsetType::Table);
+}
+
+TEST_F(QueryTest, ForwardOnlyStreamsRowByRow) {
+    auto db = Open();
+    db->ExecuteScript(R"(
+        CREATE TABLE Muchos (n INTEGER, t VARCHAR(20) COLLATE ES);
+        WITH RECURSIVE c(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM c WHERE n < 5000)
+        INSERT INTO Muchos SELECT n, 'fila ' || n FROM c;
+    )");
+    auto rs = db->OpenRecordset("SELECT n, t FROM Muchos WHERE n > ? ORDER BY n", {10},
+                                dao::RecordsetType::ForwardOnly);
+    EXPECT_EQ(rs->Type(), dao::RecordsetType::ForwardOnly);
+    const dao::Field n = rs->Fields(0);
+    const dao::Field t = rs->Fields("T");
+    long count = 0;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        ++count;
+        const int want = 10 + static_cast<int>(count);
+        ASSERT_EQ(n.Value(), want);
+        ASSERT_EQ(t.Text(), QStringLiteral("fila %1").arg(want));
+    }
+    EXPECT_EQ(count, 4990);
+    EXPECT_EQ(rs->RecordCount(), 4990);
+    ExpectDaoError(dao::err::NoCurrentRecord, [&] { rs->MoveNext(); });
+    ExpectDaoError(dao::err::NotSupported, [&] { rs->MoveLast(); });
+    ExpectDaoError(dao::err::NotSupported, [&] { rs->MovePrevious(); });
+    ExpectDaoError(dao::err::NotSupported, [&] { rs->MoveFirst(); });
+    ExpectDaoError(dao::err::ReadOnly, [&] { rs->AddNew(); });
+}
+
+TEST_F(QueryTest, JoinsWork) {
+    auto db = Open();
+    auto rs = db->OpenRecordset(
+        "SELECT e.especie, count(r.Raza) AS razas FROM Especies e "
+        "LEFT JOIN Razas r ON r.especie = e.especie GROUP BY e.especie ORDER BY e.especie");
+    std::vector<std::pair<QString, int>> rows;
+    for (; !rs->Eof(); rs->MoveNext())
+        rows.emplace_back(rs->Fields("especie").Text(), rs->Fields("razas").Value().toInt());
+    EXPECT_EQ(rows,
+              (std::vector<std::pair<QString, int>>{{"GATO", 2}, {"HURÓN", 0}, {"PERRO", 3}}));
+}
+
+TEST_F(QueryTest, TypedTextIsAlwaysAParameter) {
+    auto db = Open();
+    const QString hostile = "x'; DROP TABLE CLIENTES; --";
+    EXPECT_TRUE(db->OpenRecordset("SELECT * FROM CLIENTES WHERE Apellidos = ?", {hostile})->Eof());
+    EXPECT_EQ(db->Execute("UPDATE CLIENTES SET Notas = ? WHERE Codigo = ?", {hostile, 1}), 1);
+    EXPECT_EQ(Stored("SELECT Notas FROM CLIENTES WHERE Codigo = 1"), hostile);
+    EXPECT_TRUE(db->HasTable("CLIENTES"));
+
+    // More than one statement in a query text is refused, and none of it runs.
+    ExpectDaoError(dao::err::General,
+                   [&] { db->Execute("UPDATE CLIENTES SET Nombre = 'z'; DROP TABLE GENERAL"); });
+    EXPECT_TRUE(db->HasTable("GENERAL"));
+    EXPECT_EQ(Stored("SELECT count(*) FROM CLIENTES WHERE Nombre = 'z'"), 0);
+    // A trailing semicolon or comment is one statement still.
+    EXPECT_EQ(db->OpenRecordset("SELECT 1; -- fin")->RecordCount(), 1);
+
+    ExpectDaoError(dao::err::TooFewParameters,
+                   [&] { db->OpenRecordset("SELECT * FROM CLIENTES WHERE Codigo = ?"); });
+    ExpectDaoError(dao::err::TooFewParameters, [&] { db->Execute("DELETE FROM CLIENTES", {1}); });
+    EXPECT_EQ(Stored("SELECT count(*) FROM CLIENTES"), 6);
+}
+
+TEST_F(QueryTest, ExecuteReturnsRowsAffected) {
+    auto db = Open();
+    EXPECT_EQ(db->Execute("UPDATE CLIENTES SET Visitas = 9 WHERE Apellidos LIKE ?", {"A%"}),
+              1);  // alvarez; ÁLVAREZ begins with another letter
+    EXPECT_EQ(db->Execute("DELETE FROM Razas WHERE especie = ?", {"perro"}), 3);
+    EXPECT_EQ(db->Execute("CREATE TABLE Nueva (x INTEGER)"), 0);
+    EXPECT_EQ(db->Execute("DELETE FROM Razas WHERE especie = ?", {"nadie"}), 0);
+    // A change refused by a related-records rule changes nothing.
+    ExpectDaoError(dao::err::RelatedRecords,
+                   [&] { db->Execute("DELETE FROM Especies WHERE especie = 'GATO'"); });
+    ExpectDaoError(dao::err::RelatedRecords,
+                   [&] { db->Execute("INSERT INTO Razas VALUES ('LORO', 'GRIS')"); });
+    EXPECT_EQ(Stored("SELECT count(*) FROM Especies"), 3);
+}
+
+TEST_F(QueryTest, EngineFailuresComeOutAsDaoErrors) {
+    auto db = Open();
+    ExpectDaoError(dao::err::General, [&] { db->OpenRecordset("SELEC * FROM CLIENTES"); });
+    ExpectDaoError(dao::err::General, [&] { db->OpenRecordset("SELECT Nada FROM CLIENTES"); });
+    ExpectDaoError(dao::err::TableNotFound, [&] { db->OpenRecordset("SELECT * FROM Nada"); });
+    ExpectDaoError(dao::err::General, [&] { db->Execute(""); });
+    // A recordset only reads; changes go through Execute.
+    ExpectDaoError(dao::err::NotSupported, [&] { db->OpenRecordset("DELETE FROM CLIENTES"); });
+    EXPECT_EQ(Stored("SELECT count(*) FROM CLIENTES"), 6);
+    try {
+        db->OpenRecordset("SELECT Nada FROM CLIENTES");
+    } catch (const dao::DaoError& e) {
+        EXPECT_TRUE(e.Description().contains("Nada")) << e.Description().toStdString();
+        EXPECT_EQ(QString::fromUtf8(e.what()), e.Description());
+    }
+}
+
+}  // namespace
+}  // namespace daotest

@@ -1,0 +1,220 @@
+// mkdata build OUT.mdb IN.sql
+//     Makes the data file OUT from the SQL script IN, all in one transaction. A script
+//     that fails leaves no OUT behind and exits non-zero with the engine's message.
+// mkdata builtin IN.sql TABLE OUT.inc
+//     Runs IN in a scratch file and writes one line {N, u"text"}, per row of TABLE (first
+//     column the number, column mensaje the text), by number, for a C++ array. OUT is
+//     rewritten only when its content changes, so nothing recompiles needlessly.
+
+#include "Dao.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <utility>
+
+namespace {
+
+void Report(const QString& text) {
+    std::fprintf(stderr, "mkdata: %s\n", text.toLocal8Bit().constData());
+}
+
+bool ReadAll(const QString& path, QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Report(QStringLiteral("no se puede leer %1: %2").arg(path, f.errorString()));
+        return false;
+    }
+    bytes = f.readAll();
+    return true;
+}
+
+// Replaces `path` by `bytes` through a temporary file, so a reader never sees half of it.
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    const QString part = path + QStringLiteral(".part");
+    QFile f(part);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() ||
+        !f.flush()) {
+        Report(QStringLiteral("no se puede escribir %1: %2").arg(part, f.errorString()));
+        QFile::remove(part);
+        return false;
+    }
+    f.close();
+    QFile::remove(path);
+    if (!QFile::rename(part, path)) {
+        Report(QStringLiteral("no se puede crear %1").arg(path));
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+// Builds the data file at `out` from `script`; on failure nothing is left at `out`.
+bool Build(const QString& out, const QString& scriptPath) {
+    QByteArray script;
+    if (!ReadAll(scriptPath, script)) return false;
+    const QString target = QFileInfo(out).absoluteFilePath();
+    QFile::remove(target);
+    const QString part = target + QStringLiteral(".part");
+    QFile::remove(part);
+    QFile::remove(part + QStringLiteral("-journal"));
+    dao::Workspace& ws = dao::Workspace::Default();
+    try {
+        std::unique_ptr<dao::Database> db = ws.CreateDatabase(part);
+        ws.BeginTrans();
+        db->ExecuteScript(script);
+        ws.CommitTrans();
+        db->Close();
+    } catch (const dao::DaoError& e) {
+        ws.RollbackAll();
+        QFile::remove(part);
+        QFile::remove(part + QStringLiteral("-journal"));
+        Report(QStringLiteral("%1: %2").arg(scriptPath, e.Description()));
+        return false;
+    }
+    if (!QFile::rename(part, target)) {
+        QFile::remove(part);
+        Report(QStringLiteral("no se puede crear %1").arg(target));
+        return false;
+    }
+    return true;
+}
+
+// A C++ UTF-16 literal's body. Everything outside printable ASCII is escaped, so the
+// generated file reads the same whatever the compiler takes its source encoding to be.
+QByteArray Literal(const QString& text) {
+    QByteArray out;
+    char32_t previous = 0;
+    for (char32_t c : text.toUcs4()) {
+        const char32_t before = std::exchange(previous, c);
+        // "??" followed by some characters would be a trigraph to an older compiler.
+        if (c == U'?' && before == U'?') {
+            out += "\\?";
+            continue;
+        }
+        switch (c) {
+            case U'\\':
+                out += "\\\\";
+                continue;
+            case U'"':
+                out += "\\\"";
+                continue;
+            case U'\n':
+                out += "\\n";
+                continue;
+            case U'\r':
+                out += "\\r";
+                continue;
+            case U'\t':
+                out += "\\t";
+                continue;
+            default:
+                break;
+        }
+        char buffer[16];
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        if (c < 0x20 || c == 0x7F)
+            std::snprintf(buffer, sizeof buffer, "\\%03o", static_cast<unsigned>(c));
+        else if (c <= 0xFFFF)
+            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
+        else
+            std::snprintf(buffer, sizeof buffer, "\\U%08X", static_cast<unsigned>(c));
+        out += buffer;
+    }
+    return out;
+}
+
+bool Builtin(const QString& scriptPath, const QString& table, const QString& out) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        Report(QStringLiteral("no se puede crear una carpeta temporal"));
+        return false;
+    }
+    const QString file = scratch.filePath(QStringLiteral("textos.mdb"));
+    if (!Build(file, scriptPath)) return false;
+
+    QByteArray content = "// Generated by mkdata from " +
+                         QFileInfo(scriptPath).fileName().toUtf8() + "; do not edit.\n";
+    try {
+        auto db = dao::Workspace::Default().OpenDatabase(file, true);
+        if (!db->HasTable(table)) {
+            Report(QStringLiteral("%1 no tiene la tabla %2").arg(scriptPath, table));
+            return false;
+        }
+        QString quoted = table;
+        quoted.replace(u'"', QStringLiteral("\"\""));
+        auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(quoted),
+                                    {}, dao::RecordsetType::ForwardOnly);
+        const dao::Field number = rs->Fields(0);
+        const dao::Field text = rs->Fields(QStringLiteral("mensaje"));
+        for (; !rs->Eof(); rs->MoveNext()) {
+            const QVariant n = number.Value();
+            bool ok = false;
+            const int value = n.toInt(&ok);
+            if (!ok || n.typeId() == QMetaType::QString) {
+                Report(QStringLiteral("%1: la tabla %2 tiene un número de mensaje que no es "
+                                      "entero: «%3»")
+                           .arg(scriptPath, table, n.toString()));
+                return false;
+            }
+            if (text.IsNull()) {
+                Report(QStringLiteral("%1: el mensaje %2 de la tabla %3 no tiene texto")
+                           .arg(scriptPath)
+                           .arg(value)
+                           .arg(table));
+                return false;
+            }
+            content += "{" + QByteArray::number(value) + ", u\"" + Literal(text.Text()) + "\"},\n";
+        }
+    } catch (const dao::DaoError& e) {
+        Report(QStringLiteral("%1: %2").arg(scriptPath, e.Description()));
+        return false;
+    }
+
+    QFile existing(out);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content) return true;
+    existing.close();
+    const QString folder = QFileInfo(out).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        Report(QStringLiteral("no se puede crear la carpeta %1").arg(folder));
+        return false;
+    }
+    return WriteAll(out, content);
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "uso: mkdata build SALIDA.mdb ENTRADA.sql\n"
+                 "     mkdata builtin ENTRADA.sql TABLA SALIDA.inc\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const QString command = QString::fromLocal8Bit(argv[1]);
+    try {
+        if (command == u"build" && argc == 4)
+            return Build(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
+        if (command == u"builtin" && argc == 5)
+            return Builtin(QString::fromLocal8Bit(argv[2]), QString::fromUtf8(argv[3]),
+                           QString::fromLocal8Bit(argv[4]))
+                       ? 0
+                       : 1;
+    } catch (const std::exception& e) {
+        Report(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    return Usage();
+}
