@@ -1,0 +1,384 @@
+#include "Defectos.h"
+
+#include "Arranque.h"
+#include "Avisos.h"
+#include "Dao.h"
+#include "Fechas.h"
+#include "LectorMensajes.h"
+#include "Modulo1.h"
+#include "Navegacion.h"
+
+#include <memory>
+#include <optional>
+
+namespace frame {
+
+namespace {
+
+constexpr forms::Color kAzulOscuro = 0x00C00000;
+constexpr int kCajaFecha = 7;
+
+struct FilaDefecto {
+    const char* campo;  // of Defectos
+    QString RegistroValoresDefecto::*miembro;
+    int mensajeAviso;
+    const char* aviso;  // built-in warning
+};
+
+// Boxes 0 to 6, in index order, which is also screen order.
+const FilaDefecto kFilas[] = {
+    {"Prefijo", &RegistroValoresDefecto::PrefijoDefecto, 54,
+     "El Prefijo telefónico no puede quedar en blanco."},
+    {"Via", &RegistroValoresDefecto::ViaDefecto, 55, "El Tipo de Via no puede quedar en blanco."},
+    {"poblacion", &RegistroValoresDefecto::PoblacionDefecto, 28,
+     "La Población no puede quedar en blanco."},
+    {"provincia", &RegistroValoresDefecto::ProvinciaDefecto, 30,
+     "La Provincia no puede quedar en blanco."},
+    {"CP", &RegistroValoresDefecto::CPDefecto, 29, "El Código Postal no puede quedar en blanco."},
+    {"especie", &RegistroValoresDefecto::EspecieDefecto, 56,
+     "La Especie no puede quedar en blanco."},
+    {"Raza", &RegistroValoresDefecto::RazaDefecto, 57, "La Raza no puede quedar en blanco."},
+};
+constexpr int kCajasTexto = 7;
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+QString SegmentoTitulo(LectorMensajes& m) { return m(38, QStringLiteral("Valores por defecto")); }
+
+QString TituloAviso(LectorMensajes& m) {
+    return m(44, TituloAplicacion() + QStringLiteral(" - Errores"));
+}
+
+QString ArchivoDatos() {
+    const QString& archivo = Modulo1().EstadoPrograma.ArchivoDatos;
+    return archivo.isEmpty() ? kArchivoDatos : archivo;
+}
+
+// "Prefijo telefónico:" names its field as "Prefijo telefónico".
+QString NombreEtiqueta(const QString& caption) {
+    QString nombre = caption.trimmed();
+    while (nombre.endsWith(QLatin1Char(':'))) nombre.chop(1);
+    return nombre.trimmed();
+}
+
+// Ends the transaction this save began; what the engine refused is not kept.
+void DeshacerTransaccion(dao::Workspace& ws) {
+    try {
+        ws.Rollback();
+    } catch (const dao::DaoError&) {
+        ws.RollbackAll();
+    }
+}
+
+void FijarFuenteEtiqueta(forms::Label& etiqueta) {
+    etiqueta.SetFont(QStringLiteral("Times New Roman"), 9.75, true, true);
+}
+
+}  // namespace
+
+Defectos::Defectos() {
+    SetBorderStyle(forms::FormBorder::FixedDialog);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 7665, 6240);
+    SetFont(QStringLiteral("MS Sans Serif"), 8.25);
+
+    Label1.Create(this, 0, 0, 7572, 600, QStringLiteral("Label1"));
+    Label1.SetAlignment(forms::Alignment::Center);
+    Label1.SetFont(QStringLiteral("Times New Roman"), 28.5, true, true);
+    Label1.SetForeColor(kAzulOscuro);
+    Label2.Create(this, 0, 720, 2892, 288, QStringLiteral("Label2"));
+    Label2.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
+    Label2.SetForeColor(kAzulOscuro);
+    Label4.Create(this, 6120, 720, 1455, 285, QStringLiteral("Label4"));
+    Label4.SetAlignment(forms::Alignment::Right);
+    Label4.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
+    Label4.SetForeColor(kAzulOscuro);
+    Line1.Create(this, 0, 1080, 7680, 1080);
+    Line1.SetBorderWidth(3);
+    Line1.SetBorderColor(kAzulOscuro);
+
+    Frame1.Create(this, 120, 1320, 6975, 2295, QStringLiteral("Cliente: "));
+    Frame2.Create(this, 120, 3840, 4335, 1815, QStringLiteral("Animales: "));
+    for (forms::Frame* marco : {&Frame1, &Frame2}) {
+        marco->SetFont(QStringLiteral("Times New Roman"), 9.75, true, true);
+        marco->SetFontUnderline(true);
+        marco->SetForeColor(kAzulOscuro);
+    }
+
+    // Created in screen order, which is the tab order.
+    Label9.Add(0).Create(&Frame1, 120, 360, 2100, 255, U("Prefijo telefónico:"));
+    Label8.Create(&Frame1, 120, 720, 2100, 255, U("Tipo de la Via Pública:"));
+    Label7.Create(&Frame1, 120, 1080, 2100, 255, U("Población:"));
+    Label5.Create(&Frame1, 120, 1440, 2100, 255, U("Provincia:"));
+    Label6.Create(&Frame1, 120, 1800, 2100, 255, U("Código Postal:"));
+    const int anchosCliente[] = {1095, 1095, 3975, 3975, 1095};
+    for (int i = 0; i <= 4; ++i) {
+        Text1.Add(i).Create(&Frame1, 2280, 360 + 360 * i, anchosCliente[i], 285);
+    }
+
+    Label9.Add(1).Create(&Frame2, 120, 360, 1215, 255, U("Especie:"));
+    Label9.Add(2).Create(&Frame2, 120, 720, 1215, 255, U("Raza:"));
+    Label9.Add(3).Create(&Frame2, 120, 1080, 1215, 255, U("Nacimiento"));
+    const int anchosAnimal[] = {2295, 2295, 1215};
+    for (int i = 5; i <= 7; ++i) {
+        auto& caja = Text1.Add(i);
+        caja.Create(&Frame2, 1440, 360 + 360 * (i - 5), anchosAnimal[i - 5], 285);
+        caja.SetMaxLength(15);
+    }
+    Option1.Add(0).Create(&Frame2, 2760, 1080, 1452, 252, QStringLiteral("dd/mm/aaaa"));
+    Option1.Add(1).Create(&Frame2, 2760, 1320, 1452, 252, QStringLiteral("mm/dd/aaaa"));
+
+    for (forms::Label* etiqueta :
+         {&Label9(0), &Label8, &Label7, &Label5, &Label6, &Label9(1), &Label9(2), &Label9(3)}) {
+        FijarFuenteEtiqueta(*etiqueta);
+    }
+    Text1.ForEach([](int, forms::TextBox& caja) {
+        caja.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    });
+    Option1.ForEach([](int, forms::OptionButton& boton) {
+        boton.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    });
+
+    Command1.Create(this, 4560, 5160, 1440, 550, QStringLiteral("O.K."));
+    Command1.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
+    Command1.SetDefault(true);
+    Command2.Create(this, 6120, 5160, 1440, 550, QStringLiteral("Cancelar"));
+    Command2.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
+
+    Text1.Wire(&forms::TextBox::GotFocus, [this](int index) { Text1_GotFocus(index); });
+    Option1.Wire(&forms::OptionButton::Click, [this](int index) { Option1_Click(index); });
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+forms::Label& Defectos::EtiquetaDe(int Index) {
+    switch (Index) {
+        case 0:
+            return Label9(0);
+        case 1:
+            return Label8;
+        case 2:
+            return Label7;
+        case 3:
+            return Label5;
+        case 4:
+            return Label6;
+        case 5:
+            return Label9(1);
+        case 6:
+            return Label9(2);
+        default:
+            return Label9(3);
+    }
+}
+
+int Defectos::OrdenElegido() const { return Option1(0).Value() ? 0 : 1; }
+
+void Defectos::Form_Load() {
+    ColocarCentrado(*this);
+    MostrarCabecera(Label1, Label2, Label4);
+
+    LectorMensajes m;
+    Frame1.SetCaption(m(45, Frame1.Caption()));
+    Frame2.SetCaption(m(46, Frame2.Caption()));
+    Label9(0).SetCaption(m(47, Label9(0).Caption()));
+    Label8.SetCaption(m(48, Label8.Caption()));
+    Label7.SetCaption(m(17, Label7.Caption()));
+    Label6.SetCaption(m(18, Label6.Caption()));
+    Label5.SetCaption(m(19, Label5.Caption()));
+    Label9(1).SetCaption(m(49, Label9(1).Caption()));
+    Label9(2).SetCaption(m(50, Label9(2).Caption()));
+    Label9(3).SetCaption(m(51, Label9(3).Caption()));
+    Command1.SetCaption(m(3, Command1.Caption()));
+    Command2.SetCaption(m(53, Command2.Caption()));
+
+    if (!TituloAgregado) AgregarTituloVentana(SegmentoTitulo(m));
+    MostrarValoresDefecto();
+    TituloAgregado = true;
+    Text1(0).SetFocus();
+}
+
+void Defectos::Form_Unload(int& cancel) {
+    (void)cancel;
+    TituloAgregado = false;
+}
+
+void Defectos::MostrarValoresDefecto() {
+    auto& valores = Modulo1().ValoresDefecto;
+    for (int i = 0; i < kCajasTexto; ++i) Text1(i).SetText(valores.*kFilas[i].miembro);
+
+    // The held birth date is in the order of TipoFecha (any value but 0 is month first),
+    // so it is read before that value is put right.
+    const std::optional<QDate> nacimiento = LeerFecha(valores.NacimientoDefecto, valores.TipoFecha);
+    if (valores.TipoFecha != 0) valores.TipoFecha = 1;
+    Mostrando = true;
+    Option1(valores.TipoFecha).SetValue(true);
+    Mostrando = false;
+    OrdenMostrado = valores.TipoFecha;
+    NacimientoMostrado = nacimiento.value_or(QDate());
+    Text1(kCajaFecha)
+        .SetText(nacimiento ? FormatearFecha(*nacimiento, OrdenMostrado)
+                            : valores.NacimientoDefecto);
+}
+
+void Defectos::Text1_GotFocus(int Index) { Text1(Index).SelectAll(); }
+
+void Defectos::Option1_Click(int Index) {
+    if (Mostrando) return;
+    // The box shows its date in the order that was selected until now.
+    const int anterior = OrdenMostrado;
+    OrdenMostrado = Index;
+    const std::optional<QDate> fecha = LeerFecha(Text1(kCajaFecha).Text(), anterior);
+    if (!fecha) return;
+    // Held in the order of TipoFecha, as every reader of it expects; TipoFecha itself waits
+    // for the save.
+    auto& valores = Modulo1().ValoresDefecto;
+    valores.NacimientoDefecto = FormatearFecha(*fecha, valores.TipoFecha);
+    Text1(kCajaFecha).SetText(FormatearFecha(*fecha, Index));
+}
+
+void Defectos::Command1_Click() {
+    auto* principal = forms::MainWindow();
+    const QString captionAntes = principal ? principal->Caption() : QString();
+    try {
+        if (!ComprobarValoresDefecto()) return;
+        {
+            LectorMensajes m;
+            QuitarTituloVentana(SegmentoTitulo(m));
+        }
+        GrabarValoresDefecto();
+    } catch (const dao::DaoError& e) {
+        // Nothing was kept: the screen stays as typed, and so does its segment.
+        if (principal) principal->SetCaption(captionAntes);
+        LectorMensajes m;
+        Aviso(QStringLiteral("No se han podido guardar los valores por defecto: %1\n"
+                             "No se ha modificado nada.")
+                  .arg(e.Description()),
+              TituloAviso(m));
+        return;
+    }
+    Unload();
+    VolverAFormularioAnterior();
+}
+
+void Defectos::Command2_Click() {
+    Unload();
+    {
+        LectorMensajes m;
+        QuitarTituloVentana(SegmentoTitulo(m));
+    }
+    VolverAFormularioAnterior();
+}
+
+bool Defectos::ComprobarValoresDefecto() {
+    LectorMensajes m;
+    const auto fallo = [&](int indice, const QString& aviso) {
+        Aviso(aviso, TituloAviso(m));
+        Text1(indice).SetFocus();
+        return false;
+    };
+
+    // A box holding only blanks counts as filled.
+    for (int i = 0; i < kCajasTexto; ++i) {
+        if (Text1(i).Text().isEmpty())
+            return fallo(i, m(kFilas[i].mensajeAviso, U(kFilas[i].aviso)));
+    }
+    // Read in the order the box shows it, whatever the system's order is.
+    if (!EsFecha(Text1(kCajaFecha).Text(), OrdenElegido())) {
+        return fallo(kCajaFecha,
+                     m(58, QStringLiteral("La fecha de Nacimiento debe ser una fecha válida.")));
+    }
+
+    // A text longer than its field is refused here, before anything is written, rather
+    // than cut by the engine or refused halfway through the save.
+    int larga = -1;
+    int maximo = 0;
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
+        auto tabla = base->OpenTable(QStringLiteral("Defectos"));
+        for (int i = 0; i < kCajasTexto && larga < 0; ++i) {
+            const dao::Field campo = tabla->Fields(U(kFilas[i].campo));
+            if (!campo.Fits(Text1(i).Text())) {
+                larga = i;
+                maximo = campo.Size();
+            }
+        }
+    }
+    if (larga >= 0) {
+        return fallo(larga, QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
+                                .arg(NombreEtiqueta(EtiquetaDe(larga).Caption()))
+                                .arg(maximo));
+    }
+    return true;
+}
+
+void Defectos::GrabarValoresDefecto() {
+    auto& ws = dao::Workspace::Default();
+    auto base = ws.OpenDatabase(ArchivoDatos());
+    auto tabla = base->OpenTable(QStringLiteral("Defectos"));
+
+    // Compared with what the program holds, not with the stored row.
+    const auto& valores = Modulo1().ValoresDefecto;
+    bool textos[kCajasTexto] = {};
+    bool datosCambiados = false;
+    for (int i = 0; i < kCajasTexto; ++i) {
+        textos[i] = Text1(i).Text() != valores.*kFilas[i].miembro;
+        datosCambiados = datosCambiados || textos[i];
+    }
+    const int orden = OrdenElegido();
+    const bool ordenCambiado = orden != (valores.TipoFecha == 0 ? 0 : 1);
+    const QString textoFecha = Text1(kCajaFecha).Text();
+    const QDate fecha = LeerFecha(textoFecha, orden).value_or(QDate());
+    // A date-order click copies the box into NacimientoDefecto, so a date typed before the
+    // click is also told by its being another date than the one the screen opened with.
+    const bool fechaCambiada =
+        textoFecha != valores.NacimientoDefecto || fecha != NacimientoMostrado;
+    datosCambiados = datosCambiados || ordenCambiado || fechaCambiada;
+
+    if (datosCambiados) {
+        // Read before the transaction begins, so that the catalogue takes no part in it.
+        QString pregunta, tituloPregunta;
+        {
+            LectorMensajes m;
+            pregunta = m(33, QStringLiteral(" ¿Desea actualizar los Datos?"));
+            tituloPregunta = m(32, QStringLiteral("Quelvar - Confirmación de Datos"));
+        }
+        ws.BeginTrans();
+        bool abierta = true;
+        try {
+            tabla->Edit();
+            for (int i = 0; i < kCajasTexto; ++i) {
+                if (textos[i]) tabla->Fields(U(kFilas[i].campo)) = Text1(i).Text();
+            }
+            if (ordenCambiado) tabla->Fields(QStringLiteral("tipofecha")) = QVariant(orden);
+            if (fechaCambiada) tabla->Fields(QStringLiteral("Nacimiento")) = fecha;
+            tabla->Update();
+            if (Pregunta(pregunta, tituloPregunta)) {
+                ws.CommitTrans();
+                abierta = false;
+                AsignarValoresDefecto();
+            } else {
+                abierta = false;
+                ws.Rollback();
+            }
+        } catch (const dao::DaoError&) {
+            if (abierta) DeshacerTransaccion(ws);
+            throw;
+        }
+    }
+
+    tabla->Close();
+    base->Close();
+}
+
+void Defectos::AsignarValoresDefecto() {
+    auto& valores = Modulo1().ValoresDefecto;
+    for (int i = 0; i < kCajasTexto; ++i) valores.*kFilas[i].miembro = Text1(i).Text();
+    valores.TipoFecha = static_cast<short>(OrdenElegido());
+    valores.NacimientoDefecto = Text1(kCajaFecha).Text();
+}
+
+}  // namespace frame

@@ -1,0 +1,258 @@
+// What the practice data and default values screens share: the caption trail and the way
+// back, the refusal of a text too long for its field, and a write the engine refuses.
+#include "AjustesTest.h"
+
+#include "Dao.h"
+#include "Defectos.h"
+#include "Forms.h"
+#include "General.h"
+#include "Inicial.h"
+#include "Modulo1.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <tuple>
+
+namespace settingstest {
+namespace {
+
+// One of the two screens, reached through what they have in common.
+struct Pantalla {
+    const char* nombre;
+    const char* tag;
+    const char* segmento;  // built-in
+    std::function<forms::Window*()> buscar;
+    std::function<forms::TextBox&(int)> caja;
+    std::function<forms::CommandButton&(int)> boton;  // 1 O.K., 2 Cancelar
+};
+
+void PrintTo(const Pantalla& p, std::ostream* os) { *os << p.nombre; }
+
+template <class T>
+Pantalla Describir(const char* nombre, const char* tag, const char* segmento) {
+    return Pantalla{
+        nombre,
+        tag,
+        segmento,
+        [] { return static_cast<forms::Window*>(forms::IfLoaded<T>()); },
+        [](int i) -> forms::TextBox& { return forms::IfLoaded<T>()->Text1(i); },
+        [](int i) -> forms::CommandButton& {
+            T* p = forms::IfLoaded<T>();
+            return i == 1 ? p->Command1 : p->Command2;
+        },
+    };
+}
+
+const Pantalla kGeneral = Describir<frame::General>("General", "G", "Datos Generales");
+const Pantalla kDefectos = Describir<frame::Defectos>("Defectos", "D", "Valores por defecto");
+
+class PantallasTest : public AjustesTest {
+  protected:
+    forms::Window* Picker() { return forms::IfLoaded<frame::Inicial>(); }
+    forms::Window* Anterior() { return frame::Modulo1().EstadoNavegacion.FormularioAnterior; }
+};
+
+class VueltaTest : public PantallasTest,
+                   public ::testing::WithParamInterface<std::tuple<Pantalla, int>> {};
+
+TEST_P(VueltaTest, LeavingRemovesTheSegmentAndShowsThePicker) {
+    const auto& [p, boton] = GetParam();
+    Iniciar();
+    Barra(QString::fromUtf8(p.tag));
+    ASSERT_TRUE(Visible(p.buscar()));
+    EXPECT_FALSE(Visible(Picker()));
+    EXPECT_EQ(Caption(), QStringLiteral("Quelvar - ") + QString::fromUtf8(p.segmento));
+
+    Pulsar(p.boton(boton));
+    EXPECT_EQ(p.buscar(), nullptr);
+    EXPECT_EQ(Caption(), "Quelvar");
+    EXPECT_TRUE(Visible(Picker()));
+    EXPECT_EQ(Anterior(), Picker());
+    EXPECT_TRUE(cuadros().Shown().empty());
+}
+
+TEST_P(VueltaTest, TheScreenBehindComesBackWithItsTypingAndSegment) {
+    const auto& [p, boton] = GetParam();
+    const Pantalla& otra = std::string(p.nombre) == kGeneral.nombre ? kDefectos : kGeneral;
+    Iniciar();
+    Barra(QString::fromUtf8(otra.tag));
+    Escribir(otra.caja(2), QStringLiteral("A MEDIO ESCRIBIR"));
+    Barra(QString::fromUtf8(p.tag));
+    EXPECT_FALSE(Visible(otra.buscar()));
+    EXPECT_EQ(Caption(), QStringLiteral("Quelvar - %1 - %2")
+                             .arg(QString::fromUtf8(otra.segmento), QString::fromUtf8(p.segmento)));
+
+    Pulsar(p.boton(boton));
+    ASSERT_TRUE(Visible(otra.buscar()));
+    EXPECT_EQ(Anterior(), otra.buscar());
+    EXPECT_EQ(otra.caja(2).Text(), "A MEDIO ESCRIBIR");
+    EXPECT_EQ(Caption(), QStringLiteral("Quelvar - ") + QString::fromUtf8(otra.segmento));
+
+    Pulsar(otra.boton(2));
+    EXPECT_EQ(Caption(), "Quelvar");
+    EXPECT_TRUE(Visible(Picker()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, VueltaTest,
+                         ::testing::Combine(::testing::Values(kGeneral, kDefectos),
+                                            ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nombre) +
+                                    (std::get<1>(info.param) == 1 ? "_OK" : "_Cancelar");
+                         });
+
+class OtraVezTest : public PantallasTest, public ::testing::WithParamInterface<Pantalla> {};
+
+TEST_P(OtraVezTest, TheButtonAgainShowsTheSameScreenWithoutASecondSegment) {
+    const Pantalla& p = GetParam();
+    Iniciar();
+    Barra(QString::fromUtf8(p.tag));
+    forms::Window* primera = p.buscar();
+    Escribir(p.caja(0), QStringLiteral("12"));
+    Barra(QString::fromUtf8(p.tag));
+    EXPECT_EQ(p.buscar(), primera);
+    EXPECT_TRUE(Visible(primera));
+    EXPECT_EQ(p.caja(0).Text(), "12");
+    EXPECT_EQ(Caption(), QStringLiteral("Quelvar - ") + QString::fromUtf8(p.segmento));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, OtraVezTest, ::testing::Values(kGeneral, kDefectos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoLargo {
+    const char* nombre;
+    Pantalla pantalla;
+    int caja;
+    const char* tabla;
+    const char* campo;
+    const char* guardado;  // what the field holds
+    const char* etiqueta;  // as the warning names it
+    int maximo;
+};
+
+void PrintTo(const CasoLargo& caso, std::ostream* os) { *os << caso.nombre; }
+
+const CasoLargo kLargos[] = {
+    {"Company", kGeneral, 0, "GENERAL", "Nombre-compañia", "CLÍNICA VETERINARIA",
+     "Nombre de la compañía", 50},
+    {"District", kGeneral, 8, "GENERAL", "Distrito-Postal", "28013", "Distrito Postal", 10},
+    {"TaxCode", kGeneral, 10, "GENERAL", "cif", "B28123456", "C.I.F.", 25},
+    {"Street", kDefectos, 1, "Defectos", "Via", "C/", "Tipo de la Via Pública", 5},
+    {"Prefix", kDefectos, 0, "Defectos", "Prefijo", "91", "Prefijo telefónico", 7},
+};
+
+class LargoTest : public PantallasTest, public ::testing::WithParamInterface<CasoLargo> {};
+
+TEST_P(LargoTest, ATextLongerThanItsFieldIsRefusedAtTheCheck) {
+    const CasoLargo& caso = GetParam();
+    const Pantalla& p = caso.pantalla;
+    Iniciar();
+    Barra(QString::fromUtf8(p.tag));
+    const QString caption = Caption();
+    const QString largo(caso.maximo + 1, QLatin1Char('X'));
+    Escribir(p.caja(caso.caja), largo);
+    p.caja(caso.caja == 0 ? 1 : 0).SetFocus();
+    Procesar();
+
+    cuadros().Answer(forms::vbOK);
+    Pulsar(p.boton(1));
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    const auto& aviso = cuadros().Shown()[0];
+    EXPECT_EQ(aviso.text, QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
+                              .arg(QString::fromUtf8(caso.etiqueta))
+                              .arg(caso.maximo));
+    EXPECT_EQ(aviso.style, 48);
+    EXPECT_EQ(aviso.title, "Quelvar - Errores");
+    forms::Window* pantalla = p.buscar();
+    ASSERT_TRUE(Visible(pantalla));
+    EXPECT_TRUE(TieneFoco(*pantalla, p.caja(caso.caja)));
+    EXPECT_EQ(p.caja(caso.caja).Text(), largo);
+    EXPECT_EQ(p.caja(caso.caja).SelLength(), largo.size());
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    EXPECT_EQ(Campo(QString::fromUtf8(caso.tabla), QString::fromUtf8(caso.campo)).toString(),
+              QString::fromUtf8(caso.guardado));
+}
+
+// The size counts letters, not bytes: a full field of accented capitals fits.
+TEST_P(LargoTest, ATextAsLongAsItsFieldIsSaved) {
+    const CasoLargo& caso = GetParam();
+    const Pantalla& p = caso.pantalla;
+    Iniciar();
+    Barra(QString::fromUtf8(p.tag));
+    const QString lleno(caso.maximo, QChar(0x00D1));  // Ñ
+    Escribir(p.caja(caso.caja), lleno);
+
+    cuadros().Answer(forms::vbYes);
+    Pulsar(p.boton(1));
+
+    EXPECT_EQ(p.buscar(), nullptr);
+    EXPECT_EQ(Campo(QString::fromUtf8(caso.tabla), QString::fromUtf8(caso.campo)).toString(),
+              lleno);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LargoTest, ::testing::ValuesIn(kLargos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoRechazo {
+    Pantalla pantalla;
+    int caja;
+    const char* tabla;
+    const char* campo;
+    const char* guardado;
+};
+
+void PrintTo(const CasoRechazo& caso, std::ostream* os) { *os << caso.pantalla.nombre; }
+
+class RechazoTest : public PantallasTest, public ::testing::WithParamInterface<CasoRechazo> {};
+
+// Another user holds the file for writing: the save is refused by the engine.
+TEST_P(RechazoTest, AWriteTheEngineRefusesKeepsTheScreenAsTyped) {
+    const CasoRechazo& caso = GetParam();
+    const Pantalla& p = caso.pantalla;
+    Iniciar();
+    Barra(QString::fromUtf8(p.tag));
+    const QString caption = Caption();
+    Escribir(p.caja(caso.caja), QStringLiteral("SEGOVIA"));
+
+    auto& ws = dao::Workspace::Default();
+    auto otro = ws.OpenDatabase(QStringLiteral("Quelvar.mdb"));
+    ws.BeginTrans();
+    otro->Execute(QStringLiteral("UPDATE REGISTRO SET Idioma = Idioma"));
+
+    cuadros().Answer(forms::vbOK, QStringLiteral("No se ha modificado nada"));
+    Pulsar(p.boton(1));
+    ws.Rollback();
+    otro->Close();
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].style, 48);
+    EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
+    ASSERT_TRUE(Visible(p.buscar()));
+    EXPECT_EQ(p.caja(caso.caja).Text(), "SEGOVIA");
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_FALSE(ws.InTransaction());
+    const QString tabla = QString::fromUtf8(caso.tabla);
+    const QString campo = QString::fromUtf8(caso.campo);
+    EXPECT_EQ(Campo(tabla, campo).toString(), QString::fromUtf8(caso.guardado));
+
+    // Once the file is free, the same typing saves.
+    cuadros().ClearShown();
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(p.boton(1));
+    EXPECT_EQ(p.buscar(), nullptr);
+    EXPECT_EQ(Caption(), "Quelvar");
+    EXPECT_EQ(Campo(tabla, campo).toString(), "SEGOVIA");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RechazoTest,
+    ::testing::Values(CasoRechazo{kGeneral, 7, "GENERAL", "poblacion", "MADRID"},
+                      CasoRechazo{kDefectos, 2, "Defectos", "poblacion", "MADRID"}),
+    [](const auto& info) { return std::string(info.param.pantalla.nombre); });
+
+}  // namespace
+}  // namespace settingstest
