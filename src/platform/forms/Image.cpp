@@ -1,0 +1,94 @@
+#include "Image.h"
+
+#include "FileSearch.h"
+#include "Screen.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QWidget>
+
+namespace forms {
+
+namespace {
+
+class ImageWidget : public QWidget {
+  public:
+    QImage picture;
+    bool stretch = false;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (picture.isNull()) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch) {
+            painter.drawImage(rect(), picture);
+        } else {
+            painter.drawImage(QPoint(0, 0), picture);
+        }
+    }
+};
+
+}  // namespace
+
+Image::Image() = default;
+Image::~Image() = default;
+
+void Image::Create(Container* parent, int left, int top, int width, int height) {
+    Attach(parent, new ImageWidget, left, top, width, height);
+}
+
+bool Image::LoadPicture(const QString& path) {
+    QImage image;
+    const QString file = ResolveFile(path);
+    if (!file.isEmpty()) {
+        QImageReader reader(file);
+        reader.setDecideFormatFromContent(true);
+        image = reader.read();
+    }
+    SetPicture(image);
+    return !image.isNull();
+}
+
+void Image::SetPicture(const QImage& picture) {
+    picture_ = picture;
+    if (auto* widget = static_cast<ImageWidget*>(Widget())) {
+        widget->picture = picture;
+        widget->update();
+    }
+    Fit();
+}
+
+void Image::ClearPicture() { SetPicture(QImage()); }
+
+bool Image::HasPicture() const { return !picture_.isNull(); }
+
+QImage Image::Picture() const { return picture_; }
+
+int Image::PictureWidth() const { return PixelsToTwips(picture_.width()); }
+
+int Image::PictureHeight() const { return PixelsToTwips(picture_.height()); }
+
+bool Image::Stretch() const { return stretch_; }
+
+void Image::SetStretch(bool on) {
+    stretch_ = on;
+    if (auto* widget = static_cast<ImageWidget*>(Widget())) {
+        widget->stretch = on;
+        widget->update();
+    }
+    Fit();
+}
+
+void Image::Move(int left, int top, int width, int height) {
+    Control::Move(left, top, width, height);
+    if (Widget()) Widget()->update();
+}
+
+// Without Stretch the control takes its picture's natural size.
+void Image::Fit() {
+    if (stretch_ || picture_.isNull()) return;
+    Control::Move(Left(), Top(), PixelsToTwips(picture_.width()), PixelsToTwips(picture_.height()));
+}
+
+}  // namespace forms

@@ -1,0 +1,146 @@
+#include "MsgBox.h"
+
+#include "FormRegistry.h"
+#include "Internal.h"
+#include "MDIForm.h"
+#include "Testing.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace forms {
+
+namespace {
+
+testing::MsgBoxHook& Hook() {
+    static testing::MsgBoxHook hook;
+    return hook;
+}
+
+// The answers of a style's buttons, in their order on the box.
+std::vector<int> AnswersOf(int style) {
+    switch (style & 7) {
+        case vbOKCancel:
+            return {vbOK, vbCancel};
+        case vbAbortRetryIgnore:
+            return {vbAbort, vbRetry, vbIgnore};
+        case vbYesNoCancel:
+            return {vbYes, vbNo, vbCancel};
+        case vbYesNo:
+            return {vbYes, vbNo};
+        case vbRetryCancel:
+            return {vbRetry, vbCancel};
+        default:
+            return {vbOK};
+    }
+}
+
+QString ButtonText(int answer) {
+    switch (answer) {
+        case vbOK:
+            return QStringLiteral("Aceptar");
+        case vbCancel:
+            return QStringLiteral("Cancelar");
+        case vbAbort:
+            return QStringLiteral("Anular");
+        case vbRetry:
+            return QStringLiteral("Reintentar");
+        case vbIgnore:
+            return QStringLiteral("Omitir");
+        case vbYes:
+            return QStringLiteral("Sí");
+        default:
+            return QStringLiteral("No");
+    }
+}
+
+QMessageBox::ButtonRole RoleOf(int answer) {
+    switch (answer) {
+        case vbOK:
+        case vbYes:
+        case vbRetry:
+            return QMessageBox::AcceptRole;
+        case vbNo:
+            return QMessageBox::NoRole;
+        case vbCancel:
+            return QMessageBox::RejectRole;
+        default:
+            return QMessageBox::ActionRole;
+    }
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+        case vbCritical:
+            return QMessageBox::Critical;
+        case vbQuestion:
+            return QMessageBox::Question;
+        case vbExclamation:
+            return QMessageBox::Warning;
+        case vbInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+int ShowReal(const QString& text, int style, const QString& title) {
+    QWidget* parent = QApplication::activeWindow();
+    if (!parent && MainWindow()) parent = MainWindow()->Widget();
+    QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, parent);
+    const std::vector<int> answers = AnswersOf(style);
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    for (int answer : answers) {
+        buttons.emplace_back(box.addButton(ButtonText(answer), RoleOf(answer)), answer);
+    }
+    const std::size_t defaultAt = static_cast<std::size_t>((style >> 8) & 3);
+    box.setDefaultButton(buttons[defaultAt < buttons.size() ? defaultAt : 0].first);
+    // Esc answers Cancel where there is one, and OK on a box with OK alone.
+    for (auto& [button, answer] : buttons) {
+        if (answer == vbCancel || answers.size() == 1) box.setEscapeButton(button);
+    }
+    detail::LoopScope loop;
+    box.exec();
+    for (auto& [button, answer] : buttons) {
+        if (box.clickedButton() == button) return answer;
+    }
+    return answers.size() == 1 ? answers.front() : vbCancel;
+}
+
+}  // namespace
+
+int MsgBox(const QString& text, int style, const QString& title) {
+    const QString shownTitle = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    if (Hook()) {
+        // As a real box, the hook stands for a nested loop.
+        detail::LoopScope loop;
+        return Hook()(testing::ShownBox{text, style, shownTitle});
+    }
+    return ShowReal(text, style, shownTitle);
+}
+
+namespace testing {
+
+void SetMsgBoxHook(MsgBoxHook hook) { Hook() = std::move(hook); }
+
+bool HasMsgBoxHook() { return static_cast<bool>(Hook()); }
+
+bool AnswerFits(int style, int answer) {
+    for (int fits : AnswersOf(style)) {
+        if (fits == answer) return true;
+    }
+    return false;
+}
+
+int DefaultAnswer(int style) {
+    const std::vector<int> answers = AnswersOf(style);
+    const std::size_t at = static_cast<std::size_t>((style >> 8) & 3);
+    return answers[at < answers.size() ? at : 0];
+}
+
+}  // namespace testing
+
+}  // namespace forms

@@ -1,0 +1,143 @@
+#include "TextOrder.h"
+
+#include <array>
+
+namespace forms {
+
+namespace {
+
+// Weights, one byte each for what lists hold: 0 separates the folded part from the codes;
+// symbols and digits keep their ASCII codes (below the letters); the letters A..Z take
+// 0x80.. with Ñ between N and O; any other character comes after them all as 0xFF and its
+// code in two bytes. A byte comparison of keys then follows the weights.
+constexpr unsigned kLetterBase = 0x80;
+constexpr unsigned kOther = 0x10000;
+
+unsigned LetterWeight(char16_t capital) {
+    const unsigned rank = static_cast<unsigned>(capital - u'A');
+    return kLetterBase + rank + (capital > u'N' ? 1 : 0);
+}
+
+constexpr unsigned kEnye = kLetterBase + (u'N' - u'A') + 1;
+
+unsigned WeightOf(char16_t code) {
+    const QChar c(code);
+    if (code == u'Ñ' || code == u'ñ') return kEnye;
+    if (code >= u'a' && code <= u'z') return LetterWeight(static_cast<char16_t>(code - 32));
+    if (code >= u'A' && code <= u'Z') return LetterWeight(code);
+    if (code < 0x80) return code == 0 ? 1u : code;
+    if (c.isLetter() && c.decompositionTag() == QChar::Canonical) {
+        const QString parts = c.decomposition();
+        if (!parts.isEmpty()) {
+            const char16_t base = QChar(parts.at(0)).toUpper().unicode();
+            if (base >= u'A' && base <= u'Z') {
+                // A composed N with tilde is still Ñ.
+                if (base == u'N' && parts.size() > 1 && parts.at(1).unicode() == 0x0303)
+                    return kEnye;
+                return LetterWeight(base);
+            }
+        }
+    }
+    if (code == u'ß') return LetterWeight(u'S');
+    return kOther + code;
+}
+
+const std::array<unsigned, 256>& Latin1Table() {
+    static const std::array<unsigned, 256> table = [] {
+        std::array<unsigned, 256> t{};
+        for (unsigned code = 0; code < 256; ++code) t[code] = WeightOf(static_cast<char16_t>(code));
+        return t;
+    }();
+    return table;
+}
+
+char* PutWeight(char* out, unsigned weight) {
+    if (weight < kOther) {
+        *out++ = static_cast<char>(weight);
+    } else {
+        const unsigned code = weight - kOther;
+        *out++ = static_cast<char>(0xFF);
+        *out++ = static_cast<char>(code >> 8);
+        *out++ = static_cast<char>(code & 0xFF);
+    }
+    return out;
+}
+
+// Room for the worst case: three bytes a character for each part, and the separator.
+char* PutFolded(char* out, const char16_t* data, qsizetype size) {
+    const auto& table = Latin1Table();
+    char* const start = out;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t code = data[i];
+        if (code >= 0x0300 && code <= 0x036F) {
+            // A combining accent folds away; a tilde after N makes it Ñ.
+            if (code == 0x0303 && out > start && i > 0 &&
+                (data[i - 1] == u'N' || data[i - 1] == u'n')) {
+                out[-1] = static_cast<char>(kEnye);
+            }
+            continue;
+        }
+        out = PutWeight(out, code < 256 ? table[code] : WeightOf(code));
+    }
+    *out++ = 0;
+    return out;
+}
+
+// The codes themselves, in UTF-8, whose byte order is the order of the code points.
+char* PutCodes(char* out, const char16_t* data, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i) {
+        unsigned code = data[i];
+        if (QChar::isHighSurrogate(code) && i + 1 < size && QChar::isLowSurrogate(data[i + 1])) {
+            code = QChar::surrogateToUcs4(static_cast<char16_t>(code), data[++i]);
+        }
+        if (code < 0x80) {
+            *out++ = static_cast<char>(code);
+        } else if (code < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (code >> 6));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (code >> 12));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (code >> 18));
+            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SortKey(const QString& text) {
+    const auto* data = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    // Built in a scratch buffer, so that the key itself takes only the room it needs.
+    thread_local std::string scratch;
+    scratch.resize(static_cast<std::size_t>(size) * 6 + 1);
+    char* out = PutFolded(scratch.data(), data, size);
+    out = PutCodes(out, data, size);
+    return std::string(scratch.data(), out);
+}
+
+std::string SearchKey(const QString& text) {
+    const auto* data = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    thread_local std::string scratch;
+    scratch.resize(static_cast<std::size_t>(size) * 3 + 1);
+    char* out = PutFolded(scratch.data(), data, size);
+    return std::string(scratch.data(), out);
+}
+
+int CompareKeys(const std::string& a, const std::string& b) {
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CompareText(const QString& a, const QString& b) { return CompareKeys(SortKey(a), SortKey(b)); }
+
+bool SameFolded(const QString& a, const QString& b) { return SearchKey(a) == SearchKey(b); }
+
+}  // namespace forms

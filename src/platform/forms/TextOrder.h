@@ -1,0 +1,30 @@
+#pragma once
+// The one order of every sorted list and every type-ahead: Spanish order without regard to
+// case or accents (Ñ after N and before O; Á with A, Ü with U, Ç with C), the character
+// codes breaking ties so that the order is total and stable. A row's key is computed once,
+// from a small fold table; comparing two keys is a byte comparison.
+
+#include <QString>
+
+#include <string>
+
+namespace forms {
+
+// The full key: the folded weights, a separator, then the character codes.
+// Two texts have equal keys only when they are equal.
+std::string SortKey(const QString& text);
+
+// The folded part alone followed by the separator: the probe of a type-ahead. Every text
+// whose folded weights are at or after the probe's has SortKey(text) >= SearchKey(probe).
+std::string SearchKey(const QString& text);
+
+// <0, 0, >0.
+int CompareKeys(const std::string& a, const std::string& b);
+
+// Compares two texts in the list order (computes both keys: use keys for many rows).
+int CompareText(const QString& a, const QString& b);
+
+// Whether two texts are equal without regard to case and accents (Ñ still differs from N).
+bool SameFolded(const QString& a, const QString& b);
+
+}  // namespace forms

@@ -1,0 +1,71 @@
+#include "WindowEvents.h"
+
+#include "Dispatch.h"
+#include "Internal.h"
+#include "MDIForm.h"
+#include "Window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace forms {
+
+// Reaches the window's protected events for the layer.
+class WindowEventsAccess {
+  public:
+    static void Activate(Window& w) { w.RaiseActivate(); }
+    static void Paint(Window& w) { w.RaisePaint(); }
+    static void Close(Window& w) { w.UnloadWithMode(vbFormControlMenu); }
+};
+
+WindowEvents::WindowEvents(Window& window, QObject* parent) : QObject(parent), window_(window) {}
+
+bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Close:
+            if (watched == window_.Widget()) {
+                // The window goes through Unload (or stays when a handler cancels).
+                event->ignore();
+                if (!detail::Ending()) UserClose(window_);
+                return true;
+            }
+            return false;
+        case QEvent::Paint:
+            if (watched == window_.ClientWidget()) QueuePaint(window_);
+            return false;
+        case QEvent::WindowActivate:
+            // The main window raises its own activation once, when it first shows.
+            if (watched == window_.Widget() && window_.Widget()->isWindow() &&
+                !dynamic_cast<MDIForm*>(&window_)) {
+                QueueActivate(window_);
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void WindowEvents::UserClose(Window& window) {
+    Dispatch([&window] { WindowEventsAccess::Close(window); });
+}
+
+void WindowEvents::QueueActivate(Window& window) {
+    QWidget* guard = window.Widget();
+    detail::Defer(guard, [&window] {
+        if (window.IsLoaded()) Dispatch([&window] { WindowEventsAccess::Activate(window); });
+    });
+}
+
+void WindowEvents::QueuePaint(Window& window) {
+    QWidget* guard = window.ClientWidget();
+    if (!guard || guard->property("forms.paintQueued").toBool()) return;
+    guard->setProperty("forms.paintQueued", true);
+    detail::Defer(guard, [&window, guard] {
+        guard->setProperty("forms.paintQueued", false);
+        if (window.IsLoaded()) Dispatch([&window] { WindowEventsAccess::Paint(window); });
+    });
+}
+
+}  // namespace forms

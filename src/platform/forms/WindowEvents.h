@@ -1,0 +1,27 @@
+#pragma once
+// Turns a window widget's events into the window's close, paint and activate events.
+
+#include <QObject>
+
+namespace forms {
+
+class Window;
+
+class WindowEvents : public QObject {
+    Q_OBJECT
+  public:
+    WindowEvents(Window& window, QObject* parent);
+
+    // The user closed the window (its close box).
+    static void UserClose(Window& window);
+    static void QueueActivate(Window& window);
+    static void QueuePaint(Window& window);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    Window& window_;
+};
+
+}  // namespace forms

@@ -1,0 +1,44 @@
+#pragma once
+// The inside of a window, shared by the layer's window classes.
+
+#include "Constants.h"
+#include "Window.h"
+
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <typeindex>
+#include <vector>
+
+namespace forms {
+
+struct Window::State {
+    Kind kind = Kind::MdiChild;
+    QPointer<QWidget> outer;
+    QPointer<QWidget> client;
+    QPointer<QMdiArea> area;      // the main window's
+    QPointer<QWidget> strip;      // the main window's top strip
+    QPointer<QMdiSubWindow> sub;  // an MDI child's frame
+    bool loaded = false;
+    bool visible = false;
+    bool everShown = false;
+    int left = 0, top = 0, width = 0, height = 0;
+    QRect applied;
+    std::vector<Control*> controls;
+    int nextSeq = 0;
+    QString fontName = QStringLiteral("MS Sans Serif");
+    Color back = 0x8000000F;
+    QEventLoop* modalLoop = nullptr;
+    std::type_index type = typeid(void);
+    FormBorder border = FormBorder::Sizable;
+    bool controlBox = true, minButton = true, maxButton = true;
+    bool activatePending = false, paintPending = false;
+    bool mainActivated = false;
+    bool unloading = false;
+};
+
+}  // namespace forms

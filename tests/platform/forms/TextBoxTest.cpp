@@ -1,0 +1,276 @@
+// Text boxes: Change, key events (codes, replaced and dropped characters), selection.
+#include "FormsFixture.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace formstest {
+namespace {
+
+class TextForm : public forms::Form {
+  public:
+    forms::TextBox Text1;  // upper-casing
+    forms::TextBox Text2;  // accepts S and N only
+    forms::TextBox Text3;  // multi-line
+    forms::TextBox Text4;  // selects all on focus
+    QStringList changes;
+    std::vector<std::pair<int, int>> keyDowns;  // code, shift
+    int gotFocus = 0;
+    int lostFocus = 0;
+
+    TextForm() {
+        Move(0, 0, 6000, 5000);
+        Text1.Create(this, 120, 120, 3000, 300);
+        Text2.Create(this, 120, 600, 600, 300);
+        Text3.Create(this, 120, 1000, 3000, 1500, true, forms::ScrollBars::Vertical);
+        Text4.Create(this, 120, 2700, 3000, 300);
+        Text1.Change = [this] { changes << Text1.Text(); };
+        Text1.KeyPress = [](int& keyAscii) { keyAscii = forms::UpperChar(keyAscii); };
+        Text1.KeyDown = [this](int& keyCode, int shift) { keyDowns.emplace_back(keyCode, shift); };
+        Text2.KeyPress = [](int& keyAscii) {
+            keyAscii = forms::UpperChar(keyAscii);
+            if (keyAscii != 'S' && keyAscii != 'N') {
+                keyAscii = 0;
+                forms::Beep();
+            }
+        };
+        Text4.GotFocus = [this] {
+            ++gotFocus;
+            Text4.SelectAll();
+        };
+        Text4.LostFocus = [this] { ++lostFocus; };
+    }
+};
+
+class TextBoxTest : public FormsTest {
+  protected:
+    TextForm& Shown() {
+        ShowMain();
+        TextForm& f = forms::Get<TextForm>();
+        f.Show();
+        Settle();
+        return f;
+    }
+};
+
+TEST_F(TextBoxTest, ChangeFollowsTypingAndSetTextButNotTheSameText) {
+    TextForm& f = Shown();
+    f.Text1.SetText("ANA");
+    f.Text1.SetText("ANA");
+    Focus(f.Text1.Widget());
+    QTest::keyClicks(f.Text1.Widget(), "b");
+    f.Text1.SetText("");
+    EXPECT_EQ(f.changes, QStringList({"ANA", "ANAB", ""}));
+}
+
+TEST_F(TextBoxTest, DesignValuesRaiseNoChange) {
+    struct Early : forms::Form {
+        forms::TextBox Text1;
+        int changes = 0;
+        Early() {
+            Text1.Create(this, 0, 0, 1000, 300);
+            Text1.Change = [this] { ++changes; };
+            Text1.SetText("diseño");
+        }
+    };
+    Early& f = forms::Get<Early>();
+    EXPECT_EQ(f.changes, 0);
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("diseño"));
+}
+
+struct TypedCase {
+    const char* typed;
+    const char* shown;
+};
+
+class UpperCasingBox : public TextBoxTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(UpperCasingBox, TypedLettersArriveAsCapitals) {
+    TextForm& f = Shown();
+    Focus(f.Text1.Widget());
+    Type(f.Text1.Widget(), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(f.Text1.Text(), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpperCasingBox,
+                         ::testing::Values(TypedCase{"ñ", "Ñ"}, TypedCase{"peña", "PEÑA"},
+                                           TypedCase{"álvarez", "ÁLVAREZ"},
+                                           TypedCase{"güell", "GÜELL"},
+                                           TypedCase{"c/ mayor, 3º", "C/ MAYOR, 3º"},
+                                           TypedCase{"ABC", "ABC"}));
+
+TEST_F(TextBoxTest, BackspaceAndEnterReachKeyPressAndPassUnchanged) {
+    TextForm& f = Shown();
+    std::vector<int> seen;
+    f.Text1.KeyPress = [&seen](int& keyAscii) { seen.push_back(keyAscii); };
+    Focus(f.Text1.Widget());
+    QTest::keyClicks(f.Text1.Widget(), "ab");
+    PressKey(f.Text1.Widget(), Qt::Key_Backspace);
+    PressKey(f.Text1.Widget(), Qt::Key_Return);
+    EXPECT_EQ(seen, std::vector<int>({'a', 'b', 8, 13}));
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("a"));
+}
+
+TEST_F(TextBoxTest, DroppedCharactersEnterNothingAndBeep) {
+    TextForm& f = Shown();
+    forms::testing::ResetBeepCount();
+    Focus(f.Text2.Widget());
+    Type(f.Text2.Widget(), "xs1");
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("S"));
+    PressKey(f.Text2.Widget(), Qt::Key_Backspace);  // refused like any other key
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("S"));
+    Type(f.Text2.Widget(), "n");
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("SN"));
+    EXPECT_EQ(forms::testing::BeepCount(), 3);
+}
+
+TEST_F(TextBoxTest, AReplacementCanTurnAKeyIntoAnother) {
+    TextForm& f = Shown();
+    f.Text1.KeyPress = [](int& keyAscii) {
+        if (keyAscii == 8)
+            keyAscii = '*';  // Backspace enters a star
+        else if (keyAscii == 'x')
+            keyAscii = 8;  // x erases
+    };
+    f.Text1.SetText("ab");
+    Focus(f.Text1.Widget());
+    static_cast<QLineEdit*>(f.Text1.Widget())->end(false);
+    PressKey(f.Text1.Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("ab*"));
+    Type(f.Text1.Widget(), "x");
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("ab"));
+}
+
+struct KeyCase {
+    int qtKey;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+    int shift;
+};
+
+class KeyDownCodes : public TextBoxTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyDownCodes, KeysArriveWithTheOriginalCodes) {
+    TextForm& f = Shown();
+    Focus(f.Text1.Widget());
+    PressKey(f.Text1.Widget(), GetParam().qtKey, GetParam().modifiers);
+    // A modifier key comes first with its own code (Shift 16, Ctrl 17, Alt 18).
+    const int shift = GetParam().shift;
+    ASSERT_EQ(f.keyDowns.size(), shift ? 2u : 1u);
+    if (shift) {
+        EXPECT_EQ(f.keyDowns[0].first, shift == 1 ? 16 : (shift == 2 ? 17 : 18));
+    }
+    EXPECT_EQ(f.keyDowns.back().first, GetParam().code);
+    EXPECT_EQ(f.keyDowns.back().second, GetParam().shift);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyDownCodes,
+                         ::testing::Values(KeyCase{Qt::Key_Return, Qt::NoModifier, 13, 0},
+                                           KeyCase{Qt::Key_Escape, Qt::NoModifier, 27, 0},
+                                           KeyCase{Qt::Key_PageUp, Qt::NoModifier, 33, 0},
+                                           KeyCase{Qt::Key_PageDown, Qt::NoModifier, 34, 0},
+                                           KeyCase{Qt::Key_End, Qt::NoModifier, 35, 0},
+                                           KeyCase{Qt::Key_Home, Qt::NoModifier, 36, 0},
+                                           KeyCase{Qt::Key_Left, Qt::NoModifier, 37, 0},
+                                           KeyCase{Qt::Key_Up, Qt::NoModifier, 38, 0},
+                                           KeyCase{Qt::Key_Right, Qt::NoModifier, 39, 0},
+                                           KeyCase{Qt::Key_Down, Qt::NoModifier, 40, 0},
+                                           KeyCase{Qt::Key_Delete, Qt::NoModifier, 46, 0},
+                                           KeyCase{Qt::Key_F1, Qt::NoModifier, 112, 0},
+                                           KeyCase{Qt::Key_F12, Qt::NoModifier, 123, 0},
+                                           KeyCase{Qt::Key_A, Qt::ShiftModifier, 65, 1},
+                                           KeyCase{Qt::Key_Down, Qt::ControlModifier, 40, 2},
+                                           KeyCase{Qt::Key_5, Qt::AltModifier, 53, 4}));
+
+TEST_F(TextBoxTest, KeyDownSettingZeroSwallowsTheKey) {
+    TextForm& f = Shown();
+    f.Text1.KeyDown = [](int& keyCode, int) {
+        if (keyCode == 'Q') keyCode = 0;
+    };
+    Focus(f.Text1.Widget());
+    QTest::keyClicks(f.Text1.Widget(), "aqa");
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("AA"));
+}
+
+// The click that focuses the box places the cursor after the focus event: the selection
+// made by GotFocus must survive it.
+TEST_F(TextBoxTest, SelectAllFromGotFocusSurvivesTheFocusingClick) {
+    TextForm& f = Shown();
+    f.Text4.SetText("GARCIA");
+    Focus(f.Text1.Widget());
+    FocusByClick(f.Text4.Widget());
+    EXPECT_EQ(f.gotFocus, 1);
+    EXPECT_EQ(f.Text4.SelStart(), 0);
+    EXPECT_EQ(f.Text4.SelLength(), 6);
+    EXPECT_EQ(f.Text4.SelText(), QStringLiteral("GARCIA"));
+    QTest::keyClicks(f.Text4.Widget(), "L");
+    EXPECT_EQ(f.Text4.Text(), QStringLiteral("L"));
+    Focus(f.Text1.Widget());
+    EXPECT_EQ(f.lostFocus, 1);
+}
+
+TEST_F(TextBoxTest, FocusEventsFollowSetFocus) {
+    TextForm& f = Shown();
+    f.Text2.SetFocus();
+    Settle();
+    std::vector<QString> order;
+    f.Text1.GotFocus = [&] { order.push_back("got1"); };
+    f.Text1.LostFocus = [&] { order.push_back("lost1"); };
+    f.Text4.GotFocus = [&] { order.push_back("got4"); };
+    f.Text4.LostFocus = [&] {
+        order.push_back("lost4");
+        f.Text4.SetFocus();  // a check that puts the focus back
+    };
+    f.Text1.SetFocus();
+    Settle();
+    f.Text4.SetFocus();
+    Settle();
+    f.Text1.SetFocus();
+    Settle();
+    EXPECT_EQ(order, std::vector<QString>({"got1", "lost1", "got4", "lost4", "got4"}));
+    EXPECT_TRUE(f.Text4.HasFocus());
+}
+
+TEST_F(TextBoxTest, SelectionProperties) {
+    TextForm& f = Shown();
+    f.Text1.SetText("PEREZ GIL");
+    f.Text1.SetSelStart(6);
+    f.Text1.SetSelLength(3);
+    EXPECT_EQ(f.Text1.SelText(), QStringLiteral("GIL"));
+    f.Text1.SetSelText("SANZ");
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("PEREZ SANZ"));
+    EXPECT_EQ(f.changes.back(), QStringLiteral("PEREZ SANZ"));
+}
+
+TEST_F(TextBoxTest, MaxLengthLimitsTypingButNeverCutsTextFromTheProgram) {
+    TextForm& f = Shown();
+    f.Text1.SetMaxLength(3);
+    Focus(f.Text1.Widget());
+    QTest::keyClicks(f.Text1.Widget(), "abcde");
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("ABC"));
+    f.Text1.SetText("LARGO DE VERDAD");
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("LARGO DE VERDAD"));
+    f.Text1.SetMaxLength(0);
+    QTest::keyClicks(f.Text1.Widget(), "x");
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("LARGO DE VERDADX"));
+}
+
+TEST_F(TextBoxTest, MultiLineTextKeepsItsLineBreaks) {
+    TextForm& f = Shown();
+    f.Text3.SetText("primera\r\nsegunda");
+    EXPECT_EQ(f.Text3.Text(), QStringLiteral("primera\r\nsegunda"));
+    auto* plain = static_cast<QPlainTextEdit*>(f.Text3.Widget());
+    EXPECT_EQ(plain->toPlainText(), QStringLiteral("primera\nsegunda"));
+    f.Text3.SetSelStart(9);  // after the break, which counts two
+    f.Text3.SetSelLength(7);
+    EXPECT_EQ(f.Text3.SelText(), QStringLiteral("segunda"));
+    Focus(plain);
+    plain->moveCursor(QTextCursor::End);
+    PressKey(plain, Qt::Key_Return);  // Enter is the box's own: a new line
+    QTest::keyClicks(plain, "x");
+    EXPECT_EQ(f.Text3.Text(), QStringLiteral("primera\r\nsegunda\r\nx"));
+}
+
+}  // namespace
+}  // namespace formstest
