@@ -1,0 +1,291 @@
+#include "BuscarCli.h"
+
+#include "Avisos.h"
+#include "CargarCliente.h"
+#include "Cliente.h"
+#include "Dao.h"
+#include "Fechas.h"
+#include "Inicial.h"
+#include "LectorMensajes.h"
+#include "Modulo1.h"
+#include "Navegacion.h"
+#include "Notascli.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+namespace clients {
+
+namespace {
+
+constexpr forms::Color kAzulOscuro = 0x00C00000;
+constexpr forms::Color kRojo = 0x000000FF;
+
+constexpr int kCriterios = 7;
+constexpr int kFechaAlta = 3;
+
+struct Criterio {
+    const char* etiqueta;  // design caption of Label8(i)
+    int mensaje;
+    int arriba;  // twips
+};
+
+constexpr Criterio kCriteriosDiseno[kCriterios] = {
+    {"Nombre Calle", 177, 1800}, {"Teléfono", 85, 2160}, {"DNI", 87, 2520},
+    {"Fecha de Alta", 88, 2880}, {"Nombre", 83, 3600},   {"Identificación", 128, 3960},
+    {"Raza", 50, 4320},
+};
+
+// Any of several fields equal to the same typed text.
+QString AlgunoIgual(const QStringList& campos) {
+    QStringList partes;
+    for (const QString& campo : campos) partes << campo + QStringLiteral(" = ?");
+    return QStringLiteral("(") + partes.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+}
+
+}  // namespace
+
+BuscarCli::BuscarCli() {
+    SetBorderStyle(forms::FormBorder::FixedDialog);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 7650, 5895);
+    SetFont("MS Sans Serif", 8.25);
+
+    Label1.Create(this, 0, 0, 7560, 732, "Label1");
+    Label1.SetAlignment(forms::Alignment::Center);
+    Label1.SetFont("Times New Roman", 28.5, true, true);
+    Label1.SetForeColor(kAzulOscuro);
+    Label2.Create(this, 120, 780, 3600, 255, "Label2");
+    Label2.SetFont("Times New Roman", 9.75, true);
+    Label4.Create(this, 3840, 780, 3600, 255, "Label4");
+    Label4.SetFont("Times New Roman", 9.75, true);
+    Label4.SetAlignment(forms::Alignment::Right);
+    Line1.Create(this, 0, 1080, 7560, 1080);
+    Line1.SetBorderColor(kAzulOscuro);
+    Line1.SetBorderWidth(2);
+
+    Label5.Create(this, 120, 1200, 3600, 255,
+                  QStringLiteral("Buscar por...") + QString(20, QLatin1Char(' ')));
+    Label5.SetFont("Times New Roman", 9.75, true);
+    Label5.SetFontUnderline(true);
+    Label3.Create(this, 240, 1500, 3000, 255, "Datos Cliente");
+    Label3.SetFont("Times New Roman", 8.25, true);
+    Label7.Create(this, 240, 3300, 3000, 255, "Datos Animal");
+    Label7.SetFont("Times New Roman", 8.25, true);
+    Label6.Create(this, 3960, 1200, 3480, 255, "Resultado de la búsqueda:");
+    Label6.SetFont("Times New Roman", 9.75, true);
+    Label6.SetFontUnderline(true);
+
+    for (int i = 0; i < kCriterios; ++i) {
+        const Criterio& c = kCriteriosDiseno[i];
+        Shape1.Add(i).Create(this, 120, c.arriba + 90, 120, 120, forms::ShapeKind::Circle);
+        Shape1(i).SetBackStyle(forms::BackStyle::Opaque);
+        Shape1(i).SetBackColor(kRojo);
+        Shape1(i).SetBorderColor(kRojo);
+        Label8.Add(i).Create(this, 300, c.arriba + 30, 1260, 255, QString::fromUtf8(c.etiqueta));
+        Label8(i).SetFont("Times New Roman", 8.25, true);
+    }
+    // Created after the labels, so that the boxes come first in the focus order.
+    for (int i = 0; i < kCriterios; ++i) {
+        const int ancho = i == 0 ? 2220 : 1800;
+        Text1.Add(i).Create(this, 1620, kCriteriosDiseno[i].arriba, ancho, 300);
+        Text1(i).SetFont("MS Sans Serif", 8.25, true);
+    }
+    Command1.Create(this, 3960, 4800, 1680, 495, frame::TextoIncorporado(148));
+    Command1.SetFont("Times New Roman", 12, true, true);
+    Command1.SetEnabled(false);
+    Command2.Create(this, 5760, 4800, 1680, 495, frame::TextoIncorporado(53));
+    Command2.SetFont("Times New Roman", 12, true, true);
+    List1.Create(this, 3960, 1500, 3480, 3195);
+    List1.SetFont("MS Sans Serif", 8.25, true);
+
+    Text1.Wire(&forms::TextBox::Change, [this](int index) { Text1_Change(index); });
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    List1.DblClick = [this] { List1_DblClick(); };
+    List1.KeyPress = [this](int& keyAscii) { List1_KeyPress(keyAscii); };
+}
+
+void BuscarCli::Form_Load() {
+    frame::ColocarCentrado(*this);
+    List1.Clear();
+    frame::MostrarCabecera(Label1, Label2, Label4);
+    frame::LectorMensajes m;
+    if (!tituloAgregado_) {
+        frame::AgregarTituloVentana(m(151));
+        tituloAgregado_ = true;
+    }
+    if (frame::IdiomaCargado()) {
+        Label5.SetCaption(m(149, Label5.Caption()));
+        Label6.SetCaption(m(150, Label6.Caption()));
+        Command1.SetCaption(m(148, Command1.Caption()));
+        Command2.SetCaption(m(53, Command2.Caption()));
+        Label3.SetCaption(m(45, Label3.Caption()));
+        Label7.SetCaption(m(46, Label7.Caption()));
+        for (int i = 0; i < kCriterios; ++i)
+            Label8(i).SetCaption(m(kCriteriosDiseno[i].mensaje, Label8(i).Caption()));
+    }
+}
+
+void BuscarCli::Form_Unload(int& cancel) {
+    (void)cancel;
+    tituloAgregado_ = false;
+}
+
+void BuscarCli::Text1_Change(int Index) {
+    (void)Index;
+    bool alguno = false;
+    for (int i = 0; i < kCriterios && !alguno; ++i) alguno = !Text1(i).Text().isEmpty();
+    Command1.SetEnabled(alguno);
+}
+
+void BuscarCli::Command1_Click() {
+    List1.Clear();
+
+    // Every typed text goes to the query as a parameter, exactly as typed; the data file
+    // compares text without regard to case.
+    QStringList delCliente;
+    QStringList delAnimal;
+    std::vector<QVariant> paramsCliente;
+    std::vector<QVariant> paramsAnimal;
+    auto repetir = [](std::vector<QVariant>& params, const QString& texto, int veces) {
+        for (int i = 0; i < veces; ++i) params.emplace_back(texto);
+    };
+    for (int i = 0; i < kCriterios; ++i) {
+        const QString texto = Text1(i).Text();
+        if (texto.isEmpty()) continue;
+        switch (i) {
+            case 0:
+                delCliente << QStringLiteral("CLIENTES.NombreVia = ?");
+                repetir(paramsCliente, texto, 1);
+                break;
+            case 1:
+                delCliente << AlgunoIgual({QStringLiteral("CLIENTES.Telefono_A"),
+                                           QStringLiteral("CLIENTES.Telefono_B"),
+                                           QStringLiteral("CLIENTES.FAX")});
+                repetir(paramsCliente, texto, 3);
+                break;
+            case 2:
+                delCliente << QStringLiteral("CLIENTES.NIF = ?");
+                repetir(paramsCliente, texto, 1);
+                break;
+            case kFechaAlta: {
+                // Read in the order the screens show dates, never the system's.
+                const auto fecha =
+                    frame::LeerFecha(texto, frame::Modulo1().ValoresDefecto.TipoFecha);
+                if (!fecha) {
+                    frame::LectorMensajes m;
+                    frame::Aviso(m(111), m(44));
+                    Text1(kFechaAlta).SetFocus();
+                    return;
+                }
+                delCliente << QStringLiteral("CLIENTES.FechaAlta = ?");
+                paramsCliente.emplace_back(*fecha);
+                break;
+            }
+            case 4:
+                delAnimal << QStringLiteral("ANIMALES.Nombre = ?");
+                repetir(paramsAnimal, texto, 1);
+                break;
+            case 5:
+                delAnimal << AlgunoIgual({QStringLiteral("ANIMALES.Chip"),
+                                          QStringLiteral("ANIMALES.Identificacion"),
+                                          QStringLiteral("ANIMALES.Chapa")});
+                repetir(paramsAnimal, texto, 3);
+                break;
+            case 6:
+                delAnimal << QStringLiteral("ANIMALES.Raza = ?");
+                repetir(paramsAnimal, texto, 1);
+                break;
+        }
+    }
+    if (delCliente.isEmpty() && delAnimal.isEmpty()) return;
+
+    // Each client once, however many of its animals match; a client without animals is
+    // found as long as no animal criterion was typed.
+    QStringList condiciones = delCliente;
+    std::vector<QVariant> params = std::move(paramsCliente);
+    if (!delAnimal.isEmpty()) {
+        condiciones << QStringLiteral(
+                           "EXISTS (SELECT 1 FROM ANIMALES "
+                           "WHERE ANIMALES.propietario = CLIENTES.Codigo AND ") +
+                           delAnimal.join(QStringLiteral(" AND ")) + QStringLiteral(")");
+        params.insert(params.end(), paramsAnimal.begin(), paramsAnimal.end());
+    }
+    const QString consulta = QStringLiteral(
+                                 "SELECT CLIENTES.Codigo, CLIENTES.Apellidos, CLIENTES.Nombre "
+                                 "FROM CLIENTES WHERE ") +
+                             condiciones.join(QStringLiteral(" AND "));
+
+    std::vector<std::pair<QString, int>> filas;
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);
+        auto rs = base->OpenRecordset(consulta, params, dao::RecordsetType::ForwardOnly);
+        while (!rs->Eof()) {
+            filas.emplace_back(rs->Fields(1).Text() + QStringLiteral(", ") + rs->Fields(2).Text(),
+                               rs->Fields(0).Value().toInt());
+            rs->MoveNext();
+        }
+        rs->Close();
+        base->Close();
+    }
+    if (filas.empty()) return;
+    List1.AddItems(filas);
+    List1.SetFocus();
+    List1.SetListIndex(0);
+}
+
+void BuscarCli::Command2_Click() {
+    Unload();
+    frame::QuitarTituloVentana(frame::LeerMensaje(151));
+    frame::VolverAFormularioAnterior();
+}
+
+void BuscarCli::List1_DblClick() { AbrirClienteSeleccionado(); }
+
+void BuscarCli::List1_KeyPress(int& KeyAscii) {
+    if (KeyAscii == forms::vbKeyReturn) AbrirClienteSeleccionado();
+}
+
+void BuscarCli::AbrirClienteSeleccionado() {
+    if (List1.ListCount() == 0 || List1.ListIndex() < 0) return;
+    auto& modulo = frame::Modulo1();
+    modulo.Selecciones.ClienteSeleccionado = List1.ItemData(List1.ListIndex());
+    // A client deleted since the search has been reported; the search stays, rather than
+    // showing whichever client was loaded before as if it were the one chosen.
+    if (!frame::CargarCliente(modulo.Selecciones.ClienteSeleccionado)) return;
+
+    Unload();
+    frame::QuitarTituloVentana(frame::LeerMensaje(151));
+    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) inicial->Hide();
+    CerrarPantallasRegistro();
+    modulo.EstadoNavegacion.ClienteNuevo = 0;
+    Cliente& cliente = forms::Get<Cliente>();
+    cliente.SetVisible(true);
+    cliente.Show();
+}
+
+void BuscarCli::CerrarPantallasRegistro() {
+    // What these screens hold unsaved is dropped, as their own cancelling buttons drop it.
+    auto& nav = frame::Modulo1().EstadoNavegacion;
+    frame::LectorMensajes m;
+    if (nav.ClienteAbierto == 1) {
+        frame::QuitarTituloVentana(m(45));
+        if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->Unload();
+    }
+    if (nav.NotasAbiertas == 1) {
+        frame::QuitarTituloVentana(m(100));
+        if (auto* notas = forms::IfLoaded<Notascli>()) notas->Unload();
+    }
+    if (CerrarPantallasAnimales) CerrarPantallasAnimales();
+    // An animal being entered for another client is dropped with its screen.
+    nav.AnimalNuevo = 0;
+}
+
+}  // namespace clients

@@ -1,0 +1,643 @@
+#include "Cliente.h"
+
+#include "Avisos.h"
+#include "Dao.h"
+#include "EnlacesAnimales.h"
+#include "Fechas.h"
+#include "Inicial.h"
+#include "LectorMensajes.h"
+#include "Modulo1.h"
+#include "Navegacion.h"
+#include "Notascli.h"
+
+namespace clients {
+
+namespace {
+
+constexpr forms::Color kAzulCabecera = 0x00C00000;
+constexpr forms::Color kAzulMarco = 0x00FF0000;
+constexpr forms::Color kBlanco = 0x00FFFFFF;
+
+// The boxes of the text fields, in the order the save writes them; FechaAlta (Text15) is a
+// date and is handled on its own.
+struct CampoCliente {
+    int caja;
+    const char* campo;
+};
+constexpr CampoCliente kCampos[] = {
+    {1, "Nombre"},   {2, "Apellidos"},  {3, "Prefijo"}, {4, "Telefono_A"}, {5, "Telefono_B"},
+    {6, "FAX"},      {7, "NIF"},        {8, "Via"},     {9, "NombreVia"},  {10, "NumeroVia"},
+    {11, "PisoVia"}, {12, "poblacion"}, {13, "CP"},     {14, "provincia"},
+};
+constexpr int kCajaFecha = 15;
+const char* const kCampoFecha = "FechaAlta";
+
+// Emptying a phone or fax box never clears the stored number.
+bool EsTelefono(int caja) { return caja == 4 || caja == 5 || caja == 6; }
+
+// Labels of Label1 with their message and design caption; `guion` puts "- " before the
+// message while the catalogue is on.
+struct Rotulo {
+    int indice;
+    int mensaje;
+    const char* diseno;
+    bool guion;
+};
+constexpr Rotulo kRotulos[] = {
+    {0, 83, "Nombre:", false},
+    {1, 84, "Apellidos:", false},
+    {2, 85, "Teléfonos:", false},
+    {3, 86, "Fax:", false},
+    {4, 87, "DNI ó NIF:", false},
+    {12, 88, "Fecha de Alta:", false},
+    {14, 94, "Código:", true},
+    {5, 95, "Domicilio:", false},
+    {13, 96, "( C/ Plz. Pº. etc...)", true},
+    {6, 83, "- Nombre:", true},
+    {7, 97, "- Número:", true},
+    {8, 98, "- Piso:", true},
+    {9, 17, "- Población:", true},
+    {10, 18, "- C.P.", true},
+    {11, 19, "- Provincia:", true},
+};
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+QString ArchivoDatos() {
+    const QString& nombre = frame::Modulo1().EstadoPrograma.ArchivoDatos;
+    return nombre.isEmpty() ? frame::kArchivoDatos : nombre;
+}
+
+QString TextoONulo(const dao::Recordset& rs, const char* campo, const QString& siNulo) {
+    const QVariant v = rs.Fields(U(campo)).Value();
+    return v.isNull() ? siNulo : v.toString();
+}
+
+QDate FechaONula(const dao::Recordset& rs, const char* campo, const QDate& siNula) {
+    const QVariant v = rs.Fields(U(campo)).Value();
+    // Only the day counts: a time of day stored with it is dropped.
+    return v.isNull() ? siNula : v.toDate();
+}
+
+void AvisoCliente(const QString& texto) {
+    frame::LectorMensajes m;
+    const QString titulo = m(44);
+    frame::Aviso(texto, titulo);
+}
+
+}  // namespace
+
+Cliente::Cliente() {
+    SetBorderStyle(forms::FormBorder::FixedSingle);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 10770, 7080);
+    SetFont(U("MS Sans Serif"), 8.25, true);
+
+    cajas_ = {nullptr, &Text1, &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
+              &Text8,  &Text9, &Text10, &Text11, &Text12, &Text13, &Text14, &Text15};
+
+    // The practice header.
+    Label1.Add(15).Create(this, 0, 0, 10695, 732, U("Label1"));
+    Label1(15).SetAlignment(forms::Alignment::Center);
+    Label1(15).SetFont(U("Times New Roman"), 28.5, true, true);
+    Label1(15).SetForeColor(kAzulCabecera);
+    Label7.Create(this, 0, 720, 5000, 255, U("Label7"));
+    Label7.SetFont(U("Times New Roman"), 13.5, true, true);
+    Label7.SetForeColor(kAzulCabecera);
+    Label4.Create(this, 7200, 720, 3495, 252, U("Label4"));
+    Label4.SetAlignment(forms::Alignment::Right);
+    Label4.SetFont(U("Times New Roman"), 13.5, true, true);
+    Label4.SetForeColor(kAzulCabecera);
+    Line1.Create(this, 0, 1080, 10770, 1080);
+    Line1.SetBorderWidth(2);
+    Line1.SetBorderColor(kAzulCabecera);
+
+    // Labels: the personal data at the left, the code and the address at the right.
+    struct Sitio {
+        int indice, x, y, ancho;
+    };
+    constexpr Sitio kSitios[] = {
+        {0, 120, 1335, 1380},   {1, 120, 1725, 1380},   {2, 120, 2115, 1380},
+        {3, 120, 2895, 1380},   {4, 120, 3285, 1380},   {12, 120, 3675, 1380},
+        {14, 5520, 1335, 1380}, {5, 5520, 1725, 1380},  {13, 7980, 1725, 2700},
+        {6, 5520, 2115, 1380},  {7, 5520, 2505, 1380},  {8, 5520, 2895, 1380},
+        {9, 5520, 3285, 1380},  {10, 5520, 3675, 1380}, {11, 5520, 4065, 1380},
+    };
+    for (const Sitio& s : kSitios) {
+        const char* diseno = "";
+        for (const Rotulo& r : kRotulos)
+            if (r.indice == s.indice) diseno = r.diseno;
+        forms::Label& l = Label1.Add(s.indice);
+        l.Create(this, s.x, s.y, s.ancho, 255, U(diseno));
+        l.SetFont(U("Times New Roman"), 8.25, true);
+    }
+
+    Label2.Create(this, 6960, 1290, 1200, 285);
+    Label2.SetBorderStyle(1);
+    Label2.SetBackStyle(forms::BackStyle::Opaque);
+    Label2.SetBackColor(kBlanco);
+    Label2.SetAlignment(forms::Alignment::Right);
+    Label2.SetFont(U("MS Sans Serif"), 8.25, true);
+
+    struct SitioCaja {
+        forms::TextBox* caja;
+        int x, y, ancho, maximo;
+    };
+    const SitioCaja kCajas[] = {
+        {&Text1, 1560, 1290, 3660, 50},  {&Text2, 1560, 1680, 3660, 50},
+        {&Text3, 1560, 2070, 900, 7},    {&Text4, 2580, 2070, 2640, 0},
+        {&Text5, 2580, 2460, 2640, 0},   {&Text6, 2580, 2850, 2640, 0},
+        {&Text7, 1560, 3240, 3660, 25},  {&Text15, 1560, 3630, 1320, 10},
+        {&Text8, 6960, 1680, 900, 5},    {&Text9, 6960, 2070, 3660, 50},
+        {&Text10, 6960, 2460, 1200, 10}, {&Text11, 6960, 2850, 1800, 15},
+        {&Text12, 6960, 3240, 3660, 50}, {&Text13, 6960, 3630, 1200, 0},
+        {&Text14, 6960, 4020, 3660, 50},
+    };
+    for (const SitioCaja& c : kCajas) {
+        c.caja->Create(this, c.x, c.y, c.ancho, 285);
+        c.caja->SetFont(U("MS Sans Serif"), 8.25, true);
+        c.caja->SetMaxLength(c.maximo);
+    }
+
+    Option1.Add(0).Create(this, 3000, 3540, 2220, 240, U("Fecha Europea"));
+    Option1.Add(1).Create(this, 3000, 3810, 2220, 240, U("Fecha Americana"));
+    Option1.ForEach(
+        [](int, forms::OptionButton& o) { o.SetFont(U("Times New Roman"), 8.25, true); });
+
+    Frame1.Create(this, 120, 4440, 5100, 2460, U("Animales de su titularidad: "));
+    Frame1.SetFont(U("Times New Roman"), 8.25, true);
+    Frame1.SetFontUnderline(true);
+    Frame1.SetForeColor(kAzulMarco);
+    List1.Create(&Frame1, 120, 300, 2520, 2010);
+    List1.SetFont(U("MS Sans Serif"), 8.25, true);
+    Label5.Create(&Frame1, 2760, 300, 2220, 900, U("Label5"));
+    Label5.SetWordWrap(true);
+    Label5.SetFont(U("Times New Roman"), 8.25, true);
+    Command3.Create(&Frame1, 2760, 1320, 2220, 420, U("Nuevo Animal"));
+    Command3.SetFont(U("Times New Roman"), 10.5, true, true);
+    Command6.Create(&Frame1, 2760, 1860, 2220, 420, U("Borrar Animal"));
+    Command6.SetFont(U("Times New Roman"), 10.5, true, true);
+
+    Command5.Create(this, 5520, 4980, 1620, 495, U("O.K."));
+    Command4.Create(this, 7260, 4980, 1620, 495, U("CANCELAR"));
+    Command1.Create(this, 9000, 4980, 1620, 495, U("V EN T A S"));
+    Command2.Create(this, 5520, 5640, 1620, 495, U("N O T A S"));
+    Command7.Create(this, 7260, 5640, 1620, 495, U("Imprimir"));
+    for (forms::CommandButton* b : {&Command5, &Command4, &Command1, &Command2, &Command7})
+        b->SetFont(U("Times New Roman"), 12, true, true);
+    Command1.SetEnabled(false);
+
+    // The registration date comes right after the identity number, before the address.
+    forms::Control* const kOrden[] = {
+        &Text1,      &Text2,      &Text3,    &Text4,    &Text5,    &Text6,    &Text7,
+        &Text15,     &Text8,      &Text9,    &Text10,   &Text11,   &Text12,   &Text13,
+        &Text14,     &Command5,   &Command4, &Command2, &Command3, &Command6, &List1,
+        &Option1(0), &Option1(1), &Command7, &Command1,
+    };
+    int orden = 0;
+    for (forms::Control* c : kOrden) c->SetTabIndex(orden++);
+
+    for (int n = 1; n <= 15; ++n) {
+        forms::TextBox* caja = cajas_[n];
+        caja->GotFocus = [caja] { caja->SelectAll(); };
+    }
+    Text2.KeyPress = [this](int& k) { Text2_KeyPress(k); };
+    for (forms::TextBox* caja :
+         {&Text3, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text14, &Text15})
+        caja->KeyPress = [this](int& k) { TextoMayusculas_KeyPress(k); };
+
+    List1.DblClick = [this] { List1_DblClick(); };
+    List1.KeyPress = [this](int& k) { List1_KeyPress(k); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
+}
+
+forms::TextBox& Cliente::Caja(int numero) { return *cajas_.at(numero); }
+
+void Cliente::Form_Load() {
+    auto& m1 = frame::Modulo1();
+    frame::ColocarArriba(*this);
+    frame::MostrarCabecera(Label1(15), Label7, Label4);
+    m1.EstadoNavegacion.ClienteAbierto = 1;
+    tipoFecha_ = m1.ValoresDefecto.TipoFecha;
+
+    {
+        frame::LectorMensajes m;
+        segmento_ = m(45);
+        frame::AgregarTituloVentana(segmento_);
+        if (frame::IdiomaCargado()) {
+            for (const Rotulo& r : kRotulos) {
+                if (r.indice == 6) continue;  // follows Label1(0) below
+                Label1(r.indice).SetCaption(r.guion ? QStringLiteral("- ") + m(r.mensaje)
+                                                    : m(r.mensaje, U(r.diseno)));
+            }
+            Label1(6).SetCaption(QStringLiteral("- ") + Label1(0).Caption());
+            Option1(0).SetCaption(m(90, Option1(0).Caption()));
+            Option1(1).SetCaption(m(91, Option1(1).Caption()));
+            Frame1.SetCaption(m(89, Frame1.Caption()));
+            Label5.SetCaption(m(102));
+            Command3.SetCaption(m(92, Command3.Caption()));
+            Command6.SetCaption(m(93, Command6.Caption()));
+            Command5.SetCaption(m(3, Command5.Caption()));
+            Command4.SetCaption(m(53, Command4.Caption()));
+            Command2.SetCaption(m(100, Command2.Caption()));
+            Command1.SetCaption(m(101, Command1.Caption()));
+            Command7.SetCaption(m(174, Command7.Caption()));
+        }
+    }
+
+    auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
+    {
+        // The check refuses a text longer than its field before anything is written.
+        auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
+        for (const CampoCliente& c : kCampos) tamanos_[c.caja] = tabla->Fields(U(c.campo)).Size();
+        tabla->Close();
+    }
+
+    if (m1.EstadoNavegacion.ClienteNuevo == 0) {
+        const auto& c = m1.ClienteActual;
+        Label2.SetCaption(QString::number(c.CodigoCliente));
+        Text1.SetText(c.NombreCliente);
+        Text2.SetText(c.ApellidosCliente);
+        Text3.SetText(c.PrefijoCliente);
+        Text4.SetText(c.TelefonoACliente);
+        Text5.SetText(c.TelefonoBCliente);
+        Text6.SetText(c.FaxCliente);
+        Text7.SetText(c.NifCliente);
+        Text8.SetText(c.ViaCliente);
+        Text9.SetText(c.NombreViaCliente);
+        Text10.SetText(c.NumeroViaCliente);
+        Text11.SetText(c.PisoViaCliente);
+        Text12.SetText(c.PoblacionCliente);
+        Text13.SetText(c.CPCliente);
+        Text14.SetText(c.ProvinciaCliente);
+        Text15.SetText(c.FechaAltaCliente);
+        Option1(tipoFecha_ != 0 ? 1 : 0).SetValue(true);
+
+        auto animales = base->OpenRecordset(
+            QStringLiteral("SELECT Animales.Nombre, Animales.Codigo FROM Animales "
+                           "WHERE Animales.Propietario = ?"),
+            {c.CodigoCliente}, dao::RecordsetType::Snapshot);
+        std::vector<std::pair<QString, int>> filas;
+        for (; !animales->Eof(); animales->MoveNext())
+            filas.emplace_back(animales->Fields(0).Text(), animales->Fields(1).Value().toInt());
+        animales->Close();
+        List1.AddItems(filas);
+    } else {
+        const auto& d = m1.ValoresDefecto;
+        Text3.SetText(d.PrefijoDefecto);
+        Text8.SetText(d.ViaDefecto);
+        Text12.SetText(d.PoblacionDefecto);
+        Text13.SetText(d.CPDefecto);
+        Text14.SetText(d.ProvinciaDefecto);
+        Option1(tipoFecha_ != 0 ? 1 : 0).SetValue(true);
+        Text15.SetText(frame::FormatearFecha(QDate::currentDate(), tipoFecha_));
+    }
+    base->Close();
+}
+
+void Cliente::Show() {
+    // A repaint after a warning, or after the user chose another animal, must not move the
+    // focus: the rule belongs to the showing.
+    enfocarPendiente_ = true;
+    forms::Form::Show();
+}
+
+void Cliente::Form_Paint() {
+    if (!enfocarPendiente_) return;
+    enfocarPendiente_ = false;
+    AplicarFoco();
+}
+
+void Cliente::AplicarFoco() {
+    if (frame::Modulo1().EstadoNavegacion.ClienteNuevo != 0) {
+        Text1.SetFocus();
+    } else if (List1.ListCount() > 0) {
+        List1.SetListIndex(0);
+        List1.SetFocus();
+    }
+}
+
+void Cliente::Form_Unload(int& cancel) {
+    (void)cancel;
+    frame::Modulo1().EstadoNavegacion.ClienteAbierto = 0;
+}
+
+void Cliente::TextoMayusculas_KeyPress(int& keyAscii) { keyAscii = forms::UpperChar(keyAscii); }
+
+void Cliente::Text2_KeyPress(int& keyAscii) {
+    int k = forms::UpperChar(keyAscii);
+    if (k == 241 || k == 209) {
+        k = 209;
+    } else {
+        const bool letra = k >= 'A' && k <= 'Z';
+        const bool cifra = k >= '0' && k <= '9';
+        const bool signo = k == '-' || k == '.' || k == '/' || k == ' ' || k == 8;
+        if (!letra && !cifra && !signo) {
+            k = 0;
+            forms::Beep();
+        }
+    }
+    keyAscii = k;
+}
+
+bool Cliente::ComprobarDatosCliente() {
+    const QString guion = QStringLiteral("-");
+    // A box holding blanks is not empty: blanks pass.
+    auto falla = [](forms::TextBox& caja, int mensaje) {
+        AvisoCliente(frame::LeerMensaje(mensaje));
+        caja.SetFocus();
+        return false;
+    };
+    if (Text1.Text().isEmpty()) return falla(Text1, 106);
+    if (Text2.Text().isEmpty()) return falla(Text2, 107);
+    if (Text3.Text().isEmpty()) Text3.SetText(guion);
+    if (Text7.Text().isEmpty()) Text7.SetText(guion);
+    if (Text8.Text().isEmpty()) Text8.SetText(guion);
+    if (Text9.Text().isEmpty()) return falla(Text9, 108);
+    if (Text10.Text().isEmpty()) return falla(Text10, 109);
+    if (Text11.Text().isEmpty()) Text11.SetText(guion);
+    if (Text12.Text().isEmpty()) return falla(Text12, 28);
+    if (Text14.Text().isEmpty()) Text14.SetText(Text12.Text());
+    if (!frame::EsFecha(Text15.Text(), tipoFecha_)) return falla(Text15, 111);
+
+    // In the focus order, which for these boxes is their order of writing.
+    for (const CampoCliente& c : kCampos) {
+        const int n = c.caja;
+        const int tamano = tamanos_[n];
+        if (tamano > 0 && Caja(n).Text().size() > tamano) {
+            AvisoCliente(QStringLiteral("El texto es demasiado largo: este dato admite como "
+                                        "máximo %1 caracteres.")
+                             .arg(tamano));
+            Caja(n).SetFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Cliente::GrabarDatosCliente(dao::Recordset& fila) {
+    bool cambiados = false;
+    Label2.SetCaption(QString::number(fila.Fields(QStringLiteral("Codigo")).Value().toInt()));
+    for (const CampoCliente& c : kCampos) {
+        dao::Field campo = fila.Fields(U(c.campo));
+        const QString texto = Caja(c.caja).Text();
+        if (campo.Text() == texto) continue;
+        if (EsTelefono(c.caja) && texto.isEmpty()) continue;
+        campo.SetValue(texto);
+        cambiados = true;
+    }
+    // The date is compared and written as a date, read in the order it was shown in.
+    dao::Field alta = fila.Fields(U(kCampoFecha));
+    const auto fecha = frame::LeerFecha(Text15.Text(), tipoFecha_);
+    if (fecha && (alta.IsNull() || alta.Value().toDate() != *fecha)) {
+        alta.SetValue(*fecha);
+        cambiados = true;
+    }
+
+    auto& c = frame::Modulo1().ClienteActual;
+    c.NombreCliente = Text1.Text();
+    c.ApellidosCliente = Text2.Text();
+    c.PrefijoCliente = Text3.Text();
+    c.TelefonoACliente = Text4.Text();
+    c.TelefonoBCliente = Text5.Text();
+    c.FaxCliente = Text6.Text();
+    c.NifCliente = Text7.Text();
+    c.ViaCliente = Text8.Text();
+    c.NombreViaCliente = Text9.Text();
+    c.NumeroViaCliente = Text10.Text();
+    c.PisoViaCliente = Text11.Text();
+    c.PoblacionCliente = Text12.Text();
+    c.CPCliente = Text13.Text();
+    c.ProvinciaCliente = Text14.Text();
+    c.FechaAltaCliente = Text15.Text();
+    return cambiados;
+}
+
+void Cliente::Command5_Click() {
+    if (!ComprobarDatosCliente()) return;
+    auto& m1 = frame::Modulo1();
+    const bool nuevo = m1.EstadoNavegacion.ClienteNuevo != 0;
+    const int codigo = Label2.Caption().trimmed().toInt();
+    // Restored when the engine refuses the save, so that the screen stays as it was.
+    const frame::RegistroClienteActual clienteAntes = m1.ClienteActual;
+    const QString codigoAntes = Label2.Caption();
+
+    auto& ws = dao::Workspace::Default();
+    bool confirmado = false;
+    int codigoGrabado = codigo;
+    try {
+        auto base = ws.OpenDatabase(ArchivoDatos());
+        auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
+        ws.BeginTrans();
+        bool cambiados = false;
+        bool encontrado = true;
+        if (nuevo) {
+            tabla->AddNew();
+            cambiados = GrabarDatosCliente(*tabla);
+            codigoGrabado = tabla->Fields(QStringLiteral("Codigo")).Value().toInt();
+            Label2.SetCaption(QString::number(codigoGrabado));
+            m1.ClienteActual.CodigoCliente = codigoGrabado;
+        } else {
+            tabla->SetIndex(QStringLiteral("PrimaryKey"));
+            tabla->Seek(QStringLiteral("="), codigo);
+            encontrado = !tabla->NoMatch();
+            if (encontrado) {
+                tabla->Edit();
+                cambiados = GrabarDatosCliente(*tabla);
+            }
+        }
+        if (cambiados) {
+            tabla->Update();
+            frame::LectorMensajes m;
+            const QString titulo = m(32);
+            const QString pregunta = m(33);
+            if (frame::Pregunta(pregunta, titulo)) {
+                ws.CommitTrans();
+                confirmado = true;
+            } else {
+                ws.Rollback();
+            }
+        } else {
+            if (encontrado) tabla->CancelUpdate();
+            ws.Rollback();
+        }
+        tabla->Close();
+        base->Close();
+        if (!encontrado) {
+            // Deleted since it was opened: nothing was saved, and the typing stays.
+            AvisoCliente(
+                QStringLiteral("No se ha encontrado el cliente: puede haberse dado de "
+                               "baja. Los datos no se han grabado."));
+            return;
+        }
+    } catch (const dao::DaoError& e) {
+        ws.RollbackAll();
+        m1.ClienteActual = clienteAntes;
+        Label2.SetCaption(codigoAntes);
+        AvisoCliente(QStringLiteral("Los datos no se han grabado: %1").arg(e.Description()));
+        return;
+    }
+    if (confirmado) ActualizarListaClientes(nuevo, codigoGrabado);
+    CerrarPantalla();
+}
+
+void Cliente::ActualizarListaClientes(bool nuevo, int codigo) {
+    auto* inicial = forms::IfLoaded<frame::Inicial>();
+    if (!inicial) return;
+    const auto& c = frame::Modulo1().ClienteActual;
+    const QString texto = c.ApellidosCliente + QStringLiteral(", ") + c.NombreCliente;
+    forms::ListBox& lista = inicial->List1;
+    if (nuevo) {
+        const int fila = lista.AddItem(texto);
+        lista.SetItemData(fila, codigo);
+        return;
+    }
+    for (int i = 0; i < lista.ListCount(); ++i) {
+        if (lista.ItemData(i) == codigo) {
+            // The renamed row goes to its sorted place and keeps its selection.
+            lista.SetListSorted(i, texto);
+            return;
+        }
+    }
+}
+
+void Cliente::CerrarPantalla() {
+    frame::Modulo1().EstadoNavegacion.ClienteNuevo = 0;
+    Unload();
+    frame::QuitarTituloVentana(segmento_);
+    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) {
+        inicial->SetVisible(true);
+        inicial->Show();
+    }
+}
+
+void Cliente::Command4_Click() { CerrarPantalla(); }
+
+void Cliente::Command2_Click() {
+    if (frame::Modulo1().EstadoNavegacion.ClienteNuevo > 0) {
+        // The new client has no row yet, so it cannot have notes.
+        AvisoCliente(frame::LeerMensaje(103));
+        return;
+    }
+    frame::AgregarTituloVentana(frame::LeerMensaje(100));
+    Hide();
+    forms::Get<Notascli>().Show();
+}
+
+void Cliente::List1_DblClick() { AbrirAnimal(); }
+
+void Cliente::List1_KeyPress(int& keyAscii) {
+    if (keyAscii == 13 && List1.ListCount() > 0) AbrirAnimal();
+}
+
+void Cliente::AbrirAnimal() {
+    if (List1.ListIndex() < 0) return;
+    const auto& mostrar = EnlacesAnimales().MostrarAnimal;
+    if (!mostrar) return;  // nothing to open it in: the screen stays
+    if (!CargarAnimalSeleccionado()) return;
+    frame::Modulo1().EstadoNavegacion.AnimalNuevo = 0;
+    MostrarPantallaAnimal(mostrar);
+}
+
+void Cliente::MostrarPantallaAnimal(const std::function<void()>& mostrar) {
+    // The animal screen's title takes the place of this screen's.
+    frame::QuitarTituloVentana(segmento_);
+    const QString titulo = frame::LeerMensaje(104);
+    frame::AgregarTituloVentana(titulo);
+    try {
+        mostrar();
+    } catch (...) {
+        // It did not open: this screen stays in front, and the trail says so again.
+        frame::QuitarTituloVentana(titulo);
+        frame::AgregarTituloVentana(segmento_);
+        throw;
+    }
+    Hide();
+    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) inicial->Hide();
+}
+
+bool Cliente::CargarAnimalSeleccionado() {
+    const int codigo = List1.ItemData(List1.ListIndex());
+    auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
+    auto tabla = base->OpenTable(QStringLiteral("ANIMALES"));
+    tabla->SetIndex(QStringLiteral("PrimaryKey"));
+    tabla->Seek(QStringLiteral("="), codigo);
+    if (tabla->NoMatch()) {
+        tabla->Close();
+        base->Close();
+        AvisoCliente(QStringLiteral("No se ha encontrado el animal: puede haberse dado de baja."));
+        return false;
+    }
+    auto& a = frame::Modulo1().AnimalActual;
+    const QString guion = QStringLiteral("-");
+    const QVariant cod = tabla->Fields(QStringLiteral("Codigo")).Value();
+    a.CodigoAnimal = cod.isNull() ? 0 : cod.toInt();
+    a.NombreAnimal = TextoONulo(*tabla, "Nombre", guion);
+    a.EspecieAnimal = TextoONulo(*tabla, "especie", guion);
+    a.RazaAnimal = TextoONulo(*tabla, "Raza", guion);
+    a.SexoAnimal = TextoONulo(*tabla, "Sexo", a.LetraMacho);
+    a.PielAnimal = TextoONulo(*tabla, "Piel", guion);
+    a.PeloAnimal = TextoONulo(*tabla, "Pelo", guion);
+    a.NacidoAnimal = FechaONula(*tabla, "Nacido", QDate(1995, 1, 1));
+    a.CastradoAnimal = TextoONulo(*tabla, "Castrado", QString(""));
+    a.ProxVisitaAnimal = FechaONula(*tabla, "ProxVisita", QDate(2999, 1, 1));
+    a.ChipAnimal = TextoONulo(*tabla, "Chip", guion);
+    a.ChapaAnimal = TextoONulo(*tabla, "Chapa", guion);
+    a.IdentificacionAnimal = TextoONulo(*tabla, "Identificacion", guion);
+    a.HistoriaAnimal = TextoONulo(*tabla, "Historia", guion);
+    a.ImagenAnimal = TextoONulo(*tabla, "imagen", guion);
+    tabla->Close();
+    base->Close();
+    return true;
+}
+
+void Cliente::Command3_Click() {
+    auto& nav = frame::Modulo1().EstadoNavegacion;
+    if (nav.ClienteNuevo != 0) {
+        // A new animal takes CodigoCliente as its owner, which still names the client
+        // loaded before this unsaved one.
+        AvisoCliente(frame::LeerMensaje(103));
+        return;
+    }
+    const auto& mostrar = EnlacesAnimales().MostrarAnimal;
+    if (!mostrar) return;
+    nav.AnimalNuevo = 1;
+    MostrarPantallaAnimal(mostrar);
+}
+
+void Cliente::Command6_Click() {
+    const int fila = List1.ListIndex();
+    if (fila < 0) return;
+    frame::LectorMensajes m;
+    const QString titulo = m(32);
+    const QString pregunta = m(105);
+    if (!frame::Pregunta(pregunta, titulo)) return;
+    const int codigo = List1.ItemData(fila);
+    auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos());
+    auto tabla = base->OpenTable(QStringLiteral("ANIMALES"));
+    tabla->SetIndex(QStringLiteral("PrimaryKey"));
+    tabla->Seek(QStringLiteral("="), codigo);
+    // Its vaccinations and its picture stay; its history goes with the row.
+    const bool encontrado = !tabla->NoMatch();
+    if (encontrado) tabla->Delete();
+    tabla->Close();
+    base->Close();
+    if (encontrado) List1.RemoveItem(fila);
+}
+
+void Cliente::Command7_Click() {
+    const auto& enlaces = EnlacesAnimales();
+    if (!enlaces.ImprimirMembrete || !enlaces.ImprimirFichaCliente) return;
+    enlaces.ImprimirMembrete();
+    enlaces.ImprimirFichaCliente();
+}
+
+}  // namespace clients

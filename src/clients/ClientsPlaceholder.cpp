@@ -1,1 +1,0 @@
-// Client records are built on the frame.

@@ -1,0 +1,10 @@
+#include "EnlacesAnimales.h"
+
+namespace clients {
+
+RegistroEnlacesAnimales& EnlacesAnimales() {
+    static RegistroEnlacesAnimales enlaces;
+    return enlaces;
+}
+
+}  // namespace clients

@@ -1,0 +1,157 @@
+#include "Notascli.h"
+
+#include "Avisos.h"
+#include "Cliente.h"
+#include "Dao.h"
+#include "LectorMensajes.h"
+#include "Modulo1.h"
+#include "Navegacion.h"
+
+namespace clients {
+
+namespace {
+constexpr forms::Color kAzulOscuro = 0x00C00000;
+constexpr forms::Color kBlanco = 0x00FFFFFF;
+}  // namespace
+
+Notascli::Notascli() {
+    SetBorderStyle(forms::FormBorder::FixedSingle);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 7305, 6900);
+    SetFont("MS Sans Serif", 8.25);
+
+    Label1.Add(1).Create(this, 0, 60, 7200, 732, "Label1");
+    Label1(1).SetAlignment(forms::Alignment::Center);
+    Label1(1).SetFont("Times New Roman", 28.5, true, true);
+    Label1(1).SetForeColor(kAzulOscuro);
+    Label6.Create(this, 120, 810, 3480, 255, "Label6");
+    Label6.SetFont("Times New Roman", 9.75, true);
+    Label4.Create(this, 3600, 810, 3480, 255, "Label4");
+    Label4.SetFont("Times New Roman", 9.75, true);
+    Label4.SetAlignment(forms::Alignment::Right);
+    Line1.Create(this, 0, 1110, 7200, 1110);
+    Line1.SetBorderColor(kAzulOscuro);
+    Line1.SetBorderWidth(2);
+
+    Label1.Add(0).Create(this, 120, 1230, 6960, 375, "Anotaciones sobre el cliente");
+    Label1(0).SetAlignment(forms::Alignment::Center);
+    Label1(0).SetFont("Times New Roman", 13.5, true, true);
+    Label2.Create(this, 120, 1710, 975, 300);
+    Label2.SetAlignment(forms::Alignment::Right);
+    Label2.SetBorderStyle(1);
+    Label2.SetBackStyle(forms::BackStyle::Opaque);
+    Label2.SetBackColor(kBlanco);
+    Label2.SetFont("MS Sans Serif", 8.25, true);
+    Label5.Create(this, 1200, 1710, 5880, 300);
+    Label5.SetBorderStyle(1);
+    Label5.SetBackStyle(forms::BackStyle::Opaque);
+    Label5.SetBackColor(kBlanco);
+    Label5.SetFont("MS Sans Serif", 8.25, true);
+
+    // No length limit and no key filter: the notes keep every character as typed.
+    Text1.Create(this, 120, 2130, 6960, 3480, /*multiLine=*/true, forms::ScrollBars::Vertical);
+    Text1.SetFont("MS Sans Serif", 9.75);
+    Command3.Create(this, 1200, 5760, 1935, 495, "Actualizar");
+    Command3.SetFont("Times New Roman", 12, true, true);
+    Command2.Create(this, 4080, 5760, 1935, 495, "Cancelar");
+    Command2.SetFont("Times New Roman", 12, true, true);
+
+    Command3.Click = [this] { Command3_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+void Notascli::Form_Load() {
+    frame::ColocarArriba(*this);
+    if (frame::IdiomaCargado()) {
+        frame::LectorMensajes m;
+        Label1(0).SetCaption(m(133, Label1(0).Caption()));
+        Command3.SetCaption(m(132, Command3.Caption()));
+        Command2.SetCaption(m(53, Command2.Caption()));
+    }
+    frame::MostrarCabecera(Label1(1), Label6, Label4);
+    const auto& cliente = frame::Modulo1().ClienteActual;
+    Text1.SetText(cliente.NotasCliente);
+    Label2.SetCaption(QString::number(cliente.CodigoCliente));
+    Label5.SetCaption(cliente.ApellidosCliente + QStringLiteral(", ") + cliente.NombreCliente);
+    frame::Modulo1().EstadoNavegacion.NotasAbiertas = 1;
+}
+
+void Notascli::Form_Unload(int& cancel) {
+    (void)cancel;
+    frame::Modulo1().EstadoNavegacion.NotasAbiertas = 0;
+}
+
+void Notascli::Command3_Click() {
+    QString tituloAviso, pregunta, tituloPregunta;
+    {
+        // Read before the transaction begins, so that the catalogue is not part of it.
+        frame::LectorMensajes m;
+        tituloAviso = m(44);
+        pregunta = m(33);
+        tituloPregunta = m(32);
+    }
+    const int codigo = Label2.Caption().toInt();
+    const QString texto = Text1.Text();
+
+    auto& ws = dao::Workspace::Default();
+    auto base = ws.OpenDatabase(frame::kArchivoDatos);
+    auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
+    tabla->SetIndex(QStringLiteral("PrimaryKey"));
+    tabla->Seek(QStringLiteral("="), codigo);
+    if (tabla->NoMatch()) {
+        tabla->Close();
+        base->Close();
+        // The client was deleted while its notes were open: nothing can be stored, and the
+        // typing stays on the screen so that it is not lost without the user knowing.
+        frame::Aviso(QStringLiteral("No se ha encontrado el cliente %1: las notas no se han "
+                                    "guardado.")
+                         .arg(codigo),
+                     tituloAviso);
+        return;
+    }
+    dao::Field notas = tabla->Fields(QStringLiteral("Notas"));
+    const QString guardadas = notas.IsNull() ? QString() : notas.Value().toString();
+    if (guardadas != texto) {
+        if (!notas.Fits(texto)) {
+            const int cabe = notas.Size();
+            tabla->Close();
+            base->Close();
+            frame::Aviso(QStringLiteral("Las notas tienen %1 caracteres y el archivo de datos "
+                                        "admite %2: acórtelas antes de actualizar.")
+                             .arg(texto.size())
+                             .arg(cabe),
+                         tituloAviso);
+            Text1.SetFocus();
+            return;
+        }
+        ws.BeginTrans();
+        tabla->Edit();
+        notas.SetValue(texto);
+        tabla->Update();
+        if (frame::Pregunta(pregunta, tituloPregunta)) {
+            ws.CommitTrans();
+        } else {
+            ws.Rollback();
+        }
+    }
+    frame::Modulo1().ClienteActual.NotasCliente = texto;
+    tabla->Close();
+    base->Close();
+    VolverACliente();
+}
+
+void Notascli::Command2_Click() { VolverACliente(); }
+
+void Notascli::VolverACliente() {
+    Unload();
+    frame::QuitarTituloVentana(frame::LeerMensaje(100));
+    if (auto* cliente = forms::IfLoaded<Cliente>()) {
+        cliente->SetVisible(true);
+        cliente->Show();
+    }
+}
+
+}  // namespace clients

@@ -1,0 +1,900 @@
+#include "Cliente.h"
+
+#include "Dao.h"
+#include "EnlacesAnimales.h"
+#include "EnlacesClientes.h"
+#include "Enlaces.h"
+#include "Fechas.h"
+#include "Forms.h"
+#include "Inicial.h"
+#include "LectorMensajes.h"
+#include "Modulo1.h"
+#include "Navegacion.h"
+#include "Programa.h"
+#include "Testing.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+using clients::Cliente;
+using frame::TextoIncorporado;
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+const QString kTituloAviso = U("Quelvar - Errores");
+const QString kTituloPregunta = U("Quelvar - Confirmación de Datos");
+const QString kConSegmento = U("Quelvar - Datos Cliente");
+
+// Three clients (one of them read from a row with Null fields) and three animals; the
+// picker lists them as ALONSO, BLANCO, CANO.
+const char* const kDatos[] = {
+    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, Prefijo, Telefono_A, Telefono_B, FAX, "
+    "NIF, Via, NombreVia, NumeroVia, PisoVia, poblacion, CP, provincia, FechaAlta, Notas) "
+    "VALUES (1, 'Ana', 'ALONSO', '91', '5551234', '', '5554321', '12345678Z', 'C/', 'MAYOR', "
+    "'12', '3º B', 'MADRID', '28013', 'MADRID', '1998-03-05', 'Buena clienta')",
+    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, Prefijo, Telefono_A, Telefono_B, FAX, "
+    "NIF, Via, NombreVia, NumeroVia, PisoVia, poblacion, CP, provincia, FechaAlta) "
+    "VALUES (2, 'Luis', 'BLANCO', '93', '5550000', '', '', '-', 'AV.', 'DIAGONAL', '100', "
+    "'-', 'BARCELONA', '08019', 'BARCELONA', '2001-11-20')",
+    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos) VALUES (3, 'Eva', 'CANO')",
+    "INSERT INTO ANIMALES (Codigo, propietario, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, "
+    "Castrado, ProxVisita, Chip, Identificacion, Chapa, Historia, imagen) VALUES (10, 1, 'TOBY', "
+    "'PERRO', 'MESTIZO', 'M', 'NEGRA', 'CORTO', '2010-06-15', 'S', '2024-01-10', '941000', "
+    "'ID-1', 'CH-1', 'Sano', 'TOBY')",
+    "INSERT INTO ANIMALES (Codigo, propietario, Nombre, especie) VALUES (11, 1, 'MISI', 'GATO')",
+    "INSERT INTO ANIMALES (Codigo, propietario) VALUES (12, 2)",
+    "INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
+    "VALUES (11, 'TRIVALENTE FELINA', '2020-05-01', 1)",
+};
+
+class ClienteTest : public testsupport::ProgramaTest {
+  protected:
+    void SetUp() override {
+        ProgramaTest::SetUp();
+        clients::EnlazarClientes();
+        clients::EnlacesAnimales() = {};
+        for (const char* sql : kDatos) Ejecutar(U("Quelvar.mdb"), U(sql));
+        Preparar();
+        Arrancar();
+    }
+
+    void TearDown() override {
+        clients::EnlacesAnimales() = {};
+        frame::Enlaces().MostrarCliente = nullptr;
+        ProgramaTest::TearDown();
+    }
+
+    // What a case changes in the data before the program starts.
+    virtual void Preparar() {}
+
+    frame::Inicial& Selector() {
+        auto* inicial = forms::IfLoaded<frame::Inicial>();
+        if (!inicial) throw std::runtime_error("the picker is not loaded");
+        return *inicial;
+    }
+
+    Cliente& Pantalla() {
+        auto* cliente = forms::IfLoaded<Cliente>();
+        if (!cliente) throw std::runtime_error("the client screen is not loaded");
+        return *cliente;
+    }
+
+    bool PantallaAbierta() { return forms::IfLoaded<Cliente>() != nullptr; }
+
+    // Types into the widget as a user does; "\b" is Backspace, "\r" Enter.
+    void Teclear(forms::Control& control, const QString& texto) {
+        for (QChar ch : texto) {
+            QWidget* w = control.Widget();
+            if (ch == QLatin1Char('\b')) {
+                QTest::keyClick(w, Qt::Key_Backspace);
+            } else if (ch == QLatin1Char('\r')) {
+                QTest::keyClick(w, Qt::Key_Return);
+            } else {
+                QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(w, &pulsada);
+                QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+                QApplication::sendEvent(w, &soltada);
+            }
+            Procesar();
+        }
+    }
+
+    // Gives the box the focus, which selects its whole text, and types over it.
+    void Reemplazar(forms::TextBox& caja, const QString& texto) {
+        caja.SetFocus();
+        Procesar();
+        Teclear(caja, U("\b") + texto);
+    }
+
+    void Pulsar(forms::CommandButton& boton) {
+        QTest::mouseClick(boton.Widget(), Qt::LeftButton);
+        Procesar();
+    }
+
+    void Repintar() {
+        Pantalla().ClientWidget()->repaint();
+        Procesar();
+    }
+
+    Cliente& AbrirNuevo() {
+        Pulsar(Selector().Command1);
+        return Pantalla();
+    }
+
+    // Types the start of the surnames in the picker and presses Enter.
+    Cliente& AbrirCliente(const QString& apellidos) {
+        Reemplazar(Selector().Text1, apellidos);
+        Teclear(Selector().Text1, U("\r"));
+        return Pantalla();
+    }
+
+    void DobleClicEnFila(forms::ListBox& lista, int fila) {
+        auto* vista = qobject_cast<QAbstractItemView*>(lista.Widget());
+        ASSERT_NE(vista, nullptr);
+        const QPoint centro = vista->visualRect(vista->model()->index(fila, 0)).center();
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+        QTest::mouseDClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+        Procesar();
+    }
+
+    // A new client with every required box filled.
+    Cliente& NuevoValido(const QString& apellidos = U("PRUEBA")) {
+        Cliente& c = AbrirNuevo();
+        Reemplazar(c.Text1, U("Pedro"));
+        Reemplazar(c.Text2, apellidos);
+        Reemplazar(c.Text9, U("mayor"));
+        Reemplazar(c.Text10, U("1"));
+        return c;
+    }
+
+    // The stored row of a client, field by field; empty when there is none.
+    std::map<QString, QVariant> FilaCliente(int codigo) {
+        std::map<QString, QVariant> fila;
+        auto base = dao::Workspace::Default().OpenDatabase(U("Quelvar.mdb"), true);
+        auto rs = base->OpenRecordset(U("SELECT * FROM CLIENTES WHERE Codigo = ?"), {codigo});
+        if (!rs->Eof()) {
+            for (int i = 0; i < rs->FieldCount(); ++i)
+                fila[rs->Fields(i).Name()] = rs->Fields(i).Value();
+        }
+        rs->Close();
+        base->Close();
+        return fila;
+    }
+
+    QVariant Valor(const QString& sql, const std::vector<QVariant>& parametros = {}) {
+        auto base = dao::Workspace::Default().OpenDatabase(U("Quelvar.mdb"), true);
+        auto rs = base->OpenRecordset(sql, parametros);
+        const QVariant v = rs->Eof() ? QVariant() : rs->Fields(0).Value();
+        rs->Close();
+        base->Close();
+        return v;
+    }
+
+    int Contar(const QString& tabla) { return Valor(U("SELECT COUNT(*) FROM ") + tabla).toInt(); }
+
+    // The picker's row for a client code, or -1.
+    int FilaSelector(int codigo) {
+        forms::ListBox& lista = Selector().List1;
+        for (int i = 0; i < lista.ListCount(); ++i)
+            if (lista.ItemData(i) == codigo) return i;
+        return -1;
+    }
+
+    const forms::testing::ShownBox& UltimoCuadro() { return cuadros().Shown().back(); }
+};
+
+// ---------------------------------------------------------------------------------------
+// Loading
+
+TEST_F(ClienteTest, NewClientStartsWithTheDefaultsAndTodayInTheShownOrder) {
+    Cliente& c = AbrirNuevo();
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_FALSE(Selector().Visible());
+    EXPECT_TRUE(c.Visible());
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteAbierto, 1);
+    EXPECT_EQ(c.Label2.Caption(), "");
+    EXPECT_EQ(c.List1.ListCount(), 0);
+    EXPECT_EQ(c.Text3.Text(), "91");
+    EXPECT_EQ(c.Text8.Text(), "C/");
+    EXPECT_EQ(c.Text12.Text(), "MADRID");
+    EXPECT_EQ(c.Text13.Text(), "28013");
+    EXPECT_EQ(c.Text14.Text(), "MADRID");
+    EXPECT_EQ(c.Text15.Text(), frame::FormatearFecha(QDate::currentDate(), 0));
+    EXPECT_TRUE(c.Option1(0).Value());
+    EXPECT_TRUE(c.Text1.HasFocus());
+}
+
+TEST_F(ClienteTest, ExistingClientShowsItsRowAndItsAnimals) {
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_EQ(c.Label2.Caption(), "1");
+    const std::vector<QString> esperado = {"",           U("Ana"),   U("ALONSO"),  U("91"),
+                                           U("5551234"), U(""),      U("5554321"), U("12345678Z"),
+                                           U("C/"),      U("MAYOR"), U("12"),      U("3º B"),
+                                           U("MADRID"),  U("28013"), U("MADRID"),  U("05/03/1998")};
+    for (int n = 1; n <= 15; ++n) EXPECT_EQ(c.Caja(n).Text(), esperado[n]) << "Text" << n;
+    EXPECT_TRUE(c.Option1(0).Value());
+    ASSERT_EQ(c.List1.ListCount(), 2);
+    EXPECT_EQ(c.List1.List(0), "TOBY");
+    EXPECT_EQ(c.List1.ItemData(0), 10);
+    EXPECT_EQ(c.List1.List(1), "MISI");
+    EXPECT_EQ(c.List1.ItemData(1), 11);
+    // Shown with animals: the first one is selected and the list has the focus.
+    EXPECT_EQ(c.List1.ListIndex(), 0);
+    EXPECT_TRUE(c.List1.HasFocus());
+}
+
+struct CasoRotulos {
+    bool catalogo;
+    const char* codigo;     // Label1(14)
+    const char* pista;      // Label1(13)
+    const char* nombreVia;  // Label1(6)
+    const char* bloque;     // Label5
+    const char* cancelar;   // Command4
+};
+
+class RotulosTest : public ClienteTest, public ::testing::WithParamInterface<CasoRotulos> {};
+
+TEST_P(RotulosTest, CaptionsComeFromTheCatalogueOnlyWhileItIsOn) {
+    const CasoRotulos& k = GetParam();
+    frame::Modulo1().EstadoPrograma.IdiomaCargado = k.catalogo ? frame::kActivado : 0;
+    Cliente& c = AbrirNuevo();
+    EXPECT_EQ(c.Label1(14).Caption(), U(k.codigo));
+    EXPECT_EQ(c.Label1(13).Caption(), U(k.pista));
+    EXPECT_EQ(c.Label1(6).Caption(), U(k.nombreVia));
+    EXPECT_EQ(c.Label5.Caption(), U(k.bloque));
+    EXPECT_EQ(c.Command4.Caption(), U(k.cancelar));
+    EXPECT_EQ(Caption(), kConSegmento);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogo, RotulosTest,
+    ::testing::Values(
+        CasoRotulos{true, "- Código:", "- ( C/ Plz. Pº. etc...)", "- Nombre:",
+                    "Haga doble click sobre un animal para ver sus datos.", "Cancelar"},
+        CasoRotulos{false, "Código:", "( C/ Plz. Pº. etc...)", "- Nombre:", "Label5", "CANCELAR"}));
+
+TEST_F(ClienteTest, TabGoesThroughTheBoxesWithTheDateAfterTheIdentityNumber) {
+    Cliente& c = AbrirNuevo();
+    const std::vector<forms::Control*> orden = {
+        &c.Text1,  &c.Text2,    &c.Text3,    &c.Text4,    &c.Text5,    &c.Text6,   &c.Text7,
+        &c.Text15, &c.Text8,    &c.Text9,    &c.Text10,   &c.Text11,   &c.Text12,  &c.Text13,
+        &c.Text14, &c.Command5, &c.Command4, &c.Command2, &c.Command3, &c.Command6};
+    ASSERT_TRUE(c.Text1.HasFocus());
+    for (std::size_t i = 1; i < orden.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Procesar();
+        EXPECT_TRUE(orden[i]->HasFocus()) << "stop " << i;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Typing
+
+struct CasoTecleo {
+    int caja;
+    const char* tecleado;
+    const char* esperado;
+    int pitidos;
+};
+
+class TecleoTest : public ClienteTest, public ::testing::WithParamInterface<CasoTecleo> {};
+
+TEST_P(TecleoTest, EachBoxTakesWhatItsFilterLetThrough) {
+    const CasoTecleo& k = GetParam();
+    Cliente& c = AbrirNuevo();
+    forms::TextBox& caja = c.Caja(k.caja);
+    caja.SetFocus();
+    Procesar();
+    Teclear(caja, U("\b"));
+    forms::testing::ResetBeepCount();
+    Teclear(caja, U(k.tecleado));
+    EXPECT_EQ(caja.Text(), U(k.esperado));
+    EXPECT_EQ(forms::testing::BeepCount(), k.pitidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filtros, TecleoTest,
+    ::testing::Values(
+        // The surname box: capitals, Ñ, digits and - . / and space; nothing else, with a beep.
+        CasoTecleo{2, "muñoz", "MUÑOZ", 0}, CasoTecleo{2, "ÑANDU", "ÑANDU", 0},
+        CasoTecleo{2, "san-juan./2 b", "SAN-JUAN./2 B", 0}, CasoTecleo{2, "garcía", "GARCA", 1},
+        CasoTecleo{2, "o'neil", "ONEIL", 1}, CasoTecleo{2, "güell", "GELL", 1},
+        CasoTecleo{2, "ÁVILA", "VILA", 1}, CasoTecleo{2, "a,b\r", "AB", 2},
+        CasoTecleo{2, "abc\b", "AB", 0},
+        // Capital boxes keep accents and turn them into capitals.
+        CasoTecleo{9, "peñón del río", "PEÑÓN DEL RÍO", 0},
+        CasoTecleo{7, "x1234567l", "X1234567L", 0}, CasoTecleo{15, "1/2/2003", "1/2/2003", 0},
+        // As typed.
+        CasoTecleo{1, "José Mª", "José Mª", 0}, CasoTecleo{4, "91 555-12 ab", "91 555-12 ab", 0},
+        CasoTecleo{13, "e28013", "e28013", 0},
+        // The street type takes five characters.
+        CasoTecleo{8, "avenida", "AVENI", 0}),
+    [](const auto& info) {
+        return "Text" + std::to_string(info.param.caja) + "_" + std::to_string(info.index);
+    });
+
+// ---------------------------------------------------------------------------------------
+// The check
+
+struct CasoComprobacion {
+    const char* nombre;
+    std::vector<std::pair<int, const char*>> tecleado;  // box and the text typed over it
+    int mensaje;                                        // 0: the text too long for its field
+    int foco;
+    std::vector<std::pair<int, const char*>> despues;  // boxes as the check leaves them
+};
+
+class ComprobacionTest : public ClienteTest,
+                         public ::testing::WithParamInterface<CasoComprobacion> {};
+
+TEST_P(ComprobacionTest, FirstFailingRuleWarnsAndKeepsTheFocusOnItsBox) {
+    const CasoComprobacion& k = GetParam();
+    Cliente& c = NuevoValido();
+    for (const auto& [caja, texto] : k.tecleado) Reemplazar(c.Caja(caja), U(texto));
+    cuadros().Answer(forms::vbOK);
+    Pulsar(c.Command5);
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    const auto& aviso = UltimoCuadro();
+    if (k.mensaje != 0) {
+        EXPECT_EQ(aviso.text, TextoIncorporado(k.mensaje));
+    } else {
+        EXPECT_TRUE(aviso.text.contains(U("demasiado largo"))) << aviso.text.toStdString();
+    }
+    EXPECT_EQ(aviso.style, 48);
+    EXPECT_EQ(aviso.title, kTituloAviso);
+    for (const auto& [caja, texto] : k.despues) EXPECT_EQ(c.Caja(caja).Text(), U(texto)) << caja;
+
+    // Nothing was written and the screen stays for correction, its focus where the warning
+    // put it also after the screen is painted again.
+    EXPECT_EQ(Contar(U("CLIENTES")), 3);
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    ASSERT_TRUE(PantallaAbierta());
+    EXPECT_TRUE(c.Visible());
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_TRUE(c.Caja(k.foco).HasFocus());
+    Repintar();
+    EXPECT_TRUE(c.Caja(k.foco).HasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reglas, ComprobacionTest,
+    ::testing::Values(
+        CasoComprobacion{"Nombre", {{1, ""}}, 106, 1, {}},
+        CasoComprobacion{"Apellidos", {{2, ""}}, 107, 2, {}},
+        // Fillings before the failing rule stay done.
+        CasoComprobacion{"NombreVia",
+                         {{3, ""}, {7, ""}, {8, ""}, {9, ""}},
+                         108,
+                         9,
+                         {{3, "-"}, {7, "-"}, {8, "-"}}},
+        CasoComprobacion{"NumeroVia", {{10, ""}, {11, ""}}, 109, 10, {{11, ""}}},
+        CasoComprobacion{
+            "Poblacion", {{12, ""}, {11, ""}, {14, ""}}, 28, 12, {{11, "-"}, {14, ""}}},
+        CasoComprobacion{"FechaImposible",
+                         {{12, "toledo"}, {14, ""}, {15, "31/02/2020"}},
+                         111,
+                         15,
+                         {{14, "TOLEDO"}}},
+        CasoComprobacion{"FechaTexto", {{15, "ayer"}}, 111, 15, {}},
+        // Lengths come from the table: these boxes have no typing limit.
+        CasoComprobacion{"CodigoPostal", {{13, "12345678901"}}, 0, 13, {}},
+        CasoComprobacion{"Telefono", {{4, "12345678901234567890123456"}}, 0, 4, {}},
+        CasoComprobacion{"Fax", {{6, "12345678901234567890123456"}}, 0, 6, {}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(ClienteTest, OptionalBoxesAreFilledAndBlanksPass) {
+    Cliente& c = AbrirNuevo();
+    Reemplazar(c.Text1, U("  "));
+    Reemplazar(c.Text2, U("LOPEZ"));
+    for (int n : {3, 7, 8, 11, 14}) Reemplazar(c.Caja(n), U(""));
+    Reemplazar(c.Text9, U("   "));
+    Reemplazar(c.Text10, U("7"));
+    Reemplazar(c.Text13, U(""));
+    cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
+    Pulsar(c.Command5);
+
+    const int codigo =
+        Valor(U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("LOPEZ")}).toInt();
+    const auto fila = FilaCliente(codigo);
+    ASSERT_FALSE(fila.empty());
+    EXPECT_EQ(fila.at("Nombre").toString(), "  ");
+    EXPECT_EQ(fila.at("NombreVia").toString(), "   ");
+    EXPECT_EQ(fila.at("Prefijo").toString(), "-");
+    EXPECT_EQ(fila.at("NIF").toString(), "-");
+    EXPECT_EQ(fila.at("Via").toString(), "-");
+    EXPECT_EQ(fila.at("PisoVia").toString(), "-");
+    EXPECT_EQ(fila.at("provincia").toString(), "MADRID");
+    // Empty phones, fax and postal code are never written into a new row.
+    EXPECT_TRUE(fila.at("Telefono_A").isNull());
+    EXPECT_TRUE(fila.at("FAX").isNull());
+    EXPECT_TRUE(fila.at("CP").isNull());
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving a new client
+
+class NuevoClienteTest : public ClienteTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NuevoClienteTest, SavedOnlyAfterYesAndListedInItsSortedPlace) {
+    const bool si = GetParam() == forms::vbYes;
+    Cliente& c = NuevoValido(U("bravo muñoz"));
+    Reemplazar(c.Text4, U("600111222"));
+    cuadros().Answer(GetParam(), U("¿Desea actualizar los Datos?"));
+    Pulsar(c.Command5);
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(UltimoCuadro().style, 36);
+    EXPECT_EQ(UltimoCuadro().title, kTituloPregunta);
+    // Whatever the answer, the screen closes and the picker comes back.
+    EXPECT_FALSE(PantallaAbierta());
+    EXPECT_EQ(Caption(), U("Quelvar"));
+    EXPECT_TRUE(Selector().Visible());
+    const auto& m1 = frame::Modulo1();
+    EXPECT_EQ(m1.EstadoNavegacion.ClienteNuevo, 0);
+    EXPECT_EQ(m1.EstadoNavegacion.ClienteAbierto, 0);
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    // The copy of the boxes stands after either answer.
+    EXPECT_EQ(m1.ClienteActual.ApellidosCliente, U("BRAVO MUÑOZ"));
+
+    const QVariant codigo =
+        Valor(U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("BRAVO MUÑOZ")});
+    if (!si) {
+        EXPECT_FALSE(codigo.isValid());
+        EXPECT_EQ(Contar(U("CLIENTES")), 3);
+        EXPECT_EQ(Selector().List1.ListCount(), 3);
+        return;
+    }
+    ASSERT_TRUE(codigo.isValid());
+    EXPECT_EQ(m1.ClienteActual.CodigoCliente, codigo.toInt());
+    const auto fila = FilaCliente(codigo.toInt());
+    EXPECT_EQ(fila.at("Nombre").toString(), "Pedro");
+    EXPECT_EQ(fila.at("Prefijo").toString(), "91");
+    EXPECT_EQ(fila.at("Telefono_A").toString(), "600111222");
+    EXPECT_TRUE(fila.at("Telefono_B").isNull());
+    EXPECT_EQ(fila.at("NIF").toString(), "-");
+    EXPECT_EQ(fila.at("Via").toString(), "C/");
+    EXPECT_EQ(fila.at("NombreVia").toString(), "MAYOR");
+    EXPECT_EQ(fila.at("NumeroVia").toString(), "1");
+    EXPECT_EQ(fila.at("PisoVia").toString(), "-");
+    EXPECT_EQ(fila.at("poblacion").toString(), "MADRID");
+    EXPECT_EQ(fila.at("CP").toString(), "28013");
+    EXPECT_EQ(fila.at("provincia").toString(), "MADRID");
+    EXPECT_EQ(fila.at("FechaAlta").toDate(), QDate::currentDate());
+    EXPECT_TRUE(fila.at("Notas").isNull());
+
+    // ALONSO, BLANCO, then the new row, then CANO.
+    forms::ListBox& lista = Selector().List1;
+    ASSERT_EQ(lista.ListCount(), 4);
+    EXPECT_EQ(lista.List(2), U("BRAVO MUÑOZ, Pedro"));
+    EXPECT_EQ(lista.ItemData(2), codigo.toInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuestas, NuevoClienteTest,
+                         ::testing::Values(forms::vbYes, forms::vbNo));
+
+TEST_F(ClienteTest, CancelWritesNothingAndReturnsToThePicker) {
+    Cliente& c = NuevoValido();
+    Pulsar(c.Command4);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_FALSE(PantallaAbierta());
+    EXPECT_EQ(Contar(U("CLIENTES")), 3);
+    EXPECT_EQ(Caption(), U("Quelvar"));
+    EXPECT_TRUE(Selector().Visible());
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteNuevo, 0);
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteAbierto, 0);
+}
+
+// ---------------------------------------------------------------------------------------
+// Saving an existing client
+
+TEST_F(ClienteTest, ChangedClientKeepsAnEmptiedPhoneAndStoresAnEmptiedPostalCode) {
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    Reemplazar(c.Text9, U("alcalá"));
+    Reemplazar(c.Text4, U(""));
+    Reemplazar(c.Text13, U(""));
+    cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
+    Pulsar(c.Command5);
+
+    EXPECT_FALSE(PantallaAbierta());
+    EXPECT_EQ(Caption(), U("Quelvar"));
+    const auto fila = FilaCliente(1);
+    EXPECT_EQ(fila.at("NombreVia").toString(), U("ALCALÁ"));
+    EXPECT_EQ(fila.at("Telefono_A").toString(), "5551234");
+    ASSERT_FALSE(fila.at("CP").isNull());
+    EXPECT_EQ(fila.at("CP").toString(), "");
+    EXPECT_EQ(fila.at("FechaAlta").toDate(), QDate(1998, 3, 5));
+    EXPECT_EQ(fila.at("Notas").toString(), "Buena clienta");
+    EXPECT_EQ(frame::Modulo1().ClienteActual.NombreViaCliente, U("ALCALÁ"));
+
+    // Opened again, the stored phone is back.
+    Cliente& otra = AbrirCliente(U("ALONSO"));
+    EXPECT_EQ(otra.Text4.Text(), "5551234");
+}
+
+TEST_F(ClienteTest, NullFieldsShowAsDashesAndTheFirstSaveWritesThem) {
+    Cliente& c = AbrirCliente(U("CANO"));
+    for (int n = 3; n <= 14; ++n) EXPECT_EQ(c.Caja(n).Text(), "-") << "Text" << n;
+    EXPECT_EQ(c.Text15.Text(), "1/1/1997");
+    EXPECT_EQ(c.List1.ListCount(), 0);
+    EXPECT_TRUE(c.Text1.HasFocus());
+
+    // Nothing typed, but "-" differs from a Null field: that is a change.
+    cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
+    Pulsar(c.Command5);
+    const auto fila = FilaCliente(3);
+    for (const char* campo : {"Prefijo", "Telefono_A", "Telefono_B", "FAX", "NIF", "Via",
+                              "NombreVia", "NumeroVia", "PisoVia", "poblacion", "CP", "provincia"})
+        EXPECT_EQ(fila.at(U(campo)).toString(), "-") << campo;
+    EXPECT_EQ(fila.at("FechaAlta").toDate(), QDate(1997, 1, 1));
+    EXPECT_TRUE(fila.at("Notas").isNull());
+}
+
+TEST_F(ClienteTest, UnchangedClientAsksNothingAndLeavesNoTransaction) {
+    Cliente& c = AbrirCliente(U("BLANCO"));
+    Pulsar(c.Command5);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_FALSE(PantallaAbierta());
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    EXPECT_EQ(Selector().List1.ListCount(), 3);
+    EXPECT_EQ(Selector().List1.List(1), U("BLANCO, Luis"));
+}
+
+// The registration date is read back in the order it was shown in, whatever the date order
+// setting says by the time of the save.
+struct CasoOrdenFecha {
+    const char* nombre;
+    short ordenAlAbrir;
+    short ordenAlGrabar;
+    const char* fechaMostrada;
+    const char* fechaTecleada;  // "" leaves it as shown
+    bool otroCambio;
+    QDate guardada;
+};
+
+class OrdenFechaTest : public ClienteTest, public ::testing::WithParamInterface<CasoOrdenFecha> {
+  protected:
+    void Preparar() override {
+        Ejecutar(U("Quelvar.mdb"),
+                 U("UPDATE Defectos SET tipofecha = %1").arg(GetParam().ordenAlAbrir));
+    }
+};
+
+TEST_P(OrdenFechaTest, ChangingTheDateOrderWhileOpenNeverSwapsDayAndMonth) {
+    const CasoOrdenFecha& k = GetParam();
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    EXPECT_EQ(c.Text15.Text(), U(k.fechaMostrada));
+    EXPECT_TRUE(c.Option1(k.ordenAlAbrir != 0 ? 1 : 0).Value());
+    if (*k.fechaTecleada) Reemplazar(c.Text15, U(k.fechaTecleada));
+    if (k.otroCambio) Reemplazar(c.Text11, U("1º A"));
+    // The default values screen changes the setting while this screen waits behind it.
+    frame::Modulo1().ValoresDefecto.TipoFecha = k.ordenAlGrabar;
+
+    const bool cambia = k.otroCambio || *k.fechaTecleada;
+    if (cambia) cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
+    Pulsar(c.Command5);
+    EXPECT_EQ(cuadros().Shown().size(), cambia ? 1u : 0u);
+    EXPECT_FALSE(PantallaAbierta());
+    EXPECT_EQ(FilaCliente(1).at("FechaAlta").toDate(), k.guardada);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, OrdenFechaTest,
+    ::testing::Values(
+        CasoOrdenFecha{"DiaPrimeroSinCambios", 0, 1, "05/03/1998", "", false, QDate(1998, 3, 5)},
+        CasoOrdenFecha{"DiaPrimeroOtroCampo", 0, 1, "05/03/1998", "", true, QDate(1998, 3, 5)},
+        CasoOrdenFecha{"DiaPrimeroTecleada", 0, 1, "05/03/1998", "07/04/2001", false,
+                       QDate(2001, 4, 7)},
+        CasoOrdenFecha{"MesPrimeroOtroCampo", 1, 0, "03/05/1998", "", true, QDate(1998, 3, 5)},
+        CasoOrdenFecha{"MesPrimeroTecleada", 1, 0, "03/05/1998", "07/04/2001", false,
+                       QDate(2001, 7, 4)}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------------------
+// Keeping the picker in step
+
+struct CasoRenombre {
+    const char* nombre;
+    bool otroSeleccionado;  // the picker's selection is on BLANCO, as the search leaves it
+};
+
+class RenombreTest : public ClienteTest, public ::testing::WithParamInterface<CasoRenombre> {};
+
+TEST_P(RenombreTest, RenamedRowMovesToItsSortedPlaceAndTheSelectionStays) {
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    forms::ListBox& lista = Selector().List1;
+    if (GetParam().otroSeleccionado) lista.SetListIndex(FilaSelector(2), false);
+    Reemplazar(c.Text2, U("diaz"));
+    cuadros().Answer(forms::vbYes);
+    Pulsar(c.Command5);
+
+    ASSERT_EQ(lista.ListCount(), 3);
+    EXPECT_EQ(lista.List(0), U("BLANCO, Luis"));
+    EXPECT_EQ(lista.List(1), U("CANO, Eva"));
+    EXPECT_EQ(lista.List(2), U("DIAZ, Ana"));
+    EXPECT_EQ(lista.ItemData(2), 1);
+    const int seleccionado = GetParam().otroSeleccionado ? 2 : 1;
+    EXPECT_EQ(lista.ListIndex(), FilaSelector(seleccionado));
+    EXPECT_EQ(FilaCliente(1).at("Apellidos").toString(), "DIAZ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seleccion, RenombreTest,
+                         ::testing::Values(CasoRenombre{"ElMismo", false},
+                                           CasoRenombre{"OtroCliente", true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------------------
+// Failures while saving
+
+TEST_F(ClienteTest, RowDeletedMeanwhileIsAWarningAndTheTypingStays) {
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    Ejecutar(U("Quelvar.mdb"), U("DELETE FROM CLIENTES WHERE Codigo = 1"));
+    Reemplazar(c.Text9, U("alcala"));
+    cuadros().Answer(forms::vbOK, U("No se ha encontrado el cliente"));
+    Pulsar(c.Command5);
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(UltimoCuadro().style, 48);
+    EXPECT_EQ(UltimoCuadro().title, kTituloAviso);
+    ASSERT_TRUE(PantallaAbierta());
+    EXPECT_TRUE(c.Visible());
+    EXPECT_EQ(c.Text9.Text(), "ALCALA");
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_TRUE(FilaCliente(1).empty());
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    EXPECT_EQ(frame::Modulo1().ClienteActual.NombreViaCliente, "MAYOR");
+}
+
+struct CasoRechazo {
+    const char* nombre;
+    bool nuevo;
+    const char* disparador;
+};
+
+class RechazoTest : public ClienteTest, public ::testing::WithParamInterface<CasoRechazo> {};
+
+TEST_P(RechazoTest, RefusedWriteIsRolledBackAndTheScreenStays) {
+    const CasoRechazo& k = GetParam();
+    Ejecutar(U("Quelvar.mdb"), U("CREATE TRIGGER Rechazo BEFORE %1 ON CLIENTES "
+                                 "BEGIN SELECT RAISE(ABORT, 'archivo bloqueado'); END")
+                                   .arg(U(k.disparador)));
+    Cliente& c = k.nuevo ? NuevoValido(U("GIL")) : AbrirCliente(U("ALONSO"));
+    const auto antes = frame::Modulo1().ClienteActual;
+    Reemplazar(c.Text11, U("2º C"));
+    cuadros().Answer(forms::vbOK);
+    Pulsar(c.Command5);
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(UltimoCuadro().style, 48);
+    EXPECT_EQ(UltimoCuadro().title, kTituloAviso);
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    ASSERT_TRUE(PantallaAbierta());
+    EXPECT_EQ(c.Text11.Text(), U("2º C"));
+    EXPECT_EQ(c.Label2.Caption(), k.nuevo ? "" : "1");
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteNuevo, k.nuevo ? 1 : 0);
+    EXPECT_EQ(frame::Modulo1().ClienteActual.PisoViaCliente, antes.PisoViaCliente);
+    EXPECT_EQ(frame::Modulo1().ClienteActual.CodigoCliente, antes.CodigoCliente);
+    EXPECT_EQ(Contar(U("CLIENTES")), 3);
+    EXPECT_EQ(FilaCliente(1).at("PisoVia").toString(), U("3º B"));
+
+    // Once the engine takes it again, the same typing saves as usual.
+    Ejecutar(U("Quelvar.mdb"), U("DROP TRIGGER Rechazo"));
+    cuadros().Answer(forms::vbYes);
+    Pulsar(c.Command5);
+    EXPECT_FALSE(PantallaAbierta());
+    const QVariant codigo =
+        k.nuevo ? Valor(U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("GIL")})
+                : QVariant(1);
+    ASSERT_TRUE(codigo.isValid());
+    EXPECT_EQ(FilaCliente(codigo.toInt()).at("PisoVia").toString(), U("2º C"));
+    EXPECT_EQ(Selector().List1.ListCount(), k.nuevo ? 4 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RechazoTest,
+                         ::testing::Values(CasoRechazo{"Alta", true, "INSERT"},
+                                           CasoRechazo{"Cambio", false, "UPDATE"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// ---------------------------------------------------------------------------------------
+// The client's animals
+
+class AnimalesTest : public ClienteTest {
+  protected:
+    void SetUp() override {
+        ClienteTest::SetUp();
+        clients::EnlacesAnimales().MostrarAnimal = [this] {
+            ++mostrado;
+            animalNuevo = frame::Modulo1().EstadoNavegacion.AnimalNuevo;
+            captionAlMostrar = Caption();
+        };
+    }
+    int mostrado = 0;
+    short animalNuevo = -1;
+    QString captionAlMostrar;
+};
+
+TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
+    frame::Modulo1().AnimalActual.LetraMacho = U("M");
+    Cliente& c = AbrirCliente(U("BLANCO"));
+    ASSERT_EQ(c.List1.ListCount(), 1);
+    ASSERT_TRUE(c.List1.HasFocus());
+    Teclear(c.List1, U("\r"));
+
+    ASSERT_EQ(mostrado, 1);
+    EXPECT_EQ(animalNuevo, 0);
+    EXPECT_EQ(captionAlMostrar, U("Quelvar - Animal"));
+    EXPECT_EQ(Caption(), U("Quelvar - Animal"));
+    EXPECT_FALSE(c.Visible());
+    EXPECT_FALSE(Selector().Visible());
+    const auto& a = frame::Modulo1().AnimalActual;
+    EXPECT_EQ(a.CodigoAnimal, 12);
+    EXPECT_EQ(a.NombreAnimal.toString(), "-");
+    EXPECT_EQ(a.EspecieAnimal.toString(), "-");
+    EXPECT_EQ(a.RazaAnimal.toString(), "-");
+    EXPECT_EQ(a.SexoAnimal, "M");
+    EXPECT_EQ(a.PielAnimal.toString(), "-");
+    EXPECT_EQ(a.PeloAnimal, "-");
+    EXPECT_EQ(a.NacidoAnimal, QDate(1995, 1, 1));
+    EXPECT_EQ(a.CastradoAnimal.toString(), "");
+    EXPECT_EQ(a.ProxVisitaAnimal, QDate(2999, 1, 1));
+    EXPECT_EQ(a.ChipAnimal.toString(), "-");
+    EXPECT_EQ(a.IdentificacionAnimal.toString(), "-");
+    EXPECT_EQ(a.ChapaAnimal.toString(), "-");
+    EXPECT_EQ(a.HistoriaAnimal.toString(), "-");
+    EXPECT_EQ(a.ImagenAnimal, "-");
+}
+
+TEST_F(AnimalesTest, DoubleClickOpensTheClickedAnimalAndTheReturnSelectsTheFirstAgain) {
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    DobleClicEnFila(c.List1, 0);
+    ASSERT_EQ(mostrado, 1);
+    const auto& a = frame::Modulo1().AnimalActual;
+    EXPECT_EQ(a.CodigoAnimal, 10);
+    EXPECT_EQ(a.NombreAnimal.toString(), "TOBY");
+    EXPECT_EQ(a.SexoAnimal, "M");
+    EXPECT_EQ(a.CastradoAnimal.toString(), "S");
+    EXPECT_EQ(a.NacidoAnimal, QDate(2010, 6, 15));
+    EXPECT_EQ(a.ProxVisitaAnimal, QDate(2024, 1, 10));
+    EXPECT_EQ(a.HistoriaAnimal.toString(), "Sano");
+    EXPECT_EQ(a.ImagenAnimal, "TOBY");
+
+    // As the animal screen comes back: its segment goes, the client's returns.
+    frame::QuitarTituloVentana(U("Animal"));
+    frame::AgregarTituloVentana(U("Datos Cliente"));
+    c.List1.SetListIndex(1);
+    c.SetVisible(true);
+    c.Show();
+    Procesar();
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_EQ(c.List1.ListIndex(), 0);
+    EXPECT_TRUE(c.List1.HasFocus());
+}
+
+TEST_F(AnimalesTest, AnimalMissingFromTheTableIsAWarningAndOpensNothing) {
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    Ejecutar(U("Quelvar.mdb"), U("DELETE FROM ANIMALES WHERE Codigo = 10"));
+    cuadros().Answer(forms::vbOK, U("No se ha encontrado el animal"));
+    Teclear(c.List1, U("\r"));
+    EXPECT_EQ(mostrado, 0);
+    EXPECT_EQ(UltimoCuadro().title, kTituloAviso);
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_TRUE(c.Visible());
+    EXPECT_EQ(frame::Modulo1().AnimalActual.CodigoAnimal, 0);
+}
+
+TEST_F(AnimalesTest, AnimalScreenThatFailsToOpenLeavesTheClientScreenInFront) {
+    clients::EnlacesAnimales().MostrarAnimal = [] {
+        throw dao::DaoError(dao::err::TableNotFound, U("No se encuentra la tabla Razas"));
+    };
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    cuadros().Answer(forms::vbOK, U("Razas"));
+    Teclear(c.List1, U("\r"));
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_TRUE(c.Visible());
+}
+
+struct CasoNuevoAnimal {
+    const char* nombre;
+    bool clienteNuevo;
+};
+
+class NuevoAnimalTest : public AnimalesTest,
+                        public ::testing::WithParamInterface<CasoNuevoAnimal> {};
+
+TEST_P(NuevoAnimalTest, OnlyASavedClientGetsANewAnimal) {
+    Cliente& c = GetParam().clienteNuevo ? AbrirNuevo() : AbrirCliente(U("ALONSO"));
+    if (GetParam().clienteNuevo) {
+        cuadros().Answer(forms::vbOK, TextoIncorporado(103));
+        Pulsar(c.Command3);
+        EXPECT_EQ(mostrado, 0);
+        EXPECT_EQ(UltimoCuadro().title, kTituloAviso);
+        EXPECT_EQ(Caption(), kConSegmento);
+        EXPECT_TRUE(c.Visible());
+        EXPECT_EQ(frame::Modulo1().EstadoNavegacion.AnimalNuevo, 0);
+        // The notes have the same rule.
+        cuadros().Answer(forms::vbOK, TextoIncorporado(103));
+        Pulsar(c.Command2);
+        EXPECT_TRUE(c.Visible());
+        return;
+    }
+    Pulsar(c.Command3);
+    EXPECT_EQ(mostrado, 1);
+    EXPECT_EQ(animalNuevo, 1);
+    EXPECT_EQ(captionAlMostrar, U("Quelvar - Animal"));
+    EXPECT_FALSE(c.Visible());
+    EXPECT_FALSE(Selector().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clientes, NuevoAnimalTest,
+                         ::testing::Values(CasoNuevoAnimal{"SinGrabar", true},
+                                           CasoNuevoAnimal{"Grabado", false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+class BorrarAnimalTest : public ClienteTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BorrarAnimalTest, DeletesTheSelectedAnimalOnlyAfterYes) {
+    const bool si = GetParam() == forms::vbYes;
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    QTest::keyClick(c.List1.Widget(), Qt::Key_Down);
+    Procesar();
+    ASSERT_EQ(c.List1.ListIndex(), 1);
+    cuadros().Answer(GetParam(), U("¿Desea borrar el Animal seleccionado?"));
+    Pulsar(c.Command6);
+
+    EXPECT_EQ(UltimoCuadro().style, 36);
+    EXPECT_EQ(UltimoCuadro().title, kTituloPregunta);
+    const bool queda = Valor(U("SELECT COUNT(*) FROM ANIMALES WHERE Codigo = 11")).toInt() == 1;
+    EXPECT_EQ(queda, !si);
+    ASSERT_EQ(c.List1.ListCount(), si ? 1 : 2);
+    EXPECT_EQ(c.List1.List(0), "TOBY");
+    // Its vaccinations stay.
+    EXPECT_EQ(Valor(U("SELECT COUNT(*) FROM Vacunaciones WHERE IdAnimal = 11")).toInt(), 1);
+    EXPECT_TRUE(c.Visible());
+    if (!si) {
+        // The user's choice in the list survives the repaint after the question.
+        Repintar();
+        EXPECT_EQ(c.List1.ListIndex(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Respuestas, BorrarAnimalTest,
+                         ::testing::Values(forms::vbYes, forms::vbNo));
+
+TEST_F(ClienteTest, WithoutTheAnimalScreenOrPrintingTheButtonsLeaveTheScreenAsItIs) {
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    Teclear(c.List1, U("\r"));
+    DobleClicEnFila(c.List1, 1);
+    Pulsar(c.Command3);
+    Pulsar(c.Command7);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_TRUE(c.Visible());
+    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.AnimalNuevo, 0);
+}
+
+TEST_F(ClienteTest, PrintTakesTheScreenAsItStands) {
+    std::vector<QString> impreso;
+    clients::EnlacesAnimales().ImprimirMembrete = [&] { impreso.push_back(U("membrete")); };
+    clients::EnlacesAnimales().ImprimirFichaCliente = [&] {
+        impreso.push_back(forms::Get<Cliente>().Text9.Text());
+    };
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    Reemplazar(c.Text9, U("sin grabar"));
+    Pulsar(c.Command7);
+    EXPECT_EQ(impreso, (std::vector<QString>{U("membrete"), U("SIN GRABAR")}));
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(FilaCliente(1).at("NombreVia").toString(), "MAYOR");
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// The client notes: opened from the client screen, saved after the question or left with
+// "Cancelar", and what happens when the row has gone or the engine refuses the write.
+#include "Cliente.h"
+#include "Dao.h"
+#include "Forms.h"
+#include "Modulo1.h"
+#include "Notascli.h"
+#include "ProgramaClientes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using clients::Cliente;
+using clients::Notascli;
+
+const QString kTrailCliente = QStringLiteral("Quelvar - Datos Cliente");
+const QString kTrailNotas = QStringLiteral("Quelvar - Datos Cliente - Notas");
+
+class NotasTest : public testsupport::ProgramaClientes {
+  protected:
+    void CrearCliente(const QString& notas) {
+        Ejecutar(QStringLiteral("Quelvar.mdb"),
+                 QStringLiteral("INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, NombreVia, "
+                                "Notas) VALUES (1, 'ANA', 'RUIZ', 'MAYOR', %1)")
+                     .arg(testsupport::Literal(notas)));
+    }
+
+    Notascli& AbrirNotas() {
+        Cliente& cliente = AbrirCliente(1);
+        Pulsar(cliente.Command2);
+        Notascli* notas = forms::IfLoaded<Notascli>();
+        if (!notas) throw std::runtime_error("the notes screen did not open");
+        return *notas;
+    }
+
+    QVariant NotasGuardadas() {
+        return Leer(QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 1"));
+    }
+
+    // Closed, back on the client screen with its own segment only, nothing left open.
+    void EsperarVueltaACliente() {
+        EXPECT_FALSE(forms::IsLoaded<Notascli>());
+        EXPECT_EQ(frame::Modulo1().EstadoNavegacion.NotasAbiertas, 0);
+        EXPECT_EQ(Caption(), kTrailCliente);
+        ASSERT_TRUE(forms::IsLoaded<Cliente>());
+        EXPECT_TRUE(forms::Get<Cliente>().Visible());
+        EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    }
+};
+
+TEST_F(NotasTest, OpensWithTheCurrentClientAndItsSegment) {
+    CrearCliente(QStringLiteral("Alérgico a la penicilina"));
+    Notascli& notas = AbrirNotas();
+    EXPECT_EQ(Caption(), kTrailNotas);
+    EXPECT_FALSE(forms::Get<Cliente>().Visible());
+    EXPECT_EQ(notas.Text1.Text(), QStringLiteral("Alérgico a la penicilina"));
+    EXPECT_EQ(notas.Label2.Caption(), "1");
+    EXPECT_EQ(notas.Label5.Caption(), "RUIZ, ANA");
+    EXPECT_EQ(notas.Label1(0).Caption(), "Anotaciones sobre el cliente");
+    EXPECT_EQ(notas.Command3.Caption(), "Actualizar");
+    EXPECT_EQ(notas.Command2.Caption(), "Cancelar");
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.NotasAbiertas, 1);
+}
+
+enum class Tecleo { Nada, Anadir, Vaciar, Sustituir };
+
+struct CasoGuardar {
+    const char* nombre;
+    QString guardadas;  // null: Notas is Null
+    Tecleo tecleo;
+    QString texto;
+    int respuesta;       // 0: no question is expected
+    QVariant esperadas;  // what the file holds afterwards (invalid: Null)
+    QString enMemoria;   // NotasCliente afterwards
+};
+
+void PrintTo(const CasoGuardar& caso, std::ostream* os) { *os << caso.nombre; }
+
+class NotasGuardarTest : public NotasTest, public ::testing::WithParamInterface<CasoGuardar> {};
+
+TEST_P(NotasGuardarTest, Actualizar) {
+    const CasoGuardar& caso = GetParam();
+    CrearCliente(caso.guardadas);
+    Notascli& notas = AbrirNotas();
+    switch (caso.tecleo) {
+        case Tecleo::Nada:
+            break;
+        case Tecleo::Anadir:
+            AlFinal(notas.Text1);
+            Teclear(notas.Text1, caso.texto);
+            break;
+        case Tecleo::Vaciar:
+            Vaciar(notas.Text1);
+            break;
+        case Tecleo::Sustituir:
+            Vaciar(notas.Text1);
+            Teclear(notas.Text1, caso.texto);
+            break;
+    }
+    if (caso.respuesta != 0) cuadros().Answer(caso.respuesta, QStringLiteral("¿Desea actualizar"));
+    Pulsar(notas.Command3);
+
+    if (caso.respuesta != 0) {
+        ASSERT_EQ(cuadros().Shown().size(), 1u);
+        EXPECT_EQ(cuadros().Shown()[0].style, 36);
+        EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Confirmación de Datos");
+    }
+    EXPECT_EQ(NotasGuardadas(), caso.esperadas);
+    EXPECT_EQ(frame::Modulo1().ClienteActual.NotasCliente, caso.enMemoria);
+    EsperarVueltaACliente();
+}
+
+const QString kNulo;
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NotasGuardarTest,
+    ::testing::Values(
+        CasoGuardar{"SinCambioNoPregunta",
+                    "Vacunar en mayo",
+                    Tecleo::Nada,
+                    {},
+                    0,
+                    QString("Vacunar en mayo"),
+                    "Vacunar en mayo"},
+        CasoGuardar{"SoloLaCajaCuenta", "vacunar", Tecleo::Sustituir, "VACUNAR", forms::vbYes,
+                    QString("VACUNAR"), "VACUNAR"},
+        CasoGuardar{
+            "NuloMuestraGuionYLoGuarda", kNulo, Tecleo::Nada, {}, forms::vbYes, QString("-"), "-"},
+        CasoGuardar{"NuloVaciadoNoEsCambio", kNulo, Tecleo::Vaciar, {}, 0, QVariant(), ""},
+        CasoGuardar{
+            "VaciarGuardaTextoVacio", "Algo", Tecleo::Vaciar, {}, forms::vbYes, QString(""), ""},
+        CasoGuardar{"RespuestaNoNoGuarda", "Algo", Tecleo::Anadir, " más", forms::vbNo,
+                    QString("Algo"), "Algo más"},
+        CasoGuardar{"LetrasComillasYLineas", "Algo", Tecleo::Sustituir,
+                    "Ñandú 'mordió' \"dos\"\nÚltima línea: ¿ojo?", forms::vbYes,
+                    QString("Ñandú 'mordió' \"dos\"\r\nÚltima línea: ¿ojo?"),
+                    "Ñandú 'mordió' \"dos\"\r\nÚltima línea: ¿ojo?"}),
+    [](const ::testing::TestParamInfo<CasoGuardar>& info) {
+        return std::string(info.param.nombre);
+    });
+
+TEST_F(NotasTest, AfterNoTheTypedTextIsShownAgainAndAskedAgain) {
+    CrearCliente(QStringLiteral("Antes"));
+    Notascli& notas = AbrirNotas();
+    Vaciar(notas.Text1);
+    Teclear(notas.Text1, QStringLiteral("Después"));
+    cuadros().Answer(forms::vbNo);
+    Pulsar(notas.Command3);
+
+    Pulsar(forms::Get<Cliente>().Command2);
+    Notascli* otra = forms::IfLoaded<Notascli>();
+    ASSERT_NE(otra, nullptr);
+    EXPECT_EQ(otra->Text1.Text(), "Después");
+    cuadros().Answer(forms::vbYes);
+    Pulsar(otra->Command3);
+    EXPECT_EQ(NotasGuardadas(), QVariant(QString("Después")));
+}
+
+TEST_F(NotasTest, CancelarWritesNothing) {
+    CrearCliente(QStringLiteral("Antes"));
+    Notascli& notas = AbrirNotas();
+    AlFinal(notas.Text1);
+    Teclear(notas.Text1, QStringLiteral(" y después"));
+    Pulsar(notas.Command2);
+
+    EXPECT_EQ(NotasGuardadas(), QVariant(QString("Antes")));
+    EXPECT_EQ(frame::Modulo1().ClienteActual.NotasCliente, "Antes");
+    EsperarVueltaACliente();
+    Pulsar(forms::Get<Cliente>().Command2);
+    ASSERT_TRUE(forms::IsLoaded<Notascli>());
+    EXPECT_EQ(forms::Get<Notascli>().Text1.Text(), "Antes");
+}
+
+TEST_F(NotasTest, ANewClientHasNoNotesYet) {
+    frame::Modulo1().EstadoNavegacion.ClienteNuevo = 1;
+    Cliente& cliente = forms::Get<Cliente>();
+    cliente.Show();
+    Procesar();
+    cuadros().Answer(forms::vbOK, QStringLiteral("Antes debe grabar los datos del nuevo Cliente"));
+    Pulsar(cliente.Command2);
+    EXPECT_FALSE(forms::IsLoaded<Notascli>());
+    EXPECT_EQ(Caption(), kTrailCliente);
+    EXPECT_TRUE(cliente.Visible());
+}
+
+// The row went while the notes were open: the user is told, and keeps what was typed.
+TEST_F(NotasTest, ARowDeletedMeanwhileIsReportedAndTheTypingStays) {
+    CrearCliente(QStringLiteral("Antes"));
+    Notascli& notas = AbrirNotas();
+    AlFinal(notas.Text1);
+    Teclear(notas.Text1, QStringLiteral(" y después"));
+    Ejecutar(QStringLiteral("Quelvar.mdb"),
+             QStringLiteral("DELETE FROM CLIENTES WHERE Codigo = 1"));
+    cuadros().Answer(forms::vbOK, QStringLiteral("No se ha encontrado el cliente"));
+    Pulsar(notas.Command3);
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].style, 48);
+    EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
+    ASSERT_TRUE(forms::IsLoaded<Notascli>());
+    EXPECT_EQ(notas.Text1.Text(), "Antes y después");
+    EXPECT_EQ(frame::Modulo1().ClienteActual.NotasCliente, "Antes");
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.NotasAbiertas, 1);
+    EXPECT_EQ(Caption(), kTrailNotas);
+    EXPECT_FALSE(Leer(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")).toInt());
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+}
+
+// A write the engine refuses is rolled back and reported; the screen can save once the
+// cause has gone.
+TEST_F(NotasTest, ARefusedWriteIsRolledBackAndTheScreenStays) {
+    CrearCliente(QStringLiteral("Antes"));
+    Notascli& notas = AbrirNotas();
+    AlFinal(notas.Text1);
+    Teclear(notas.Text1, QStringLiteral(" y después"));
+    Ejecutar(QStringLiteral("Quelvar.mdb"),
+             QStringLiteral("CREATE TRIGGER Rechazar BEFORE UPDATE ON CLIENTES "
+                            "BEGIN SELECT RAISE(ABORT, 'escritura rechazada'); END"));
+    cuadros().Answer(forms::vbOK);
+    Pulsar(notas.Command3);
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].style, 48);
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    ASSERT_TRUE(forms::IsLoaded<Notascli>());
+    EXPECT_EQ(notas.Text1.Text(), "Antes y después");
+    EXPECT_EQ(frame::Modulo1().ClienteActual.NotasCliente, "Antes");
+    EXPECT_EQ(Caption(), kTrailNotas);
+    EXPECT_EQ(NotasGuardadas(), QVariant(QString("Antes")));
+
+    Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TRIGGER Rechazar"));
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(notas.Command3);
+    EXPECT_EQ(NotasGuardadas(), QVariant(QString("Antes y después")));
+    EsperarVueltaACliente();
+}
+
+// A data file whose notes field has a size: a longer text is refused before any write.
+TEST_F(NotasTest, NotesLongerThanTheirFieldAreRefusedBeforeWriting) {
+    const QString archivo = QStringLiteral("Quelvar.mdb");
+    Ejecutar(archivo, QStringLiteral("DROP TABLE CLIENTES"));
+    Ejecutar(archivo,
+             QStringLiteral("CREATE TABLE CLIENTES (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, "
+                            "Nombre VARCHAR(50) COLLATE ES, Apellidos VARCHAR(50) COLLATE ES, "
+                            "Prefijo VARCHAR(7) COLLATE ES, Telefono_A VARCHAR(25) COLLATE ES, "
+                            "Telefono_B VARCHAR(25) COLLATE ES, FAX VARCHAR(25) COLLATE ES, "
+                            "NIF VARCHAR(25) COLLATE ES, Via VARCHAR(5) COLLATE ES, "
+                            "NombreVia VARCHAR(50) COLLATE ES, NumeroVia VARCHAR(10) COLLATE ES, "
+                            "PisoVia VARCHAR(15) COLLATE ES, poblacion VARCHAR(50) COLLATE ES, "
+                            "CP VARCHAR(10) COLLATE ES, provincia VARCHAR(50) COLLATE ES, "
+                            "FechaAlta DATETIME, Notas VARCHAR(10) COLLATE ES)"));
+    Ejecutar(archivo,
+             QStringLiteral("CREATE UNIQUE INDEX \"CLIENTES.PrimaryKey\" ON CLIENTES(Codigo)"));
+    CrearCliente(QStringLiteral("Diez letra"));
+    Notascli& notas = AbrirNotas();
+    AlFinal(notas.Text1);
+    Teclear(notas.Text1, QStringLiteral("s"));
+    cuadros().Answer(forms::vbOK, QStringLiteral("10"));
+    Pulsar(notas.Command3);
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].style, 48);
+    EXPECT_TRUE(notas.Text1.HasFocus());
+    ASSERT_TRUE(forms::IsLoaded<Notascli>());
+    EXPECT_EQ(notas.Text1.Text(), "Diez letras");
+    EXPECT_EQ(Caption(), kTrailNotas);
+    EXPECT_EQ(NotasGuardadas(), QVariant(QString("Diez letra")));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+}
+
+}  // namespace
