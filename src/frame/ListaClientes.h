@@ -1,0 +1,24 @@
+#pragma once
+// The rows of the client list: "Apellidos, Nombre" of every client, with its code as the
+// row's data.
+
+#include <QString>
+
+namespace dao {
+class Database;
+}
+
+namespace forms {
+class ListControl;
+}
+
+namespace frame {
+
+// A client's row text; a Null part adds empty text.
+QString TextoFilaCliente(const QString& apellidos, const QString& nombre);
+
+// Adds every client of the open main database to the list: one query read straight
+// through and one bulk load, so that a list of many thousand clients is sorted once.
+void LlenarListaClientes(dao::Database& base, forms::ListControl& lista);
+
+}  // namespace frame

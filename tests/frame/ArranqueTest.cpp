@@ -1,0 +1,225 @@
+// Start-up of the main window: what it finds of the two data files and the language, what
+// it shows, and what it leaves in the files.
+#include "Arrancar.h"
+#include "Arranque.h"
+#include "Forms.h"
+#include "IdiomaF.h"
+#include "Inicial.h"
+#include "Modulo1.h"
+#include "ProgramaMarco.h"
+#include "Testing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QEvent>
+#include <QRandomGenerator>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+namespace frametest {
+namespace {
+
+const QString kAvisoIdioma = QStringLiteral("El idioma solocitado no está presente");
+
+// Catalogue texts that differ from the built-in ones, so that a test can tell them apart.
+const QString kTitulo8 = QStringLiteral("Quelvar Clínica (catálogo)");
+const QString kSalir21 = QStringLiteral("Salir del programa");
+const QString kNuevo60 = QStringLiteral("Nuevo Cliente (catálogo)");
+
+struct CasoArranque {
+    const char* nombre;
+    bool sinIdiomaMdb;       // Idioma.mdb removed before start-up
+    const char* sqlQuelvar;  // run on Quelvar.mdb before start-up, or nullptr
+    bool aviso;              // the missing-language warning is shown
+    const char* idiomaActual;
+    bool catalogo;  // IdiomaCargado afterwards
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoArranque& c) { return os << c.nombre; }
+
+class ArranqueTest : public ProgramaMarco, public ::testing::WithParamInterface<CasoArranque> {
+  protected:
+    void MarcarCatalogo() {
+        for (const auto& [numero, texto] :
+             {std::pair{8, kTitulo8}, std::pair{21, kSalir21}, std::pair{60, kNuevo60}}) {
+            Ejecutar(QStringLiteral("Idioma.mdb"),
+                     QStringLiteral("UPDATE \"Español\" SET mensaje = '%1' WHERE Numero = %2")
+                         .arg(texto)
+                         .arg(numero));
+        }
+    }
+};
+
+TEST_P(ArranqueTest, LeavesWhatItFound) {
+    const CasoArranque& c = GetParam();
+    MarcarCatalogo();
+    if (c.sinIdiomaMdb) workdir().Remove(QStringLiteral("Idioma.mdb"));
+    if (c.sqlQuelvar) Ejecutar(QStringLiteral("Quelvar.mdb"), QString::fromUtf8(c.sqlQuelvar));
+    if (c.aviso) cuadros().Answer(forms::vbOK, kAvisoIdioma);
+
+    Arrancar();
+
+    ASSERT_EQ(cuadros().Shown().size(), c.aviso ? 1u : 0u);
+    if (c.aviso) {
+        EXPECT_EQ(cuadros().Shown()[0].style, 48);
+        EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Notificación de Error");
+    }
+    const auto& programa = frame::Modulo1().EstadoPrograma;
+    EXPECT_EQ(programa.IdiomaActual, QString::fromUtf8(c.idiomaActual));
+    EXPECT_EQ(frame::IdiomaCargado(), c.catalogo);
+    EXPECT_EQ(frame::Arrancar::CodigoSalida(), 0);
+
+    EXPECT_EQ(Caption(), c.catalogo ? kTitulo8 : frame::TituloAplicacion());
+    struct Tooltip {
+        const char* tag;
+        QString catalogo;
+        const char* incorporado;
+    };
+    for (const Tooltip& t : {Tooltip{"S", kSalir21, "Salir"},
+                             Tooltip{"G", QStringLiteral("Datos Entidad"), "Datos Entidad"},
+                             Tooltip{"L", QStringLiteral("Lengua"), "Lengua"}}) {
+        forms::ToolbarButton* boton = Principal().Toolbar1.ButtonByKey(QString::fromUtf8(t.tag));
+        ASSERT_NE(boton, nullptr);
+        EXPECT_EQ(boton->ToolTipText(), c.catalogo ? t.catalogo : QString::fromUtf8(t.incorporado))
+            << t.tag;
+    }
+
+    // The picker is the home screen in every case, in the texts the catalogue allowed.
+    auto* inicial = forms::IfLoaded<frame::Inicial>();
+    ASSERT_NE(inicial, nullptr);
+    EXPECT_TRUE(inicial->Visible());
+    EXPECT_EQ(inicial->Command1.Caption(), c.catalogo ? kNuevo60 : QStringLiteral("Nuevo Cliente"));
+
+    // Only a missing catalogue file is created, and it is created empty.
+    EXPECT_TRUE(QFile::exists(workdir().FilePath(QStringLiteral("Idioma.mdb"))));
+    if (c.sinIdiomaMdb) EXPECT_TRUE(Tablas(QStringLiteral("Idioma.mdb")).isEmpty());
+    EXPECT_TRUE(Tablas(QStringLiteral("Quelvar.mdb")).contains(QStringLiteral("REGISTRO")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArranqueTest,
+    ::testing::Values(
+        CasoArranque{"BothFilesFine", false, nullptr, false, "Español", true},
+        CasoArranque{"CatalogueFileMissing", true, nullptr, true, "Español", false},
+        CasoArranque{"RegistroMissing", false, "DROP TABLE REGISTRO", false, "Español", true},
+        CasoArranque{"LanguageTableMissing", false, "UPDATE REGISTRO SET Idioma = 'Klingon'", true,
+                     "Klingon", false},
+        CasoArranque{"RegistroWithoutRow", false, "DELETE FROM REGISTRO", true, "", false},
+        CasoArranque{"RegistroNullLanguage", false, "UPDATE REGISTRO SET Idioma = NULL", true, "",
+                     false},
+        CasoArranque{"RegistroEmptyLanguage", false, "UPDATE REGISTRO SET Idioma = ''", true, "",
+                     false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+class ArranqueFijoTest : public ProgramaMarco {};
+
+TEST_F(ArranqueFijoTest, CreatesRegistroWithSpanishOnlyWhenMissing) {
+    Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TABLE REGISTRO"));
+    Arrancar();
+    EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT COUNT(*) FROM REGISTRO"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT Idioma FROM REGISTRO"))
+                  .toString(),
+              "Español");
+}
+
+TEST_F(ArranqueFijoTest, StartsOnceAlthoughActivatedAgain) {
+    workdir().Remove(QStringLiteral("Idioma.mdb"));
+    cuadros().Answer(forms::vbOK, kAvisoIdioma);
+    Arrancar();
+    frame::Inicial* inicial = &Picker();
+    // Hiding the picker shows whether start-up shows it again.
+    inicial->Hide();
+
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(Principal().Widget(), &activa);
+    Principal().Show();
+    Procesar();
+
+    EXPECT_EQ(cuadros().Shown().size(), 1u);  // no second warning
+    EXPECT_EQ(&Picker(), inicial);
+    EXPECT_FALSE(inicial->Visible());
+}
+
+TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
+    forms::Get<frame::Arrancar>().Toolbar1.AddButton(QStringLiteral("X"), QStringLiteral("X"),
+                                                     QStringLiteral("Mi botón"));
+    Arrancar();
+    forms::ToolbarButton* boton = Principal().Toolbar1.ButtonByKey(QStringLiteral("X"));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(boton->ToolTipText(), "Mi botón");
+    PulsarBarra(QStringLiteral("X"));
+    EXPECT_TRUE(Picker().Visible());
+    EXPECT_EQ(forms::LoadedForms().size(), 2u);
+}
+
+// The main data file cannot be used: the program says which file and ends, and leaves
+// every file as it was.
+struct CasoArchivoDatos {
+    const char* nombre;
+    enum class Falla { Falta, Danado, SinClientes } falla;
+    const char* textoAviso;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasoArchivoDatos& c) { return os << c.nombre; }
+
+class ArchivoDatosTest : public ProgramaMarco,
+                         public ::testing::WithParamInterface<CasoArchivoDatos> {
+  protected:
+    std::map<QString, QByteArray> Archivos() {
+        std::map<QString, QByteArray> archivos;
+        for (const QString& nombre : QDir(workdir().Path()).entryList(QDir::Files))
+            archivos[nombre] = workdir().ReadBytes(nombre);
+        return archivos;
+    }
+};
+
+TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
+    const CasoArchivoDatos& c = GetParam();
+    const QString quelvar = QStringLiteral("Quelvar.mdb");
+    switch (c.falla) {
+        case CasoArchivoDatos::Falla::Falta:
+            workdir().Remove(quelvar);
+            break;
+        case CasoArchivoDatos::Falla::Danado: {
+            QByteArray basura(8192, '\0');
+            auto* azar = QRandomGenerator::global();
+            for (char& b : basura) b = static_cast<char>(azar->bounded(256));
+            workdir().WriteBytes(quelvar, basura);
+            break;
+        }
+        case CasoArchivoDatos::Falla::SinClientes:
+            Ejecutar(quelvar, QStringLiteral("DROP TABLE CLIENTES"));
+            break;
+    }
+    const auto antes = Archivos();
+    cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
+
+    Arrancar();
+
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].style, 48);
+    EXPECT_TRUE(cuadros().Shown()[0].text.contains(QStringLiteral("Quelvar.mdb")))
+        << cuadros().Shown()[0].text.toStdString();
+    EXPECT_NE(frame::Arrancar::CodigoSalida(), 0);
+    EXPECT_GE(forms::testing::EndCount(), 1);
+    EXPECT_EQ(Archivos(), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArchivoDatosTest,
+    ::testing::Values(
+        CasoArchivoDatos{"Missing", CasoArchivoDatos::Falla::Falta, "No se encuentra"},
+        CasoArchivoDatos{"RandomBytes", CasoArchivoDatos::Falla::Danado, "No se puede abrir"},
+        CasoArchivoDatos{"WithoutClientTable", CasoArchivoDatos::Falla::SinClientes,
+                         "No se puede usar"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace frametest
