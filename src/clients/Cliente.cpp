@@ -17,6 +17,8 @@ namespace {
 constexpr forms::Color kAzulCabecera = 0x00C00000;
 constexpr forms::Color kAzulMarco = 0x00FF0000;
 constexpr forms::Color kBlanco = 0x00FFFFFF;
+constexpr forms::Color kTextoVentana = 0x80000008;
+constexpr forms::Color kTextoBoton = 0x80000012;
 
 // The boxes of the text fields, in the order the save writes them; FechaAlta (Text15) is a
 // date and is handled on its own.
@@ -29,7 +31,6 @@ constexpr CampoCliente kCampos[] = {
     {6, "FAX"},      {7, "NIF"},        {8, "Via"},     {9, "NombreVia"},  {10, "NumeroVia"},
     {11, "PisoVia"}, {12, "poblacion"}, {13, "CP"},     {14, "provincia"},
 };
-constexpr int kCajaFecha = 15;
 const char* const kCampoFecha = "FechaAlta";
 
 // Emptying a phone or fax box never clears the stored number.
@@ -180,6 +181,14 @@ Cliente::Cliente() {
     Command3.SetFont(U("Times New Roman"), 10.5, true, true);
     Command6.Create(&Frame1, 2760, 1860, 2220, 420, U("Borrar Animal"));
     Command6.SetFont(U("Times New Roman"), 10.5, true, true);
+    // Only the frame's own caption is blue and underlined.
+    List1.SetForeColor(kTextoVentana);
+    Label5.SetForeColor(kTextoVentana);
+    Command3.SetForeColor(kTextoBoton);
+    Command6.SetForeColor(kTextoBoton);
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&List1, &Label5, &Command3, &Command6})
+        c->SetFontUnderline(false);
 
     Command5.Create(this, 5520, 4980, 1620, 495, U("O.K."));
     Command4.Create(this, 7260, 4980, 1620, 495, U("CANCELAR"));
@@ -430,6 +439,14 @@ void Cliente::Command5_Click() {
     const frame::RegistroClienteActual clienteAntes = m1.ClienteActual;
     const QString codigoAntes = Label2.Caption();
 
+    // Read before the transaction begins: the catalogue is another file.
+    QString titulo, pregunta;
+    {
+        frame::LectorMensajes m;
+        titulo = m(32);
+        pregunta = m(33);
+    }
+
     auto& ws = dao::Workspace::Default();
     bool confirmado = false;
     int codigoGrabado = codigo;
@@ -456,9 +473,6 @@ void Cliente::Command5_Click() {
         }
         if (cambiados) {
             tabla->Update();
-            frame::LectorMensajes m;
-            const QString titulo = m(32);
-            const QString pregunta = m(33);
             if (frame::Pregunta(pregunta, titulo)) {
                 ws.CommitTrans();
                 confirmado = true;

@@ -541,7 +541,10 @@ TEST_F(ClienteTest, NullFieldsShowAsDashesAndTheFirstSaveWritesThem) {
 }
 
 TEST_F(ClienteTest, UnchangedClientAsksNothingAndLeavesNoTransaction) {
-    Cliente& c = AbrirCliente(U("BLANCO"));
+    // Opened with a double click on its row of the picker.
+    DobleClicEnFila(Selector().List1, 1);
+    Cliente& c = Pantalla();
+    ASSERT_EQ(c.Label2.Caption(), "2");
     Pulsar(c.Command5);
     EXPECT_TRUE(cuadros().Shown().empty());
     EXPECT_FALSE(PantallaAbierta());
