@@ -5,9 +5,48 @@
 #include <QSize>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 namespace forms {
+
+namespace {
+
+std::uint64_t Prefix(const std::string& key, std::size_t from) {
+    std::uint64_t value = 0;
+    for (std::size_t i = from; i < from + 8; ++i) {
+        value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    }
+    return value;
+}
+
+// The rows' positions in key order, equal keys in arrival order. The first sixteen bytes of
+// each key, held as two integers beside its position, decide most comparisons without
+// reaching the keys themselves.
+std::vector<std::size_t> SortedOrder(const std::vector<ListModel::Row>& rows) {
+    struct Entry {
+        std::uint64_t high;
+        std::uint64_t low;
+        std::size_t at;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        entries.push_back(Entry{Prefix(rows[i].key, 0), Prefix(rows[i].key, 8), i});
+    }
+    std::sort(entries.begin(), entries.end(), [&rows](const Entry& a, const Entry& b) {
+        if (a.high != b.high) return a.high < b.high;
+        if (a.low != b.low) return a.low < b.low;
+        const int c = rows[a.at].key.compare(rows[b.at].key);
+        return c != 0 ? c < 0 : a.at < b.at;
+    });
+    std::vector<std::size_t> order;
+    order.reserve(entries.size());
+    for (const Entry& entry : entries) order.push_back(entry.at);
+    return order;
+}
+
+}  // namespace
 
 ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -103,14 +142,22 @@ int ListModel::InsertMany(const std::vector<std::pair<QString, int>>& incoming, 
     } else {
         // Sort the newcomers once, by position so the rows themselves move once, then merge
         // them after the rows already there that equal them.
-        std::vector<std::size_t> order(fresh.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-        std::stable_sort(order.begin(), order.end(), [&fresh](std::size_t a, std::size_t b) {
-            return fresh[a].key < fresh[b].key;
-        });
+        std::vector<std::size_t> order = SortedOrder(fresh);
         if (!Ordered()) {
-            std::stable_sort(rows_.begin(), rows_.end(),
-                             [](const Row& a, const Row& b) { return a.key < b.key; });
+            // Rows renamed in place go back to their order first; the followed row with them.
+            std::vector<std::size_t> old(rows_.size());
+            std::iota(old.begin(), old.end(), std::size_t{0});
+            std::stable_sort(old.begin(), old.end(), [this](std::size_t a, std::size_t b) {
+                return rows_[a].key < rows_[b].key;
+            });
+            std::vector<Row> sortedRows;
+            sortedRows.reserve(rows_.size());
+            const int before = follow ? *follow : -1;
+            for (std::size_t at = 0; at < old.size(); ++at) {
+                if (follow && static_cast<int>(old[at]) == before) *follow = static_cast<int>(at);
+                sortedRows.push_back(std::move(rows_[old[at]]));
+            }
+            rows_.swap(sortedRows);
         }
         std::vector<Row> merged;
         merged.reserve(rows_.size() + fresh.size());

@@ -6,6 +6,7 @@
 #include "Window.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
@@ -33,7 +34,10 @@ bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::Paint:
-            if (watched == window_.ClientWidget()) QueuePaint(window_);
+            if (watched == window_.ClientWidget() &&
+                PaintsOwnArea(window_.ClientWidget(), static_cast<QPaintEvent*>(event)->region())) {
+                QueuePaint(window_);
+            }
             return false;
         case QEvent::WindowActivate:
             // The main window raises its own activation once, when it first shows.
@@ -45,6 +49,18 @@ bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+// A control that redraws itself (a blinking cursor) has the window paint what lies under it;
+// that is no paint of the window's own: only a region not covered by controls is.
+bool WindowEvents::PaintsOwnArea(QWidget* client, const QRegion& region) {
+    QRegion own = region;
+    for (QObject* child : client->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && widget->isVisible() && !widget->isWindow()) own -= widget->geometry();
+        if (own.isEmpty()) return false;
+    }
+    return !own.isEmpty();
 }
 
 void WindowEvents::UserClose(Window& window) {

@@ -3,6 +3,9 @@
 
 #include <QObject>
 
+class QRegion;
+class QWidget;
+
 namespace forms {
 
 class Window;
@@ -16,6 +19,7 @@ class WindowEvents : public QObject {
     static void UserClose(Window& window);
     static void QueueActivate(Window& window);
     static void QueuePaint(Window& window);
+    static bool PaintsOwnArea(QWidget* client, const QRegion& region);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

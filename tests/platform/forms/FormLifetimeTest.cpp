@@ -241,8 +241,30 @@ TEST_F(FormLifetimeTest, ModalDialogBlocksUntilItHidesOrUnloads) {
     }
 }
 
+TEST_F(FormLifetimeTest, ClosingTheMainWindowUnloadsEveryScreen) {
+    TestMain& main = ShowMain();
+    forms::Get<FormA>().Show();
+    forms::Get<FormB>().Hide();
+    main.Widget()->close();
+    Settle();
+    EXPECT_TRUE(forms::LoadedForms().empty());
+    EXPECT_EQ(Journal(), std::vector<QString>(
+                             {"A load visible=0", "B load visible=0", "B unload", "A unload"}));
+}
+
+// The toolbar's "S": the program ends at once and no screen's closing behaviour runs.
+TEST_F(FormLifetimeTest, EndRunsNoClosingBehaviour) {
+    ShowMain();
+    forms::Get<FormA>().Show();
+    forms::End();
+    Settle();
+    EXPECT_EQ(forms::testing::EndCount(), 1);
+    EXPECT_FALSE(forms::Get<FormA>().Widget()->isVisible());
+    EXPECT_EQ(Journal(), std::vector<QString>({"A load visible=0"}));
+}
+
 class Painted : public forms::Form {
-public:
+  public:
     forms::TextBox Text1;
     forms::TextBox Text2;
     int activations = 0;
@@ -253,7 +275,7 @@ public:
         Text2.Create(this, 120, 600, 2000, 300);
     }
 
-protected:
+  protected:
     void Form_Activate() override { ++activations; }
     // As the screens do: the first paint puts the focus on a box.
     void Form_Paint() override {
@@ -277,6 +299,23 @@ TEST_F(FormLifetimeTest, ActivateAndPaintFollowShowing) {
     p.Show();
     Settle();
     EXPECT_EQ(p.activations, 2);
+}
+
+// A box that redraws itself (its blinking cursor) is no paint of the form: a handler that
+// moves the focus on every paint would otherwise keep taking it back.
+TEST_F(FormLifetimeTest, AControlRedrawingItselfIsNoPaintOfTheForm) {
+    ShowMain();
+    Painted& p = forms::Get<Painted>();
+    p.Show();
+    Settle();
+    const int paints = p.paints;
+    p.Text1.Widget()->repaint();
+    p.Text1.Widget()->update();
+    Settle();
+    EXPECT_EQ(p.paints, paints);
+    p.ClientWidget()->repaint();
+    Settle();
+    EXPECT_EQ(p.paints, paints + 1);
 }
 
 TEST_F(FormLifetimeTest, TabFollowsTabIndex) {

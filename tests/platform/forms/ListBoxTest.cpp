@@ -199,6 +199,14 @@ TEST_F(ListBoxTest, RenamedRowMovesToItsPlaceWithItsDataAndSelection) {
     EXPECT_EQ(f.List1.AddItem("BZ"), 1);
     EXPECT_EQ(f.List1.FindFirstAtOrAfter("C"), 2);
     EXPECT_TRUE(f.clicks.empty());
+    // A bulk load puts the renamed row back in order, the selection with it.
+    ASSERT_EQ(f.List1.List(4), QStringLiteral("AAA"));
+    f.List1.SetListIndex(4, false);
+    f.List1.AddItems({{"ZZ", 9}});
+    EXPECT_TRUE(f.List1.Model().Ordered());
+    EXPECT_EQ(f.List1.List(0), QStringLiteral("AAA"));
+    EXPECT_EQ(f.List1.ListIndex(), 0);
+    EXPECT_EQ(f.List1.ItemData(0), 4);
 }
 
 struct SearchCase {
