@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -192,6 +193,10 @@ void Window::SetVisible(bool visible) {
     if (!s_->outer) return;
     if (s_->kind == Kind::Main) {
         if (visible) {
+            // Without a window manager (a bare X display) maximising does nothing: take
+            // the screen's available area ourselves first.
+            if (QScreen* screen = s_->outer->screen())
+                s_->outer->setGeometry(screen->availableGeometry());
             s_->outer->showMaximized();
         } else {
             s_->outer->hide();
