@@ -86,7 +86,6 @@ void IdiomaF::Form_Load() {
     ColocarCentrado(*this);
 
     auto& programa = Modulo1().EstadoPrograma;
-    programa.IdiomaCargado = kActivado;
     if (!ExisteArchivo(kArchivoIdioma)) {
         dao::Workspace::Default().CreateDatabase(kArchivoIdioma, kLocaleCatalogo)->Close();
         programa.IdiomaCargado = 0;
@@ -105,7 +104,7 @@ void IdiomaF::Form_Load() {
     }
     // The catalogue is read again only while the current language's table is there, so no
     // screen looks for texts in a table that is gone.
-    if (false) programa.IdiomaCargado =
+    programa.IdiomaCargado =
         !programa.IdiomaActual.isEmpty() && catalogo->HasTable(programa.IdiomaActual) ? kActivado
                                                                                       : 0;
     for (const dao::TableInfo& tabla : catalogo->TableDefs()) {
@@ -125,6 +124,17 @@ void IdiomaF::Command1_Click() {
             break;
         }
     }
+    std::map<int, QString> textos;
+    if (!elegido.isEmpty()) {
+        // Listed at load; the catalogue is turned on only for a table that is still there.
+        auto catalogo = dao::Workspace::Default().OpenDatabase(kArchivoIdioma, true);
+        if (catalogo->HasTable(elegido)) {
+            textos = LeerMensajesDe(*catalogo, elegido, {1, 2});
+        } else {
+            elegido.clear();
+        }
+        catalogo->Close();
+    }
     if (elegido.isEmpty()) {
         // Built in: shown whatever the language.
         MostrarMensaje(QStringLiteral("El idioma seleccionado no existe"), kEstiloSimple,
@@ -133,15 +143,8 @@ void IdiomaF::Command1_Click() {
         return;
     }
 
-    std::map<int, QString> textos;
-    {
-        auto catalogo = dao::Workspace::Default().OpenDatabase(kArchivoIdioma, true);
-        textos = LeerMensajesDe(*catalogo, elegido, {1, 2});
-        catalogo->Close();
-    }
     if (!GuardarIdioma(elegido)) return;
 
-    // The chosen table is listed, so it exists: the catalogue may be read again.
     auto& programa = Modulo1().EstadoPrograma;
     programa.IdiomaActual = elegido;
     programa.IdiomaCargado = kActivado;

@@ -118,7 +118,7 @@ void Inicial::Text1_Change() {
     // A row that already shows the text stays selected, so that of two clients of the same
     // name the second can be reached by the arrows or a click.
     int fila = List1.ListIndex();
-    if (true) {
+    if (fila < 0 || List1.List(fila) != texto) {
         fila = List1.FindFirstAtOrAfter(texto);
         if (fila < 0) fila = n - 1;
         List1.SetListIndex(fila, false);

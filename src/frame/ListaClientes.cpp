@@ -9,7 +9,11 @@
 namespace frame {
 
 QString TextoFilaCliente(const QString& apellidos, const QString& nombre) {
-    return apellidos + QStringLiteral(", ") + nombre;
+    // One allocation per row: a whole file of clients passes through here.
+    QString texto;
+    texto.reserve(apellidos.size() + 2 + nombre.size());
+    texto.append(apellidos).append(QLatin1String(", ")).append(nombre);
+    return texto;
 }
 
 void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {

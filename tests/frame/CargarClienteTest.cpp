@@ -29,6 +29,10 @@ struct CasoFecha {
     const char* esperado;
 };
 
+std::ostream& operator<<(std::ostream& os, const CasoFecha& c) {
+    return os << "TipoFecha " << c.tipoFecha << ", " << c.fechaAlta;
+}
+
 class FechaAltaTest : public CargarClienteTest, public ::testing::WithParamInterface<CasoFecha> {};
 
 TEST_P(FechaAltaTest, ShowsTheRegistrationDateInTheDateOrder) {

@@ -97,7 +97,7 @@ TEST_F(InicialTest, ShowsThePracticeAndTheCatalogueTexts) {
 TEST_F(InicialTest, KeepsItsDesignTextsWhileTheCatalogueIsOff) {
     workdir().Remove(QStringLiteral("Idioma.mdb"));
     cuadros().Answer(forms::vbOK, QStringLiteral("El idioma solocitado no está presente"));
-    Arrancar();
+    ArrancarCon({{"ALONSO", "ANA"}});
     const frame::Inicial& p = Picker();
     EXPECT_EQ(p.Label1.Caption(),
               "           Teclee e nombre de un Cliente para Seleccionarlo. Una vez "
@@ -106,6 +106,20 @@ TEST_F(InicialTest, KeepsItsDesignTextsWhileTheCatalogueIsOff) {
     EXPECT_EQ(p.Command1.Caption(), "Nuevo Cliente");
     EXPECT_EQ(p.Command2.Caption(), "Baja de un Cliente");
     EXPECT_EQ(p.Label2.Caption(), "CLÍNICA VETERINARIA");
+
+    cuadros().Answer(forms::vbNo, QStringLiteral("¿Desea borrar el Cliente: 'ALONSO, ANA'?"));
+    Pulsar(Picker().Command2);
+    EXPECT_EQ(cuadros().Shown().back().title, "Quelvar - Confirmación de datos");
+}
+
+TEST_F(InicialTest, TypingAfterTheBoxGetsTheFocusReplacesItsText) {
+    ArrancarCon({{"ALONSO", "ANA"}, {"BLANCO", "LUIS"}, {"CANO", "EVA"}});
+    frame::Inicial& p = Picker();
+    ClicFila(p.List1, 1);  // the focus leaves the box
+    ASSERT_EQ(p.Text1.Text(), "BLANCO, LUIS");
+    Teclear(p.Text1, QStringLiteral("c"));
+    EXPECT_EQ(p.Text1.Text(), "C");
+    EXPECT_EQ(p.List1.ListIndex(), 2);
 }
 
 TEST_F(InicialTest, EmptyListLeavesEverythingAlone) {
@@ -178,13 +192,22 @@ TEST_F(InicialTest, TheSecondOfTwoClientsOfTheSameNameCanBeReachedAndOpened) {
     const int segunda = p.List1.ItemData(1);
     EXPECT_EQ(std::minmax(p.List1.ItemData(0), segunda), std::minmax(codigos[0], codigos[2]));
 
-    Tecla(p.Text1, Qt::Key_Down);
+    // The box changes from another client's text to the twins' own.
+    ClicFila(p.List1, 2);
+    Tecla(p.Text1, Qt::Key_Up);
+    EXPECT_EQ(p.List1.ListIndex(), 1);
+    EXPECT_EQ(p.Text1.Text(), "GARCÍA, ANA");
+    EXPECT_EQ(Seleccionado(), segunda);
+
+    ClicFila(p.List1, 2);
+    ClicFila(p.List1, 1);
     EXPECT_EQ(p.List1.ListIndex(), 1);
     EXPECT_EQ(Seleccionado(), segunda);
 
+    // From the first twin the arrow still reaches the second.
     Tecla(p.Text1, Qt::Key_Up);
-    EXPECT_EQ(p.List1.ListIndex(), 0);
-    ClicFila(p.List1, 1);
+    ASSERT_EQ(p.List1.ListIndex(), 0);
+    Tecla(p.Text1, Qt::Key_Down);
     EXPECT_EQ(p.List1.ListIndex(), 1);
     EXPECT_EQ(Seleccionado(), segunda);
 

@@ -79,7 +79,9 @@ void ProgramaMarco::Tecla(forms::Control& control, int qtKey) {
 void ProgramaMarco::Vaciar(forms::Control& caja) {
     caja.SetFocus();
     Procesar();
-    QTest::keyClick(caja.Widget(), Qt::Key_A, Qt::ControlModifier);
+    // Keys without text, which no key filter of a box turns into a typed letter.
+    QTest::keyClick(caja.Widget(), Qt::Key_End);
+    QTest::keyClick(caja.Widget(), Qt::Key_Home, Qt::ShiftModifier);
     QTest::keyClick(caja.Widget(), Qt::Key_Backspace);
     Procesar();
 }
