@@ -27,7 +27,14 @@ void QuitarTituloVentana(const QString& titulo) {
     // occurs in the main title never cuts into it.
     const QString& principalTitulo = Modulo1().EstadoPrograma.TituloPrincipal;
     const int desde = caption.startsWith(principalTitulo) ? principalTitulo.size() : 0;
-    const int p = caption.indexOf(kSeparador + titulo, desde);
+    // Only a whole segment: the title must end the caption or be followed by the next one.
+    const QString segmento = kSeparador + titulo;
+    int p = caption.indexOf(segmento, desde);
+    while (p >= 0) {
+        const int fin = p + segmento.size();
+        if (fin == caption.size() || QStringView(caption).mid(fin).startsWith(kSeparador)) break;
+        p = caption.indexOf(segmento, p + 1);
+    }
     if (p < 0) return;
     caption.remove(p, kSeparador.size() + titulo.size());
     principal->SetCaption(caption);

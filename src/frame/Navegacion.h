@@ -16,7 +16,7 @@ namespace frame {
 void FijarTituloPrincipal(const QString& titulo);
 // The main window's caption := caption, " - ", title.
 void AgregarTituloVentana(const QString& titulo);
-// Removes the first occurrence of " - " + title from the main window's caption. An empty
+// Removes the first whole segment " - " + title from the main window's caption. An empty
 // title, or one not preceded by " - ", changes nothing, so the main title is never cut.
 void QuitarTituloVentana(const QString& titulo);
 // Hides every loaded screen but the main window; FormularioAnterior := the last loaded one.

@@ -62,7 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "Quelvar - Vacunas",
                    {"Vacunas"},
                    "Vacunas",
-                   "Quelvar - Vacunas"}),
+                   "Quelvar - Vacunas"},
+        // Only a whole segment goes: a title that begins a longer one is not cut out of it.
+        CasoTitulo{"TitleThatBeginsAnotherSegment",
+                   "Quelvar",
+                   {"Vacunas del animal", "Vacunas"},
+                   "Vacunas",
+                   "Quelvar - Vacunas del animal"},
+        CasoTitulo{"TitleThatBeginsTheOnlySegment",
+                   "Quelvar",
+                   {"Vacunas del animal"},
+                   "Vacunas",
+                   "Quelvar - Vacunas del animal"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 class NavegacionTest : public ProgramaMarco {};
