@@ -116,9 +116,23 @@ TEST_F(ControlsTest, CheckBoxClickFollowsEveryChange) {
 
 TEST_F(ControlsTest, ControlsInAFrameCountFromItsCorner) {
     Controls& c = Shown();
-    EXPECT_EQ(c.Option1(1).Widget()->parentWidget(), c.Frame1.Widget());
+    EXPECT_EQ(c.Option1(1).Widget()->parentWidget(), c.Frame1.ClientWidget());
+    EXPECT_EQ(c.Frame1.ClientWidget()->parentWidget(), c.Frame1.Widget());
+    EXPECT_EQ(c.Frame1.ClientWidget()->geometry(), c.Frame1.Widget()->rect());
     EXPECT_EQ(c.Option1(1).Widget()->geometry().topLeft(), QPoint(8, 40));
     EXPECT_EQ(c.Frame1.Caption(), QStringLiteral("Animales: "));
+}
+
+// A frame's font and colour are its caption's; the controls inside keep the form's.
+TEST_F(ControlsTest, AFramesCaptionFontDoesNotReachItsControls) {
+    Controls& c = Shown();
+    c.Frame1.SetFontUnderline(true);
+    c.Frame1.SetForeColor(0x00C00000);
+    Settle();
+    EXPECT_TRUE(c.Frame1.Widget()->font().underline());
+    EXPECT_FALSE(c.Option1(1).Widget()->font().underline());
+    EXPECT_NE(c.Option1(1).Widget()->palette().color(QPalette::WindowText),
+              c.Frame1.Widget()->palette().color(QPalette::WindowText));
 }
 
 TEST_F(ControlsTest, ControlArraysPassTheIndexAndRefuseMissingOnes) {
