@@ -1,15 +1,13 @@
 #include "Defectos.h"
 
-#include "Arranque.h"
-#include "Avisos.h"
 #include "Dao.h"
 #include "Fechas.h"
 #include "LectorMensajes.h"
 #include "Modulo1.h"
 #include "Navegacion.h"
 
-#include <memory>
 #include <optional>
+#include <vector>
 
 namespace frame {
 
@@ -43,40 +41,15 @@ constexpr int kCajasTexto = 7;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
-QString SegmentoTitulo(LectorMensajes& m) { return m(38, QStringLiteral("Valores por defecto")); }
-
-QString TituloAviso(LectorMensajes& m) {
-    return m(44, TituloAplicacion() + QStringLiteral(" - Errores"));
-}
-
-QString ArchivoDatos() {
-    const QString& archivo = Modulo1().EstadoPrograma.ArchivoDatos;
-    return archivo.isEmpty() ? kArchivoDatos : archivo;
-}
-
-// "Prefijo telefónico:" names its field as "Prefijo telefónico".
-QString NombreEtiqueta(const QString& caption) {
-    QString nombre = caption.trimmed();
-    while (nombre.endsWith(QLatin1Char(':'))) nombre.chop(1);
-    return nombre.trimmed();
-}
-
-// Ends the transaction this save began; what the engine refused is not kept.
-void DeshacerTransaccion(dao::Workspace& ws) {
-    try {
-        ws.Rollback();
-    } catch (const dao::DaoError&) {
-        ws.RollbackAll();
-    }
-}
-
 void FijarFuenteEtiqueta(forms::Label& etiqueta) {
     etiqueta.SetFont(QStringLiteral("Times New Roman"), 9.75, true, true);
 }
 
 }  // namespace
 
-Defectos::Defectos() {
+Defectos::Defectos()
+    : Fila(*this, QStringLiteral("Defectos"), 38, QStringLiteral("Valores por defecto"),
+           QStringLiteral("los valores por defecto")) {
     SetBorderStyle(forms::FormBorder::FixedDialog);
     SetControlBox(false);
     SetMinButton(false);
@@ -195,7 +168,7 @@ void Defectos::Form_Load() {
     Command1.SetCaption(m(3, Command1.Caption()));
     Command2.SetCaption(m(53, Command2.Caption()));
 
-    if (!TituloAgregado) AgregarTituloVentana(SegmentoTitulo(m));
+    if (!TituloAgregado) AgregarTituloVentana(Fila.Segmento(m));
     MostrarValoresDefecto();
     TituloAgregado = true;
     Text1(0).SetFocus();
@@ -241,85 +214,31 @@ void Defectos::Option1_Click(int Index) {
 }
 
 void Defectos::Command1_Click() {
-    auto* principal = forms::MainWindow();
-    const QString captionAntes = principal ? principal->Caption() : QString();
-    try {
-        if (!ComprobarValoresDefecto()) return;
-        {
-            LectorMensajes m;
-            QuitarTituloVentana(SegmentoTitulo(m));
-        }
-        GrabarValoresDefecto();
-    } catch (const dao::DaoError& e) {
-        // Nothing was kept: the screen stays as typed, and so does its segment.
-        if (principal) principal->SetCaption(captionAntes);
-        LectorMensajes m;
-        Aviso(QStringLiteral("No se han podido guardar los valores por defecto: %1\n"
-                             "No se ha modificado nada.")
-                  .arg(e.Description()),
-              TituloAviso(m));
-        return;
-    }
-    Unload();
-    VolverAFormularioAnterior();
+    Fila.Aceptar([this] { return ComprobarValoresDefecto(); }, [this] { GrabarValoresDefecto(); });
 }
 
-void Defectos::Command2_Click() {
-    Unload();
-    {
-        LectorMensajes m;
-        QuitarTituloVentana(SegmentoTitulo(m));
-    }
-    VolverAFormularioAnterior();
-}
+void Defectos::Command2_Click() { Fila.Cancelar(); }
 
 bool Defectos::ComprobarValoresDefecto() {
     LectorMensajes m;
-    const auto fallo = [&](int indice, const QString& aviso) {
-        Aviso(aviso, TituloAviso(m));
-        Text1(indice).SetFocus();
-        return false;
-    };
-
     // A box holding only blanks counts as filled.
     for (int i = 0; i < kCajasTexto; ++i) {
         if (Text1(i).Text().isEmpty())
-            return fallo(i, m(kFilas[i].mensajeAviso, U(kFilas[i].aviso)));
+            return Fila.Fallo(Text1(i), m(kFilas[i].mensajeAviso, U(kFilas[i].aviso)));
     }
     // Read in the order the box shows it, whatever the system's order is.
     if (!EsFecha(Text1(kCajaFecha).Text(), OrdenElegido())) {
-        return fallo(kCajaFecha,
-                     m(58, QStringLiteral("La fecha de Nacimiento debe ser una fecha válida.")));
+        return Fila.Fallo(
+            Text1(kCajaFecha),
+            m(58, QStringLiteral("La fecha de Nacimiento debe ser una fecha válida.")));
     }
-
-    // A text longer than its field is refused here, before anything is written, rather
-    // than cut by the engine or refused halfway through the save.
-    int larga = -1;
-    int maximo = 0;
-    {
-        auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
-        auto tabla = base->OpenTable(QStringLiteral("Defectos"));
-        for (int i = 0; i < kCajasTexto && larga < 0; ++i) {
-            const dao::Field campo = tabla->Fields(U(kFilas[i].campo));
-            if (!campo.Fits(Text1(i).Text())) {
-                larga = i;
-                maximo = campo.Size();
-            }
-        }
-    }
-    if (larga >= 0) {
-        return fallo(larga, QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
-                                .arg(NombreEtiqueta(EtiquetaDe(larga).Caption()))
-                                .arg(maximo));
-    }
-    return true;
+    std::vector<GuardarFilaUnica::Caja> cajas;
+    for (int i = 0; i < kCajasTexto; ++i)
+        cajas.push_back({Text1(i), U(kFilas[i].campo), EtiquetaDe(i)});
+    return Fila.CabenLosTextos(cajas);
 }
 
 void Defectos::GrabarValoresDefecto() {
-    auto& ws = dao::Workspace::Default();
-    auto base = ws.OpenDatabase(ArchivoDatos());
-    auto tabla = base->OpenTable(QStringLiteral("Defectos"));
-
     // Compared with what the program holds, not with the stored row.
     const auto& valores = Modulo1().ValoresDefecto;
     bool textos[kCajasTexto] = {};
@@ -338,40 +257,16 @@ void Defectos::GrabarValoresDefecto() {
         textoFecha != valores.NacimientoDefecto || fecha != NacimientoMostrado;
     datosCambiados = datosCambiados || ordenCambiado || fechaCambiada;
 
-    if (datosCambiados) {
-        // Read before the transaction begins, so that the catalogue takes no part in it.
-        QString pregunta, tituloPregunta;
-        {
-            LectorMensajes m;
-            pregunta = m(33, QStringLiteral(" ¿Desea actualizar los Datos?"));
-            tituloPregunta = m(32, QStringLiteral("Quelvar - Confirmación de Datos"));
-        }
-        ws.BeginTrans();
-        bool abierta = true;
-        try {
-            tabla->Edit();
+    Fila.Grabar(
+        datosCambiados,
+        [&](dao::Recordset& tabla) {
             for (int i = 0; i < kCajasTexto; ++i) {
-                if (textos[i]) tabla->Fields(U(kFilas[i].campo)) = Text1(i).Text();
+                if (textos[i]) tabla.Fields(U(kFilas[i].campo)) = Text1(i).Text();
             }
-            if (ordenCambiado) tabla->Fields(QStringLiteral("tipofecha")) = QVariant(orden);
-            if (fechaCambiada) tabla->Fields(QStringLiteral("Nacimiento")) = fecha;
-            tabla->Update();
-            if (Pregunta(pregunta, tituloPregunta)) {
-                ws.CommitTrans();
-                abierta = false;
-                AsignarValoresDefecto();
-            } else {
-                abierta = false;
-                ws.Rollback();
-            }
-        } catch (const dao::DaoError&) {
-            if (abierta) DeshacerTransaccion(ws);
-            throw;
-        }
-    }
-
-    tabla->Close();
-    base->Close();
+            if (ordenCambiado) tabla.Fields(QStringLiteral("tipofecha")) = QVariant(orden);
+            if (fechaCambiada) tabla.Fields(QStringLiteral("Nacimiento")) = fecha;
+        },
+        [this] { AsignarValoresDefecto(); });
 }
 
 void Defectos::AsignarValoresDefecto() {

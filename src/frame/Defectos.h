@@ -3,6 +3,7 @@
 // kept in the one row of Defectos and in ValoresDefecto.
 
 #include "Forms.h"
+#include "GuardarFilaUnica.h"
 
 #include <QDate>
 
@@ -56,6 +57,8 @@ class Defectos : public forms::Form {
     // The label of box Index (0-6).
     forms::Label& EtiquetaDe(int Index);
 
+    // The one row of Defectos.
+    GuardarFilaUnica Fila;
     // Whether the load has put this screen's segment in the main window's caption.
     bool TituloAgregado = false;
     // Selecting the button at loading is not the user's choice of an order.

@@ -1,13 +1,11 @@
 #include "General.h"
 
-#include "Arranque.h"
-#include "Avisos.h"
 #include "Dao.h"
 #include "LectorMensajes.h"
 #include "Modulo1.h"
 #include "Navegacion.h"
 
-#include <memory>
+#include <vector>
 
 namespace frame {
 
@@ -52,43 +50,11 @@ const FilaGeneral kFilas[] = {
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
-const FilaGeneral& FilaDe(int indice) {
-    for (const auto& f : kFilas) {
-        if (f.indice == indice) return f;
-    }
-    return kFilas[0];
-}
-
-QString SegmentoTitulo(LectorMensajes& m) { return m(31, QStringLiteral("Datos Generales")); }
-
-QString TituloAviso(LectorMensajes& m) {
-    return m(44, TituloAplicacion() + QStringLiteral(" - Errores"));
-}
-
-QString ArchivoDatos() {
-    const QString& archivo = Modulo1().EstadoPrograma.ArchivoDatos;
-    return archivo.isEmpty() ? kArchivoDatos : archivo;
-}
-
-// "Nombre de la compañía:" names its field as "Nombre de la compañía".
-QString NombreEtiqueta(const QString& caption) {
-    QString nombre = caption.trimmed();
-    while (nombre.endsWith(QLatin1Char(':'))) nombre.chop(1);
-    return nombre.trimmed();
-}
-
-// Ends the transaction this save began; what the engine refused is not kept.
-void DeshacerTransaccion(dao::Workspace& ws) {
-    try {
-        ws.Rollback();
-    } catch (const dao::DaoError&) {
-        ws.RollbackAll();
-    }
-}
-
 }  // namespace
 
-General::General() {
+General::General()
+    : Fila(*this, QStringLiteral("General"), 31, QStringLiteral("Datos Generales"),
+           QStringLiteral("los datos generales")) {
     SetBorderStyle(forms::FormBorder::FixedDialog);
     SetControlBox(false);
     SetMinButton(false);
@@ -147,7 +113,7 @@ void General::Form_Load() {
     Command1.SetCaption(m(3, Command1.Caption()));
     Command2.SetCaption(m(53, Command2.Caption()));
 
-    if (!TituloAgregado) AgregarTituloVentana(SegmentoTitulo(m));
+    if (!TituloAgregado) AgregarTituloVentana(Fila.Segmento(m));
     MostrarDatosGenerales();
     TituloAgregado = true;
     Text1(0).SetFocus();
@@ -161,121 +127,41 @@ void General::Form_Unload(int& cancel) {
 void General::Text1_GotFocus(int Index) { Text1(Index).SelectAll(); }
 
 void General::Command1_Click() {
-    auto* principal = forms::MainWindow();
-    const QString captionAntes = principal ? principal->Caption() : QString();
-    try {
-        if (!ComprobarDatosGenerales()) return;
-        {
-            LectorMensajes m;
-            QuitarTituloVentana(SegmentoTitulo(m));
-        }
-        GrabarDatosGenerales();
-    } catch (const dao::DaoError& e) {
-        // Nothing was kept: the screen stays as typed, and so does its segment.
-        if (principal) principal->SetCaption(captionAntes);
-        LectorMensajes m;
-        Aviso(QStringLiteral("No se han podido guardar los datos generales: %1\n"
-                             "No se ha modificado nada.")
-                  .arg(e.Description()),
-              TituloAviso(m));
-        return;
-    }
-    Unload();
-    VolverAFormularioAnterior();
+    Fila.Aceptar([this] { return ComprobarDatosGenerales(); }, [this] { GrabarDatosGenerales(); });
 }
 
-void General::Command2_Click() {
-    Unload();
-    {
-        LectorMensajes m;
-        QuitarTituloVentana(SegmentoTitulo(m));
-    }
-    VolverAFormularioAnterior();
-}
+void General::Command2_Click() { Fila.Cancelar(); }
 
 bool General::ComprobarDatosGenerales() {
-    LectorMensajes m;
-    const auto fallo = [&](int indice, const QString& aviso) {
-        Aviso(aviso, TituloAviso(m));
-        Text1(indice).SetFocus();
-        return false;
-    };
-
     // A box holding only blanks counts as filled.
-    for (const auto& f : kFilas) {
-        if (f.mensajeAviso != 0 && Text1(f.indice).Text().isEmpty())
-            return fallo(f.indice, m(f.mensajeAviso, U(f.aviso)));
-    }
-
-    // A text longer than its field is refused here, before anything is written, rather
-    // than cut by the engine or refused halfway through the save.
-    const FilaGeneral* larga = nullptr;
-    int maximo = 0;
     {
-        auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
-        auto tabla = base->OpenTable(QStringLiteral("General"));
+        LectorMensajes m;
         for (const auto& f : kFilas) {
-            const dao::Field campo = tabla->Fields(U(f.campo));
-            if (!campo.Fits(Text1(f.indice).Text())) {
-                larga = &f;
-                maximo = campo.Size();
-                break;
-            }
+            if (f.mensajeAviso != 0 && Text1(f.indice).Text().isEmpty())
+                return Fila.Fallo(Text1(f.indice), m(f.mensajeAviso, U(f.aviso)));
         }
     }
-    if (larga) {
-        return fallo(larga->indice,
-                     QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
-                         .arg(NombreEtiqueta(Label1(larga->indice).Caption()))
-                         .arg(maximo));
-    }
-    return true;
+    std::vector<GuardarFilaUnica::Caja> cajas;
+    for (const auto& f : kFilas) cajas.push_back({Text1(f.indice), U(f.campo), Label1(f.indice)});
+    return Fila.CabenLosTextos(cajas);
 }
 
 void General::GrabarDatosGenerales() {
-    auto& ws = dao::Workspace::Default();
-    auto base = ws.OpenDatabase(ArchivoDatos());
-    auto tabla = base->OpenTable(QStringLiteral("General"));
-
+    // Compared with what the program holds, not with the stored row.
     const auto& datos = Modulo1().DatosGenerales;
     bool datosCambiados = false;
-    for (int i = 0; i <= 10; ++i) {
-        if (Text1(i).Text() != datos.*FilaDe(i).miembro) datosCambiados = true;
+    for (const auto& f : kFilas) {
+        if (Text1(f.indice).Text() != datos.*f.miembro) datosCambiados = true;
     }
-
-    if (datosCambiados) {
-        // Read before the transaction begins, so that the catalogue takes no part in it.
-        QString pregunta, tituloPregunta;
-        {
-            LectorMensajes m;
-            pregunta = m(33, QStringLiteral(" ¿Desea actualizar los Datos?"));
-            tituloPregunta = m(32, QStringLiteral("Quelvar - Confirmación de Datos"));
-        }
-        ws.BeginTrans();
-        bool abierta = true;
-        try {
-            tabla->Edit();
-            for (int i = 0; i <= 10; ++i) {
-                const QString texto = Text1(i).Text();
-                if (texto != datos.*FilaDe(i).miembro) tabla->Fields(U(FilaDe(i).campo)) = texto;
+    Fila.Grabar(
+        datosCambiados,
+        [&](dao::Recordset& tabla) {
+            for (const auto& f : kFilas) {
+                const QString texto = Text1(f.indice).Text();
+                if (texto != datos.*f.miembro) tabla.Fields(U(f.campo)) = texto;
             }
-            tabla->Update();
-            if (Pregunta(pregunta, tituloPregunta)) {
-                ws.CommitTrans();
-                abierta = false;
-                AsignarDatosGenerales();
-            } else {
-                abierta = false;
-                ws.Rollback();
-            }
-        } catch (const dao::DaoError&) {
-            if (abierta) DeshacerTransaccion(ws);
-            throw;
-        }
-    }
-
-    tabla->Close();
-    base->Close();
+        },
+        [this] { AsignarDatosGenerales(); });
 }
 
 void General::AsignarDatosGenerales() {

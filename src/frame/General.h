@@ -4,6 +4,7 @@
 // DatosGenerales.
 
 #include "Forms.h"
+#include "GuardarFilaUnica.h"
 
 namespace frame {
 
@@ -39,6 +40,8 @@ class General : public forms::Form {
     void AsignarDatosGenerales();
     void MostrarDatosGenerales();
 
+    // The one row of GENERAL.
+    GuardarFilaUnica Fila;
     // Whether the load has put this screen's segment in the main window's caption.
     bool TituloAgregado = false;
 };

@@ -199,7 +199,7 @@ TEST_F(BuscarCliTest, EnterOrDoubleClickOnAnEmptyListDoesNothing) {
     BuscarCli& b = AbrirBusqueda();
     Buscar(b, {{kCalle, "NINGUNA"}});
     Tecla(b.List1, Qt::Key_Return);
-    DobleClic(b.List1);
+    DobleClicFila(b.List1, 0);
     EXPECT_TRUE(forms::IsLoaded<BuscarCli>());
     EXPECT_FALSE(forms::IsLoaded<Cliente>());
     EXPECT_EQ(Caption(), "Quelvar" + kSegmento);
@@ -259,9 +259,13 @@ TEST_F(BuscarCliTest, OpeningAFoundClientClosesEveryRecordScreen) {
     EXPECT_EQ(encontrado.List1.List(0), "Toby");
     EXPECT_EQ(encontrado.List1.List(1), "Luna");
 
-    EXPECT_EQ(Leer(QStringLiteral("SELECT Nombre FROM CLIENTES WHERE Codigo = 2")).toString(),
+    EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"),
+                   QStringLiteral("SELECT Nombre FROM CLIENTES WHERE Codigo = 2"))
+                  .toString(),
               "PATRICK");
-    EXPECT_FALSE(Leer(QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 2")).isValid());
+    EXPECT_FALSE(Leer(QStringLiteral("Quelvar.mdb"),
+                      QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 2"))
+                     .isValid());
     EXPECT_TRUE(cuadros().Shown().empty());
 }
 
@@ -271,7 +275,7 @@ TEST_F(BuscarCliTest, ADoubleClickOpensTheClientInPlaceOfANewOne) {
     Procesar();
     BuscarCli& b = AbrirBusqueda();
     Buscar(b, {{kTelefono, "922222222"}});
-    DobleClic(b.List1);
+    DobleClicFila(b.List1, 0);
 
     ASSERT_TRUE(forms::IsLoaded<Cliente>());
     Cliente& encontrado = forms::Get<Cliente>();

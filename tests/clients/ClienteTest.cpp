@@ -13,9 +13,7 @@
 #include "Programa.h"
 #include "Testing.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,12 +74,6 @@ class ClienteTest : public testsupport::ProgramaTest {
     // What a case changes in the data before the program starts.
     virtual void Preparar() {}
 
-    frame::Inicial& Selector() {
-        auto* inicial = forms::IfLoaded<frame::Inicial>();
-        if (!inicial) throw std::runtime_error("the picker is not loaded");
-        return *inicial;
-    }
-
     Cliente& Pantalla() {
         auto* cliente = forms::IfLoaded<Cliente>();
         if (!cliente) throw std::runtime_error("the client screen is not loaded");
@@ -90,69 +82,30 @@ class ClienteTest : public testsupport::ProgramaTest {
 
     bool PantallaAbierta() { return forms::IfLoaded<Cliente>() != nullptr; }
 
-    // Types into the widget as a user does; "\b" is Backspace, "\r" Enter.
-    void Teclear(forms::Control& control, const QString& texto) {
-        for (QChar ch : texto) {
-            QWidget* w = control.Widget();
-            if (ch == QLatin1Char('\b')) {
-                QTest::keyClick(w, Qt::Key_Backspace);
-            } else if (ch == QLatin1Char('\r')) {
-                QTest::keyClick(w, Qt::Key_Return);
-            } else {
-                QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(w, &pulsada);
-                QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-                QApplication::sendEvent(w, &soltada);
-            }
-            Procesar();
-        }
-    }
-
-    // Gives the box the focus, which selects its whole text, and types over it.
-    void Reemplazar(forms::TextBox& caja, const QString& texto) {
-        caja.SetFocus();
-        Procesar();
-        Teclear(caja, U("\b") + texto);
-    }
-
-    void Pulsar(forms::CommandButton& boton) {
-        QTest::mouseClick(boton.Widget(), Qt::LeftButton);
-        Procesar();
-    }
-
     void Repintar() {
         Pantalla().ClientWidget()->repaint();
         Procesar();
     }
 
     Cliente& AbrirNuevo() {
-        Pulsar(Selector().Command1);
+        Pulsar(Picker().Command1);
         return Pantalla();
     }
 
     // Types the start of the surnames in the picker and presses Enter.
     Cliente& AbrirCliente(const QString& apellidos) {
-        Reemplazar(Selector().Text1, apellidos);
-        Teclear(Selector().Text1, U("\r"));
+        Escribir(Picker().Text1, apellidos);
+        Teclear(Picker().Text1, U("\r"));
         return Pantalla();
-    }
-
-    void DobleClicEnFila(forms::ListBox& lista, int fila) {
-        auto* vista = qobject_cast<QAbstractItemView*>(lista.Widget());
-        ASSERT_NE(vista, nullptr);
-        const QPoint centro = vista->visualRect(vista->model()->index(fila, 0)).center();
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
-        QTest::mouseDClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
-        Procesar();
     }
 
     // A new client with every required box filled.
     Cliente& NuevoValido(const QString& apellidos = U("PRUEBA")) {
         Cliente& c = AbrirNuevo();
-        Reemplazar(c.Text1, U("Pedro"));
-        Reemplazar(c.Text2, apellidos);
-        Reemplazar(c.Text9, U("mayor"));
-        Reemplazar(c.Text10, U("1"));
+        Escribir(c.Text1, U("Pedro"));
+        Escribir(c.Text2, apellidos);
+        Escribir(c.Text9, U("mayor"));
+        Escribir(c.Text10, U("1"));
         return c;
     }
 
@@ -170,20 +123,13 @@ class ClienteTest : public testsupport::ProgramaTest {
         return fila;
     }
 
-    QVariant Valor(const QString& sql, const std::vector<QVariant>& parametros = {}) {
-        auto base = dao::Workspace::Default().OpenDatabase(U("Quelvar.mdb"), true);
-        auto rs = base->OpenRecordset(sql, parametros);
-        const QVariant v = rs->Eof() ? QVariant() : rs->Fields(0).Value();
-        rs->Close();
-        base->Close();
-        return v;
+    int Contar(const QString& tabla) {
+        return Leer(U("Quelvar.mdb"), U("SELECT COUNT(*) FROM ") + tabla).toInt();
     }
-
-    int Contar(const QString& tabla) { return Valor(U("SELECT COUNT(*) FROM ") + tabla).toInt(); }
 
     // The picker's row for a client code, or -1.
     int FilaSelector(int codigo) {
-        forms::ListBox& lista = Selector().List1;
+        forms::ListBox& lista = Picker().List1;
         for (int i = 0; i < lista.ListCount(); ++i)
             if (lista.ItemData(i) == codigo) return i;
         return -1;
@@ -198,7 +144,7 @@ class ClienteTest : public testsupport::ProgramaTest {
 TEST_F(ClienteTest, NewClientStartsWithTheDefaultsAndTodayInTheShownOrder) {
     Cliente& c = AbrirNuevo();
     EXPECT_EQ(Caption(), kConSegmento);
-    EXPECT_FALSE(Selector().Visible());
+    EXPECT_FALSE(Picker().Visible());
     EXPECT_TRUE(c.Visible());
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteAbierto, 1);
     EXPECT_EQ(c.Label2.Caption(), "");
@@ -340,7 +286,7 @@ class ComprobacionTest : public ClienteTest,
 TEST_P(ComprobacionTest, FirstFailingRuleWarnsAndKeepsTheFocusOnItsBox) {
     const CasoComprobacion& k = GetParam();
     Cliente& c = NuevoValido();
-    for (const auto& [caja, texto] : k.tecleado) Reemplazar(c.Caja(caja), U(texto));
+    for (const auto& [caja, texto] : k.tecleado) Escribir(c.Caja(caja), U(texto));
     cuadros().Answer(forms::vbOK);
     Pulsar(c.Command5);
 
@@ -395,17 +341,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ClienteTest, OptionalBoxesAreFilledAndBlanksPass) {
     Cliente& c = AbrirNuevo();
-    Reemplazar(c.Text1, U("  "));
-    Reemplazar(c.Text2, U("LOPEZ"));
-    for (int n : {3, 7, 8, 11, 14}) Reemplazar(c.Caja(n), U(""));
-    Reemplazar(c.Text9, U("   "));
-    Reemplazar(c.Text10, U("7"));
-    Reemplazar(c.Text13, U(""));
+    Escribir(c.Text1, U("  "));
+    Escribir(c.Text2, U("LOPEZ"));
+    for (int n : {3, 7, 8, 11, 14}) Escribir(c.Caja(n), U(""));
+    Escribir(c.Text9, U("   "));
+    Escribir(c.Text10, U("7"));
+    Escribir(c.Text13, U(""));
     cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
     Pulsar(c.Command5);
 
     const int codigo =
-        Valor(U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("LOPEZ")}).toInt();
+        Leer(U("Quelvar.mdb"), U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("LOPEZ")})
+            .toInt();
     const auto fila = FilaCliente(codigo);
     ASSERT_FALSE(fila.empty());
     EXPECT_EQ(fila.at("Nombre").toString(), "  ");
@@ -429,7 +376,7 @@ class NuevoClienteTest : public ClienteTest, public ::testing::WithParamInterfac
 TEST_P(NuevoClienteTest, SavedOnlyAfterYesAndListedInItsSortedPlace) {
     const bool si = GetParam() == forms::vbYes;
     Cliente& c = NuevoValido(U("bravo muñoz"));
-    Reemplazar(c.Text4, U("600111222"));
+    Escribir(c.Text4, U("600111222"));
     cuadros().Answer(GetParam(), U("¿Desea actualizar los Datos?"));
     Pulsar(c.Command5);
 
@@ -439,7 +386,7 @@ TEST_P(NuevoClienteTest, SavedOnlyAfterYesAndListedInItsSortedPlace) {
     // Whatever the answer, the screen closes and the picker comes back.
     EXPECT_FALSE(PantallaAbierta());
     EXPECT_EQ(Caption(), U("Quelvar"));
-    EXPECT_TRUE(Selector().Visible());
+    EXPECT_TRUE(Picker().Visible());
     const auto& m1 = frame::Modulo1();
     EXPECT_EQ(m1.EstadoNavegacion.ClienteNuevo, 0);
     EXPECT_EQ(m1.EstadoNavegacion.ClienteAbierto, 0);
@@ -447,12 +394,12 @@ TEST_P(NuevoClienteTest, SavedOnlyAfterYesAndListedInItsSortedPlace) {
     // The copy of the boxes stands after either answer.
     EXPECT_EQ(m1.ClienteActual.ApellidosCliente, U("BRAVO MUÑOZ"));
 
-    const QVariant codigo =
-        Valor(U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("BRAVO MUÑOZ")});
+    const QVariant codigo = Leer(
+        U("Quelvar.mdb"), U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("BRAVO MUÑOZ")});
     if (!si) {
         EXPECT_FALSE(codigo.isValid());
         EXPECT_EQ(Contar(U("CLIENTES")), 3);
-        EXPECT_EQ(Selector().List1.ListCount(), 3);
+        EXPECT_EQ(Picker().List1.ListCount(), 3);
         return;
     }
     ASSERT_TRUE(codigo.isValid());
@@ -474,7 +421,7 @@ TEST_P(NuevoClienteTest, SavedOnlyAfterYesAndListedInItsSortedPlace) {
     EXPECT_TRUE(fila.at("Notas").isNull());
 
     // ALONSO, BLANCO, then the new row, then CANO.
-    forms::ListBox& lista = Selector().List1;
+    forms::ListBox& lista = Picker().List1;
     ASSERT_EQ(lista.ListCount(), 4);
     EXPECT_EQ(lista.List(2), U("BRAVO MUÑOZ, Pedro"));
     EXPECT_EQ(lista.ItemData(2), codigo.toInt());
@@ -490,7 +437,7 @@ TEST_F(ClienteTest, CancelWritesNothingAndReturnsToThePicker) {
     EXPECT_FALSE(PantallaAbierta());
     EXPECT_EQ(Contar(U("CLIENTES")), 3);
     EXPECT_EQ(Caption(), U("Quelvar"));
-    EXPECT_TRUE(Selector().Visible());
+    EXPECT_TRUE(Picker().Visible());
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteNuevo, 0);
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteAbierto, 0);
 }
@@ -500,9 +447,9 @@ TEST_F(ClienteTest, CancelWritesNothingAndReturnsToThePicker) {
 
 TEST_F(ClienteTest, ChangedClientKeepsAnEmptiedPhoneAndStoresAnEmptiedPostalCode) {
     Cliente& c = AbrirCliente(U("ALONSO"));
-    Reemplazar(c.Text9, U("alcalá"));
-    Reemplazar(c.Text4, U(""));
-    Reemplazar(c.Text13, U(""));
+    Escribir(c.Text9, U("alcalá"));
+    Escribir(c.Text4, U(""));
+    Escribir(c.Text13, U(""));
     cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
     Pulsar(c.Command5);
 
@@ -542,15 +489,15 @@ TEST_F(ClienteTest, NullFieldsShowAsDashesAndTheFirstSaveWritesThem) {
 
 TEST_F(ClienteTest, UnchangedClientAsksNothingAndLeavesNoTransaction) {
     // Opened with a double click on its row of the picker.
-    DobleClicEnFila(Selector().List1, 1);
+    DobleClicFila(Picker().List1, 1);
     Cliente& c = Pantalla();
     ASSERT_EQ(c.Label2.Caption(), "2");
     Pulsar(c.Command5);
     EXPECT_TRUE(cuadros().Shown().empty());
     EXPECT_FALSE(PantallaAbierta());
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
-    EXPECT_EQ(Selector().List1.ListCount(), 3);
-    EXPECT_EQ(Selector().List1.List(1), U("BLANCO, Luis"));
+    EXPECT_EQ(Picker().List1.ListCount(), 3);
+    EXPECT_EQ(Picker().List1.List(1), U("BLANCO, Luis"));
 }
 
 // The registration date is read back in the order it was shown in, whatever the date order
@@ -578,8 +525,8 @@ TEST_P(OrdenFechaTest, ChangingTheDateOrderWhileOpenNeverSwapsDayAndMonth) {
     Cliente& c = AbrirCliente(U("ALONSO"));
     EXPECT_EQ(c.Text15.Text(), U(k.fechaMostrada));
     EXPECT_TRUE(c.Option1(k.ordenAlAbrir != 0 ? 1 : 0).Value());
-    if (*k.fechaTecleada) Reemplazar(c.Text15, U(k.fechaTecleada));
-    if (k.otroCambio) Reemplazar(c.Text11, U("1º A"));
+    if (*k.fechaTecleada) Escribir(c.Text15, U(k.fechaTecleada));
+    if (k.otroCambio) Escribir(c.Text11, U("1º A"));
     // The default values screen changes the setting while this screen waits behind it.
     frame::Modulo1().ValoresDefecto.TipoFecha = k.ordenAlGrabar;
 
@@ -615,9 +562,9 @@ class RenombreTest : public ClienteTest, public ::testing::WithParamInterface<Ca
 
 TEST_P(RenombreTest, RenamedRowMovesToItsSortedPlaceAndTheSelectionStays) {
     Cliente& c = AbrirCliente(U("ALONSO"));
-    forms::ListBox& lista = Selector().List1;
+    forms::ListBox& lista = Picker().List1;
     if (GetParam().otroSeleccionado) lista.SetListIndex(FilaSelector(2), false);
-    Reemplazar(c.Text2, U("diaz"));
+    Escribir(c.Text2, U("diaz"));
     cuadros().Answer(forms::vbYes);
     Pulsar(c.Command5);
 
@@ -642,7 +589,7 @@ INSTANTIATE_TEST_SUITE_P(Seleccion, RenombreTest,
 TEST_F(ClienteTest, RowDeletedMeanwhileIsAWarningAndTheTypingStays) {
     Cliente& c = AbrirCliente(U("ALONSO"));
     Ejecutar(U("Quelvar.mdb"), U("DELETE FROM CLIENTES WHERE Codigo = 1"));
-    Reemplazar(c.Text9, U("alcala"));
+    Escribir(c.Text9, U("alcala"));
     cuadros().Answer(forms::vbOK, U("No se ha encontrado el cliente"));
     Pulsar(c.Command5);
 
@@ -673,7 +620,7 @@ TEST_P(RechazoTest, RefusedWriteIsRolledBackAndTheScreenStays) {
                                    .arg(U(k.disparador)));
     Cliente& c = k.nuevo ? NuevoValido(U("GIL")) : AbrirCliente(U("ALONSO"));
     const auto antes = frame::Modulo1().ClienteActual;
-    Reemplazar(c.Text11, U("2º C"));
+    Escribir(c.Text11, U("2º C"));
     cuadros().Answer(forms::vbOK);
     Pulsar(c.Command5);
 
@@ -697,11 +644,12 @@ TEST_P(RechazoTest, RefusedWriteIsRolledBackAndTheScreenStays) {
     Pulsar(c.Command5);
     EXPECT_FALSE(PantallaAbierta());
     const QVariant codigo =
-        k.nuevo ? Valor(U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("GIL")})
+        k.nuevo ? Leer(U("Quelvar.mdb"), U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"),
+                       {U("GIL")})
                 : QVariant(1);
     ASSERT_TRUE(codigo.isValid());
     EXPECT_EQ(FilaCliente(codigo.toInt()).at("PisoVia").toString(), U("2º C"));
-    EXPECT_EQ(Selector().List1.ListCount(), k.nuevo ? 4 : 3);
+    EXPECT_EQ(Picker().List1.ListCount(), k.nuevo ? 4 : 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, RechazoTest,
@@ -739,7 +687,7 @@ TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
     EXPECT_EQ(captionAlMostrar, U("Quelvar - Animal"));
     EXPECT_EQ(Caption(), U("Quelvar - Animal"));
     EXPECT_FALSE(c.Visible());
-    EXPECT_FALSE(Selector().Visible());
+    EXPECT_FALSE(Picker().Visible());
     const auto& a = frame::Modulo1().AnimalActual;
     EXPECT_EQ(a.CodigoAnimal, 12);
     EXPECT_EQ(a.NombreAnimal.toString(), "-");
@@ -760,7 +708,7 @@ TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
 
 TEST_F(AnimalesTest, DoubleClickOpensTheClickedAnimalAndTheReturnSelectsTheFirstAgain) {
     Cliente& c = AbrirCliente(U("ALONSO"));
-    DobleClicEnFila(c.List1, 0);
+    DobleClicFila(c.List1, 0);
     ASSERT_EQ(mostrado, 1);
     const auto& a = frame::Modulo1().AnimalActual;
     EXPECT_EQ(a.CodigoAnimal, 10);
@@ -836,7 +784,7 @@ TEST_P(NuevoAnimalTest, OnlyASavedClientGetsANewAnimal) {
     EXPECT_EQ(animalNuevo, 1);
     EXPECT_EQ(captionAlMostrar, U("Quelvar - Animal"));
     EXPECT_FALSE(c.Visible());
-    EXPECT_FALSE(Selector().Visible());
+    EXPECT_FALSE(Picker().Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Clientes, NuevoAnimalTest,
@@ -857,12 +805,15 @@ TEST_P(BorrarAnimalTest, DeletesTheSelectedAnimalOnlyAfterYes) {
 
     EXPECT_EQ(UltimoCuadro().style, 36);
     EXPECT_EQ(UltimoCuadro().title, kTituloPregunta);
-    const bool queda = Valor(U("SELECT COUNT(*) FROM ANIMALES WHERE Codigo = 11")).toInt() == 1;
+    const bool queda =
+        Leer(U("Quelvar.mdb"), U("SELECT COUNT(*) FROM ANIMALES WHERE Codigo = 11")).toInt() == 1;
     EXPECT_EQ(queda, !si);
     ASSERT_EQ(c.List1.ListCount(), si ? 1 : 2);
     EXPECT_EQ(c.List1.List(0), "TOBY");
     // Its vaccinations stay.
-    EXPECT_EQ(Valor(U("SELECT COUNT(*) FROM Vacunaciones WHERE IdAnimal = 11")).toInt(), 1);
+    EXPECT_EQ(
+        Leer(U("Quelvar.mdb"), U("SELECT COUNT(*) FROM Vacunaciones WHERE IdAnimal = 11")).toInt(),
+        1);
     EXPECT_TRUE(c.Visible());
     if (!si) {
         // The user's choice in the list survives the repaint after the question.
@@ -877,7 +828,7 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, BorrarAnimalTest,
 TEST_F(ClienteTest, WithoutTheAnimalScreenOrPrintingTheButtonsLeaveTheScreenAsItIs) {
     Cliente& c = AbrirCliente(U("ALONSO"));
     Teclear(c.List1, U("\r"));
-    DobleClicEnFila(c.List1, 1);
+    DobleClicFila(c.List1, 1);
     Pulsar(c.Command3);
     Pulsar(c.Command7);
     EXPECT_TRUE(cuadros().Shown().empty());
@@ -893,7 +844,7 @@ TEST_F(ClienteTest, PrintTakesTheScreenAsItStands) {
         impreso.push_back(forms::Get<Cliente>().Text9.Text());
     };
     Cliente& c = AbrirCliente(U("ALONSO"));
-    Reemplazar(c.Text9, U("sin grabar"));
+    Escribir(c.Text9, U("sin grabar"));
     Pulsar(c.Command7);
     EXPECT_EQ(impreso, (std::vector<QString>{U("membrete"), U("SIN GRABAR")}));
     EXPECT_TRUE(cuadros().Shown().empty());

@@ -35,7 +35,8 @@ class NotasTest : public testsupport::ProgramaClientes {
     }
 
     QVariant NotasGuardadas() {
-        return Leer(QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 1"));
+        return Leer(QStringLiteral("Quelvar.mdb"),
+                    QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 1"));
     }
 
     // Closed, back on the client screen with its own segment only, nothing left open.
@@ -203,7 +204,9 @@ TEST_F(NotasTest, ARowDeletedMeanwhileIsReportedAndTheTypingStays) {
     EXPECT_EQ(frame::Modulo1().ClienteActual.NotasCliente, "Antes");
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.NotasAbiertas, 1);
     EXPECT_EQ(Caption(), kTrailNotas);
-    EXPECT_FALSE(Leer(QStringLiteral("SELECT COUNT(*) FROM CLIENTES")).toInt());
+    EXPECT_FALSE(
+        Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT COUNT(*) FROM CLIENTES"))
+            .toInt());
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
 }
 

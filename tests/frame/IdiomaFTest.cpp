@@ -190,7 +190,7 @@ TEST_F(IdiomaFTest, RefusedWriteIsAWarningAndChangesNothing) {
     frame::IdiomaF& f = AbrirIdioma();
     Elegir(f, QStringLiteral("English"));
     {
-        BloqueoEscritura otro(workdir().FilePath(kQuelvar));
+        testsupport::BloqueoEscritura otro(workdir().FilePath(kQuelvar));
         cuadros().Answer(forms::vbOK, QStringLiteral("No se ha podido guardar el idioma"));
         Pulsar(f.Command1);
     }

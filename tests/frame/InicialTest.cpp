@@ -390,7 +390,7 @@ TEST_F(InicialTest, RefusedDeleteIsAWarningAndTheRowStays) {
     ClicFila(p.List1, 2);
     const int codigo = p.List1.ItemData(2);
     {
-        BloqueoEscritura otro(workdir().FilePath(kQuelvar));
+        testsupport::BloqueoEscritura otro(workdir().FilePath(kQuelvar));
         cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea borrar"));
         cuadros().Answer(forms::vbOK, QStringLiteral("No se ha podido dar de baja"));
         Pulsar(p.Command2);

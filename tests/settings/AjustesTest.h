@@ -1,43 +1,27 @@
 #pragma once
 // The practice data and default values screens driven as a user drives them: the program
 // started with the catalogue on (in English, so that a catalogue text is told from the
-// built-in Spanish one) or off, the screens opened from the toolbar, typing into boxes and
-// clicking buttons; the data file re-opened to see what was stored.
+// built-in Spanish one) or off, the screens opened from the toolbar; the data file
+// re-opened to see what was stored.
 
 #include "Programa.h"
 
 #include <QString>
-#include <QVariant>
-
-namespace forms {
-class CommandButton;
-class Control;
-class OptionButton;
-class TextBox;
-class Window;
-}  // namespace forms
 
 namespace settingstest {
+
+inline const QString kQuelvar = QStringLiteral("Quelvar.mdb");
 
 class AjustesTest : public testsupport::ProgramaTest {
   protected:
     // Starts the program; with the catalogue on, the current language is English.
     void Iniciar(bool catalogo = false);
-    // Clicks the toolbar button with that tag.
-    void Barra(const QString& tag);
-    // Replaces the box's text by typing (accented letters included).
-    void Escribir(forms::TextBox& caja, const QString& texto);
-    void Pulsar(forms::CommandButton& boton);
-    void Pulsar(forms::OptionButton& boton);
-    // Enter in the box.
-    void Intro(forms::TextBox& caja);
 
-    // A field of the first row of a table of Quelvar.mdb, read in an opening of its own.
-    QVariant Campo(const QString& tabla, const QString& campo);
-    // Whether the control has the focus of its window.
-    static bool TieneFoco(forms::Window& pantalla, forms::Control& control);
-    // Whether the window is loaded and visible.
-    static bool Visible(forms::Window* pantalla);
+    // The only box shown is the save question, in English while the catalogue is on.
+    void EsperarPregunta(bool catalogo);
+    // The only box shown is a warning with that text, its title in English while the
+    // catalogue is on.
+    void EsperarAviso(const QString& texto, bool catalogo = false);
 };
 
 }  // namespace settingstest

@@ -39,14 +39,15 @@ const QDate kNacimientoGuardado(2000, 1, 1);
 class DefectosTest : public AjustesTest {
   protected:
     frame::Defectos& AbrirDefectos() {
-        Barra(QStringLiteral("D"));
+        PulsarBarra(QStringLiteral("D"));
         auto* d = forms::IfLoaded<frame::Defectos>();
         if (!d) throw std::runtime_error("the default values screen did not open");
         return *d;
     }
     std::map<int, QString> FilaGuardada() {
         std::map<int, QString> fila;
-        for (const auto& [indice, campo] : kCampos) fila[indice] = Campo(kTabla, campo).toString();
+        for (const auto& [indice, campo] : kCampos)
+            fila[indice] = Campo(kQuelvar, kTabla, campo).toString();
         return fila;
     }
     void GuardarFecha(int tipo, const QString& fecha) {
@@ -55,8 +56,8 @@ class DefectosTest : public AjustesTest {
                      .arg(tipo)
                      .arg(fecha));
     }
-    int TipoGuardado() { return Campo(kTabla, QStringLiteral("tipofecha")).toInt(); }
-    QDate FechaGuardada() { return Campo(kTabla, QStringLiteral("Nacimiento")).toDate(); }
+    int TipoGuardado() { return Campo(kQuelvar, kTabla, QStringLiteral("tipofecha")).toInt(); }
+    QDate FechaGuardada() { return Campo(kQuelvar, kTabla, QStringLiteral("Nacimiento")).toDate(); }
 };
 
 TEST_F(DefectosTest, ShowsTheDefaultsUnderTheHeader) {
@@ -179,11 +180,8 @@ TEST_P(DefectosComprobacionTest, AFailedCheckIsReportedAndNothingIsWritten) {
     cuadros().Answer(forms::vbOK);
     Pulsar(d.Command1);
 
-    ASSERT_EQ(cuadros().Shown().size(), 1u);
-    const auto& aviso = cuadros().Shown()[0];
-    EXPECT_EQ(aviso.text, QString::fromUtf8(catalogo ? caso.ingles : caso.espanol));
-    EXPECT_EQ(aviso.style, 48);
-    EXPECT_EQ(aviso.title, catalogo ? "Quelvar - Errors" : "Quelvar - Errores");
+    ASSERT_NO_FATAL_FAILURE(
+        EsperarAviso(QString::fromUtf8(catalogo ? caso.ingles : caso.espanol), catalogo));
     ASSERT_TRUE(Visible(&d));
     EXPECT_TRUE(TieneFoco(d, d.Text1(caso.aviso)));
     for (const auto& [indice, texto] : caso.escribir) EXPECT_EQ(d.Text1(indice).Text(), texto);
@@ -400,13 +398,7 @@ TEST_P(DefectosGuardadoTest, YesKeepsTheBoxesAndNoKeepsNothing) {
     cuadros().Answer(si ? forms::vbYes : forms::vbNo);
     Pulsar(d.Command1);
 
-    ASSERT_EQ(cuadros().Shown().size(), 1u);
-    const auto& pregunta = cuadros().Shown()[0];
-    EXPECT_EQ(pregunta.text,
-              catalogo ? " Do you want to update the Data?" : " ¿Desea actualizar los Datos?");
-    EXPECT_EQ(pregunta.title,
-              catalogo ? "Quelvar - Data Confirmation" : "Quelvar - Confirmación de Datos");
-    EXPECT_EQ(pregunta.style, 36);
+    ASSERT_NO_FATAL_FAILURE(EsperarPregunta(catalogo));
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
 
     const std::map<int, QString> guardado = si ? esperado : kGuardados;
@@ -441,7 +433,7 @@ TEST_F(DefectosTest, NothingChangedAsksNothingAndLeavesNoTransaction) {
     auto& d = AbrirDefectos();
     Escribir(d.Text1(7), QStringLiteral("02/02/2002"));
     Escribir(d.Text1(7), QStringLiteral("01/01/2000"));
-    Intro(d.Text1(7));
+    Teclear(d.Text1(7), QStringLiteral("\n"));
     EXPECT_TRUE(cuadros().Shown().empty());
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
     EXPECT_FALSE(forms::IsLoaded<frame::Defectos>());

@@ -53,7 +53,7 @@ const std::map<int, QString> kGuardados = {
 class GeneralTest : public AjustesTest {
   protected:
     frame::General& AbrirGeneral() {
-        Barra(QStringLiteral("G"));
+        PulsarBarra(QStringLiteral("G"));
         auto* g = forms::IfLoaded<frame::General>();
         if (!g) throw std::runtime_error("the practice data screen did not open");
         return *g;
@@ -61,7 +61,7 @@ class GeneralTest : public AjustesTest {
     std::map<int, QString> FilaGuardada() {
         std::map<int, QString> fila;
         for (const auto& [indice, campo] : kCampos)
-            fila[indice] = Campo(QStringLiteral("GENERAL"), campo).toString();
+            fila[indice] = Campo(kQuelvar, QStringLiteral("GENERAL"), campo).toString();
         return fila;
     }
 };
@@ -204,11 +204,8 @@ TEST_P(GeneralComprobacionTest, AnEmptyRequiredBoxIsReportedAndNothingIsWritten)
     cuadros().Answer(forms::vbOK);
     Pulsar(g.Command1);
 
-    ASSERT_EQ(cuadros().Shown().size(), 1u);
-    const auto& aviso = cuadros().Shown()[0];
-    EXPECT_EQ(aviso.text, QString::fromUtf8(catalogo ? caso.ingles : caso.espanol));
-    EXPECT_EQ(aviso.style, 48);
-    EXPECT_EQ(aviso.title, catalogo ? "Quelvar - Errors" : "Quelvar - Errores");
+    ASSERT_NO_FATAL_FAILURE(
+        EsperarAviso(QString::fromUtf8(catalogo ? caso.ingles : caso.espanol), catalogo));
     ASSERT_TRUE(Visible(&g));
     EXPECT_TRUE(TieneFoco(g, g.Text1(caso.aviso)));
     for (int i : caso.vaciar) EXPECT_EQ(g.Text1(i).Text(), "");
@@ -267,13 +264,7 @@ TEST_P(GeneralGuardadoTest, YesKeepsTheBoxesAndNoKeepsNothing) {
     cuadros().Answer(si ? forms::vbYes : forms::vbNo);
     Pulsar(g.Command1);
 
-    ASSERT_EQ(cuadros().Shown().size(), 1u);
-    const auto& pregunta = cuadros().Shown()[0];
-    EXPECT_EQ(pregunta.text,
-              catalogo ? " Do you want to update the Data?" : " ¿Desea actualizar los Datos?");
-    EXPECT_EQ(pregunta.title,
-              catalogo ? "Quelvar - Data Confirmation" : "Quelvar - Confirmación de Datos");
-    EXPECT_EQ(pregunta.style, 36);
+    ASSERT_NO_FATAL_FAILURE(EsperarPregunta(catalogo));
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
 
     const std::map<int, QString> guardado = si ? esperado : kGuardados;
@@ -315,7 +306,7 @@ TEST_P(GeneralSinCambiosTest, NothingChangedAsksNothingAndLeavesNoTransaction) {
     Escribir(g.Text1(3), QStringLiteral("OTRA"));
     Escribir(g.Text1(3), QStringLiteral("C/ MAYOR, 12"));
     if (GetParam()) {
-        Intro(g.Text1(3));
+        Teclear(g.Text1(3), QStringLiteral("\n"));
     } else {
         Pulsar(g.Command1);
     }
@@ -339,7 +330,7 @@ TEST_F(GeneralTest, ScreensOpenedAfterAConfirmedSaveShowTheNewHeader) {
     cuadros().Answer(forms::vbYes);
     Pulsar(g.Command1);
 
-    Barra(QStringLiteral("D"));
+    PulsarBarra(QStringLiteral("D"));
     auto* d = forms::IfLoaded<frame::Defectos>();
     ASSERT_TRUE(Visible(d));
     EXPECT_EQ(d->Label1.Caption(), "HOSPITAL ÁGUILA");

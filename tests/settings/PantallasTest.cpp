@@ -2,6 +2,7 @@
 // back, the refusal of a text too long for its field, and a write the engine refuses.
 #include "AjustesTest.h"
 
+#include "BloqueoEscritura.h"
 #include "Dao.h"
 #include "Defectos.h"
 #include "Forms.h"
@@ -60,7 +61,7 @@ class VueltaTest : public PantallasTest,
 TEST_P(VueltaTest, LeavingRemovesTheSegmentAndShowsThePicker) {
     const auto& [p, boton] = GetParam();
     Iniciar();
-    Barra(QString::fromUtf8(p.tag));
+    PulsarBarra(QString::fromUtf8(p.tag));
     ASSERT_TRUE(Visible(p.buscar()));
     EXPECT_FALSE(Visible(Picker()));
     EXPECT_EQ(Caption(), QStringLiteral("Quelvar - ") + QString::fromUtf8(p.segmento));
@@ -77,9 +78,9 @@ TEST_P(VueltaTest, TheScreenBehindComesBackWithItsTypingAndSegment) {
     const auto& [p, boton] = GetParam();
     const Pantalla& otra = std::string(p.nombre) == kGeneral.nombre ? kDefectos : kGeneral;
     Iniciar();
-    Barra(QString::fromUtf8(otra.tag));
+    PulsarBarra(QString::fromUtf8(otra.tag));
     Escribir(otra.caja(2), QStringLiteral("A MEDIO ESCRIBIR"));
-    Barra(QString::fromUtf8(p.tag));
+    PulsarBarra(QString::fromUtf8(p.tag));
     EXPECT_FALSE(Visible(otra.buscar()));
     EXPECT_EQ(Caption(), QStringLiteral("Quelvar - %1 - %2")
                              .arg(QString::fromUtf8(otra.segmento), QString::fromUtf8(p.segmento)));
@@ -108,10 +109,10 @@ class OtraVezTest : public PantallasTest, public ::testing::WithParamInterface<P
 TEST_P(OtraVezTest, TheButtonAgainShowsTheSameScreenWithoutASecondSegment) {
     const Pantalla& p = GetParam();
     Iniciar();
-    Barra(QString::fromUtf8(p.tag));
+    PulsarBarra(QString::fromUtf8(p.tag));
     forms::Window* primera = p.buscar();
     Escribir(p.caja(0), QStringLiteral("12"));
-    Barra(QString::fromUtf8(p.tag));
+    PulsarBarra(QString::fromUtf8(p.tag));
     EXPECT_EQ(p.buscar(), primera);
     EXPECT_TRUE(Visible(primera));
     EXPECT_EQ(p.caja(0).Text(), "12");
@@ -149,7 +150,7 @@ TEST_P(LargoTest, ATextLongerThanItsFieldIsRefusedAtTheCheck) {
     const CasoLargo& caso = GetParam();
     const Pantalla& p = caso.pantalla;
     Iniciar();
-    Barra(QString::fromUtf8(p.tag));
+    PulsarBarra(QString::fromUtf8(p.tag));
     const QString caption = Caption();
     const QString largo(caso.maximo + 1, QLatin1Char('X'));
     Escribir(p.caja(caso.caja), largo);
@@ -159,13 +160,10 @@ TEST_P(LargoTest, ATextLongerThanItsFieldIsRefusedAtTheCheck) {
     cuadros().Answer(forms::vbOK);
     Pulsar(p.boton(1));
 
-    ASSERT_EQ(cuadros().Shown().size(), 1u);
-    const auto& aviso = cuadros().Shown()[0];
-    EXPECT_EQ(aviso.text, QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
-                              .arg(QString::fromUtf8(caso.etiqueta))
-                              .arg(caso.maximo));
-    EXPECT_EQ(aviso.style, 48);
-    EXPECT_EQ(aviso.title, "Quelvar - Errores");
+    ASSERT_NO_FATAL_FAILURE(
+        EsperarAviso(QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
+                         .arg(QString::fromUtf8(caso.etiqueta))
+                         .arg(caso.maximo)));
     forms::Window* pantalla = p.buscar();
     ASSERT_TRUE(Visible(pantalla));
     EXPECT_TRUE(TieneFoco(*pantalla, p.caja(caso.caja)));
@@ -173,8 +171,9 @@ TEST_P(LargoTest, ATextLongerThanItsFieldIsRefusedAtTheCheck) {
     EXPECT_EQ(p.caja(caso.caja).SelLength(), largo.size());
     EXPECT_EQ(Caption(), caption);
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
-    EXPECT_EQ(Campo(QString::fromUtf8(caso.tabla), QString::fromUtf8(caso.campo)).toString(),
-              QString::fromUtf8(caso.guardado));
+    EXPECT_EQ(
+        Campo(kQuelvar, QString::fromUtf8(caso.tabla), QString::fromUtf8(caso.campo)).toString(),
+        QString::fromUtf8(caso.guardado));
 }
 
 // The size counts letters, not bytes: a full field of accented capitals fits.
@@ -182,7 +181,7 @@ TEST_P(LargoTest, ATextAsLongAsItsFieldIsSaved) {
     const CasoLargo& caso = GetParam();
     const Pantalla& p = caso.pantalla;
     Iniciar();
-    Barra(QString::fromUtf8(p.tag));
+    PulsarBarra(QString::fromUtf8(p.tag));
     const QString lleno(caso.maximo, QChar(0x00D1));  // Ñ
     Escribir(p.caja(caso.caja), lleno);
 
@@ -190,8 +189,9 @@ TEST_P(LargoTest, ATextAsLongAsItsFieldIsSaved) {
     Pulsar(p.boton(1));
 
     EXPECT_EQ(p.buscar(), nullptr);
-    EXPECT_EQ(Campo(QString::fromUtf8(caso.tabla), QString::fromUtf8(caso.campo)).toString(),
-              lleno);
+    EXPECT_EQ(
+        Campo(kQuelvar, QString::fromUtf8(caso.tabla), QString::fromUtf8(caso.campo)).toString(),
+        lleno);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LargoTest, ::testing::ValuesIn(kLargos),
@@ -214,19 +214,14 @@ TEST_P(RechazoTest, AWriteTheEngineRefusesKeepsTheScreenAsTyped) {
     const CasoRechazo& caso = GetParam();
     const Pantalla& p = caso.pantalla;
     Iniciar();
-    Barra(QString::fromUtf8(p.tag));
+    PulsarBarra(QString::fromUtf8(p.tag));
     const QString caption = Caption();
     Escribir(p.caja(caso.caja), QStringLiteral("SEGOVIA"));
 
-    auto& ws = dao::Workspace::Default();
-    auto otro = ws.OpenDatabase(QStringLiteral("Quelvar.mdb"));
-    ws.BeginTrans();
-    otro->Execute(QStringLiteral("UPDATE REGISTRO SET Idioma = Idioma"));
-
+    testsupport::BloqueoEscritura otro(workdir().FilePath(kQuelvar));
     cuadros().Answer(forms::vbOK, QStringLiteral("No se ha modificado nada"));
     Pulsar(p.boton(1));
-    ws.Rollback();
-    otro->Close();
+    otro.Soltar();
 
     ASSERT_EQ(cuadros().Shown().size(), 1u);
     EXPECT_EQ(cuadros().Shown()[0].style, 48);
@@ -234,10 +229,10 @@ TEST_P(RechazoTest, AWriteTheEngineRefusesKeepsTheScreenAsTyped) {
     ASSERT_TRUE(Visible(p.buscar()));
     EXPECT_EQ(p.caja(caso.caja).Text(), "SEGOVIA");
     EXPECT_EQ(Caption(), caption);
-    EXPECT_FALSE(ws.InTransaction());
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
     const QString tabla = QString::fromUtf8(caso.tabla);
     const QString campo = QString::fromUtf8(caso.campo);
-    EXPECT_EQ(Campo(tabla, campo).toString(), QString::fromUtf8(caso.guardado));
+    EXPECT_EQ(Campo(kQuelvar, tabla, campo).toString(), QString::fromUtf8(caso.guardado));
 
     // Once the file is free, the same typing saves.
     cuadros().ClearShown();
@@ -245,7 +240,7 @@ TEST_P(RechazoTest, AWriteTheEngineRefusesKeepsTheScreenAsTyped) {
     Pulsar(p.boton(1));
     EXPECT_EQ(p.buscar(), nullptr);
     EXPECT_EQ(Caption(), "Quelvar");
-    EXPECT_EQ(Campo(tabla, campo).toString(), "SEGOVIA");
+    EXPECT_EQ(Campo(kQuelvar, tabla, campo).toString(), "SEGOVIA");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -10,7 +10,7 @@ namespace SQLite {
 class Database;
 }
 
-namespace frametest {
+namespace testsupport {
 
 class BloqueoEscritura {
   public:
@@ -26,4 +26,4 @@ class BloqueoEscritura {
     std::unique_ptr<SQLite::Database> db_;
 };
 
-}  // namespace frametest
+}  // namespace testsupport

@@ -2,7 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-namespace frametest {
+namespace testsupport {
 
 BloqueoEscritura::BloqueoEscritura(const QString& ruta)
     : db_(std::make_unique<SQLite::Database>(ruta.toStdString(), SQLite::OPEN_READWRITE)) {
@@ -17,4 +17,4 @@ void BloqueoEscritura::Soltar() {
     db_.reset();
 }
 
-}  // namespace frametest
+}  // namespace testsupport

@@ -1,0 +1,157 @@
+#include "GuardarFilaUnica.h"
+
+#include "Arranque.h"
+#include "Avisos.h"
+#include "Dao.h"
+#include "Forms.h"
+#include "LectorMensajes.h"
+#include "Modulo1.h"
+#include "Navegacion.h"
+
+#include <utility>
+
+namespace frame {
+
+namespace {
+
+QString TituloAviso(LectorMensajes& m) {
+    return m(44, TituloAplicacion() + QStringLiteral(" - Errores"));
+}
+
+QString ArchivoDatos() {
+    const QString& archivo = Modulo1().EstadoPrograma.ArchivoDatos;
+    return archivo.isEmpty() ? kArchivoDatos : archivo;
+}
+
+// "Nombre de la compañía:" names its field as "Nombre de la compañía".
+QString NombreEtiqueta(const QString& caption) {
+    QString nombre = caption.trimmed();
+    while (nombre.endsWith(QLatin1Char(':'))) nombre.chop(1);
+    return nombre.trimmed();
+}
+
+// Ends the transaction this save began; what the engine refused is not kept.
+void DeshacerTransaccion(dao::Workspace& ws) {
+    try {
+        ws.Rollback();
+    } catch (const dao::DaoError&) {
+        ws.RollbackAll();
+    }
+}
+
+}  // namespace
+
+GuardarFilaUnica::GuardarFilaUnica(forms::Form& pantalla, QString tabla, int mensajeSegmento,
+                                   QString segmento, QString queSeGuarda)
+    : pantalla_(pantalla),
+      tabla_(std::move(tabla)),
+      mensajeSegmento_(mensajeSegmento),
+      segmento_(std::move(segmento)),
+      queSeGuarda_(std::move(queSeGuarda)) {}
+
+QString GuardarFilaUnica::Segmento(LectorMensajes& m) const {
+    return m(mensajeSegmento_, segmento_);
+}
+
+void GuardarFilaUnica::Aceptar(const std::function<bool()>& comprobar,
+                               const std::function<void()>& grabar) {
+    auto* principal = forms::MainWindow();
+    const QString captionAntes = principal ? principal->Caption() : QString();
+    try {
+        if (!comprobar()) return;
+        {
+            LectorMensajes m;
+            QuitarTituloVentana(Segmento(m));
+        }
+        grabar();
+    } catch (const dao::DaoError& e) {
+        // Nothing was kept: the screen stays as typed, and so does its segment.
+        if (principal) principal->SetCaption(captionAntes);
+        LectorMensajes m;
+        Aviso(QStringLiteral("No se han podido guardar %1: %2\nNo se ha modificado nada.")
+                  .arg(queSeGuarda_, e.Description()),
+              TituloAviso(m));
+        return;
+    }
+    pantalla_.Unload();
+    VolverAFormularioAnterior();
+}
+
+void GuardarFilaUnica::Cancelar() {
+    pantalla_.Unload();
+    {
+        LectorMensajes m;
+        QuitarTituloVentana(Segmento(m));
+    }
+    VolverAFormularioAnterior();
+}
+
+bool GuardarFilaUnica::Fallo(forms::TextBox& caja, const QString& aviso) const {
+    LectorMensajes m;
+    Aviso(aviso, TituloAviso(m));
+    caja.SetFocus();
+    return false;
+}
+
+bool GuardarFilaUnica::CabenLosTextos(const std::vector<Caja>& cajas) const {
+    // A text longer than its field is refused here, before anything is written, rather
+    // than cut by the engine or refused halfway through the save.
+    const Caja* larga = nullptr;
+    int maximo = 0;
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
+        auto tabla = base->OpenTable(tabla_);
+        for (const Caja& c : cajas) {
+            const dao::Field campo = tabla->Fields(c.campo);
+            if (!campo.Fits(c.caja.Text())) {
+                larga = &c;
+                maximo = campo.Size();
+                break;
+            }
+        }
+    }
+    if (!larga) return true;
+    return Fallo(larga->caja, QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
+                                  .arg(NombreEtiqueta(larga->etiqueta.Caption()))
+                                  .arg(maximo));
+}
+
+void GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,
+                              const std::function<void()>& asignar) const {
+    auto& ws = dao::Workspace::Default();
+    auto base = ws.OpenDatabase(ArchivoDatos());
+    auto tabla = base->OpenTable(tabla_);
+
+    if (cambiado) {
+        // Read before the transaction begins, so that the catalogue takes no part in it.
+        QString pregunta, tituloPregunta;
+        {
+            LectorMensajes m;
+            pregunta = m(33, QStringLiteral(" ¿Desea actualizar los Datos?"));
+            tituloPregunta = m(32, QStringLiteral("Quelvar - Confirmación de Datos"));
+        }
+        ws.BeginTrans();
+        bool abierta = true;
+        try {
+            tabla->Edit();
+            escribir(*tabla);
+            tabla->Update();
+            if (Pregunta(pregunta, tituloPregunta)) {
+                ws.CommitTrans();
+                abierta = false;
+                asignar();
+            } else {
+                abierta = false;
+                ws.Rollback();
+            }
+        } catch (const dao::DaoError&) {
+            if (abierta) DeshacerTransaccion(ws);
+            throw;
+        }
+    }
+
+    tabla->Close();
+    base->Close();
+}
+
+}  // namespace frame
