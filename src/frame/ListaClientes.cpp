@@ -3,6 +3,7 @@
 #include "Dao.h"
 #include "ListControl.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -20,14 +21,26 @@ void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
     auto consulta =
         base.OpenRecordset(QStringLiteral("SELECT Codigo, Apellidos, Nombre FROM CLIENTES"), {},
                            dao::RecordsetType::ForwardOnly);
+    const dao::Field codigo = consulta->Fields(0);
+    const dao::Field apellidos = consulta->Fields(1);
+    const dao::Field nombre = consulta->Fields(2);
     std::vector<std::pair<QString, int>> filas;
+    // Room for as many rows as the list holds already (a reload into a full list), or a
+    // start from which the vector grows.
+    filas.reserve(static_cast<std::size_t>(std::max(lista.ListCount(), 1024)));
+    // Each row is decoded into one buffer kept from row to row, then copied once at its
+    // exact size: one allocation a row.
+    QString fila;
     while (!consulta->Eof()) {
-        filas.emplace_back(TextoFilaCliente(consulta->Fields(1).Text(), consulta->Fields(2).Text()),
-                           consulta->Fields(0).Value().toInt());
+        fila.truncate(0);
+        apellidos.AppendText(fila);
+        fila.append(QLatin1String(", "));
+        nombre.AppendText(fila);
+        filas.emplace_back(QString(fila.constData(), fila.size()), codigo.Value().toInt());
         consulta->MoveNext();
     }
     consulta->Close();
-    lista.AddItems(filas);
+    lista.AddItems(std::move(filas));
 }
 
 }  // namespace frame

@@ -44,6 +44,10 @@ DaoError BadFile(const QString& name) {
         QStringLiteral("El archivo «%1» no es una base de datos o está dañado.").arg(name));
 }
 
+// Every connection is used from the program's one thread only, so the engine's lock around
+// each call (every step and every column read) is dropped.
+constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
+
 QString Savepoint(int level) { return QStringLiteral("dao_%1").arg(level); }
 
 // Skips blanks and comments, so that an error names the line where its statement begins.
@@ -75,7 +79,7 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::Open(const QString& path, const QStr
     try {
         // Never OPEN_CREATE: a missing file must stay missing.
         impl->db_.emplace(path.toStdString(),
-                          readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE);
+                          (readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE) | kOneThread);
     } catch (const SQLite::Exception& e) {
         if ((e.getErrorCode() & 0xFF) == SQLITE_CANTOPEN)
             throw DaoError(err::FileNotFound,
@@ -90,7 +94,8 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::Open(const QString& path, const QStr
 std::shared_ptr<DatabaseImpl> DatabaseImpl::Create(const QString& path, const QString& name) {
     std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(name));
     try {
-        impl->db_.emplace(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        impl->db_.emplace(path.toStdString(),
+                          SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | kOneThread);
         impl->SetUp();
         // Writes the file's header now, so the new file is a database even while it has
         // no table yet.

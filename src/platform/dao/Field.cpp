@@ -28,9 +28,13 @@ QVariant Field::Value() const {
 bool Field::IsNull() const { return !Value().isValid(); }
 
 QString Field::Text() const {
-    const QVariant v = Value();
-    if (!v.isValid()) return {};
-    return v.toString();
+    owner_->CheckOpen();
+    return owner_->Text(column_);
+}
+
+void Field::AppendText(QString& out) const {
+    owner_->CheckOpen();
+    owner_->AppendText(column_, out);
 }
 
 void Field::SetValue(const QVariant& value) {

@@ -28,6 +28,9 @@ class Field {
     bool IsNull() const;
     // The value as text; Null gives "", a date gives "yyyy-MM-dd".
     QString Text() const;
+    // Appends Text() to out. A forward-only recordset decodes the stored text straight into
+    // out, so that a row built from several fields costs no string of its own per field.
+    void AppendText(QString& out) const;
     // Only between AddNew/Edit and Update. Throws FieldTooSmall for a text longer than Size(),
     // TypeConversion for a value the field's type cannot hold; nothing is written until Update.
     void SetValue(const QVariant& value);

@@ -4,9 +4,46 @@
 #include "EngineErrors.h"
 #include "Values.h"
 
+#include <QStringDecoder>
+
 #include <sqlite3.h>
 
 namespace dao {
+
+namespace {
+
+// Decodes UTF-8 into out, which has room for one unit a byte, and returns the end. ASCII
+// and two-byte characters (all that Spanish text holds) are decoded here; from the first
+// byte of anything else, Qt's own decoder takes the rest, so that every text, broken ones
+// included, reads exactly as QString::fromUtf8 reads it (which drops a BOM only at the
+// very start).
+QChar* DecodeUtf8(QChar* out, const char* text, int bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char* const end = p + bytes;
+    auto* o = reinterpret_cast<char16_t*>(out);
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            *o++ = b;
+            ++p;
+        } else if (b >= 0xC2 && b <= 0xDF && end - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            *o++ = static_cast<char16_t>(((b & 0x1F) << 6) | (p[1] & 0x3F));
+            p += 2;
+        } else {
+            break;
+        }
+    }
+    if (p == end) return reinterpret_cast<QChar*>(o);
+    const auto start = reinterpret_cast<const unsigned char*>(text);
+    QStringDecoder decoder(
+        QStringDecoder::Utf8,
+        p == start ? QStringConverter::Flag::Stateless
+                   : QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.appendToBuffer(reinterpret_cast<QChar*>(o),
+                                  QByteArrayView(reinterpret_cast<const char*>(p), end - p));
+}
+
+}  // namespace
 
 ForwardOnlyRecordset::ForwardOnlyRecordset(std::shared_ptr<DatabaseImpl> db, PreparedStatement stmt)
     : RecordsetImpl(std::move(db)), stmt_(std::move(stmt)) {
@@ -48,6 +85,39 @@ void ForwardOnlyRecordset::MoveNext() {
 QVariant ForwardOnlyRecordset::Value(int column) {
     if (eof_) NoCurrentRecord();
     return ReadColumn(raw_, column, columns_[static_cast<size_t>(column)]);
+}
+
+const char* ForwardOnlyRecordset::StoredText(int column, int& bytes) {
+    if (eof_) NoCurrentRecord();
+    if (sqlite3_column_type(raw_, column) != SQLITE_TEXT) return nullptr;
+    // A date field turns stored text into a date, whose text is its own.
+    const ColumnInfo& info = columns_[static_cast<size_t>(column)];
+    if (info.typed && info.type == FieldType::Date) return nullptr;
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(raw_, column));
+    bytes = sqlite3_column_bytes(raw_, column);
+    return p;
+}
+
+QString ForwardOnlyRecordset::Text(int column) {
+    int bytes = 0;
+    const char* p = StoredText(column, bytes);
+    if (!p) return RecordsetImpl::Text(column);
+    QString text(bytes, Qt::Uninitialized);
+    text.truncate(DecodeUtf8(text.data(), p, bytes) - text.constData());
+    return text;
+}
+
+void ForwardOnlyRecordset::AppendText(int column, QString& out) {
+    int bytes = 0;
+    const char* p = StoredText(column, bytes);
+    if (!p) {
+        RecordsetImpl::AppendText(column, out);
+        return;
+    }
+    // UTF-8 never takes fewer bytes than UTF-16 takes units.
+    const qsizetype before = out.size();
+    out.resize(before + bytes);
+    out.truncate(DecodeUtf8(out.data() + before, p, bytes) - out.constData());
 }
 
 void ForwardOnlyRecordset::ReleaseStatements() {

@@ -25,12 +25,17 @@ class ForwardOnlyRecordset : public RecordsetImpl {
     bool Bof() const override { return eof_ && read_ == 0; }
     long RecordCount() override { return read_; }
     QVariant Value(int column) override;
+    QString Text(int column) override;
+    void AppendText(int column, QString& out) override;
 
   protected:
     void ReleaseStatements() override;
 
   private:
     void Step();
+    // The stored bytes of a column whose text is the stored text itself, or nullptr when
+    // its text has to come from its value (Null, numbers, dates).
+    const char* StoredText(int column, int& bytes);
 
     std::optional<PreparedStatement> stmt_;
     sqlite3_stmt* raw_ = nullptr;

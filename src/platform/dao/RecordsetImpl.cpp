@@ -34,6 +34,12 @@ Field RecordsetImpl::FieldNamed(const QString& name) {
         QStringLiteral("No existe el campo «%1» en este conjunto de registros.").arg(name));
 }
 
+QString RecordsetImpl::Text(int column) {
+    const QVariant v = Value(column);
+    if (!v.isValid()) return {};
+    return v.toString();
+}
+
 void RecordsetImpl::SetValue(int, const QVariant&) { ReadOnlyError(); }
 void RecordsetImpl::AddNew() { ReadOnlyError(); }
 void RecordsetImpl::Edit() { ReadOnlyError(); }

@@ -43,6 +43,9 @@ class RecordsetImpl {
     const ColumnInfo& Column(int index) const { return columns_[static_cast<size_t>(index)]; }
 
     virtual QVariant Value(int column) = 0;
+    // Value(column) as text, Null as "".
+    virtual QString Text(int column);
+    virtual void AppendText(int column, QString& out) { out.append(Text(column)); }
     virtual void SetValue(int column, const QVariant& value);
 
     virtual void AddNew();

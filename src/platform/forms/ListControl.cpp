@@ -36,11 +36,18 @@ int ListControl::AddItem(const QString& text, int index) {
     return newIndex_;
 }
 
-void ListControl::AddItems(const std::vector<std::pair<QString, int>>& rows) {
+void ListControl::AddItems(const std::vector<std::pair<QString, int>>& rows) { AddRows(rows); }
+
+void ListControl::AddItems(std::vector<std::pair<QString, int>>&& rows) {
+    AddRows(std::move(rows));
+}
+
+template <class Rows>
+void ListControl::AddRows(Rows&& rows) {
     if (rows.empty()) return;
     Changing changing(*this);
     int follow = listIndex_;
-    newIndex_ = model_->InsertMany(rows, listIndex_ >= 0 ? &follow : nullptr);
+    newIndex_ = model_->InsertMany(std::forward<Rows>(rows), listIndex_ >= 0 ? &follow : nullptr);
     if (listIndex_ >= 0 && !model_->Sorted()) follow = listIndex_;
     listIndex_ = follow;
     ShowSelection(listIndex_);

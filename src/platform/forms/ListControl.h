@@ -26,6 +26,8 @@ class ListControl : public Control {
     int AddItem(const QString& text, int index = -1);
     // Many rows with their data at once; sorts once and resets the view once.
     void AddItems(const std::vector<std::pair<QString, int>>& rows);
+    // The same, taking the texts over (a loader that built them for the list alone).
+    void AddItems(std::vector<std::pair<QString, int>>&& rows);
     int NewIndex() const;
     void RemoveItem(int index);
     virtual void Clear();
@@ -73,6 +75,8 @@ class ListControl : public Control {
         ~Changing() { list_.ModelChange(false); }
         ListControl& list_;
     };
+    template <class Rows>
+    void AddRows(Rows&& rows);
     void OnInserted(int index);
     void OnRemoved(int index);
     void OnMoved(int from, int to);

@@ -5,42 +5,146 @@
 #include <QSize>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <numeric>
+#include <stdexcept>
+#include <type_traits>
 
 namespace forms {
 
 namespace {
 
-std::uint64_t Prefix(const std::string& key, std::size_t from) {
-    std::uint64_t value = 0;
-    for (std::size_t i = from; i < from + 8; ++i) {
-        value = (value << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    }
+// A bulk load sorts small fixed-size entries, never the keys themselves: the first bytes of
+// each key packed into integers whose order is the bytes' order (bytes past a key's end
+// count as 0), and a hash of the whole key. Rows of equal text, common in a client file,
+// then meet in the sort as equal integers, and the key store is read only afterwards, to
+// confirm them and to order the few keys that share all the packed bytes yet differ.
+constexpr std::size_t kWords = 3;
+constexpr std::size_t kPacked = kWords * 8;
+
+std::uint64_t Word(std::string_view key, std::size_t from) {
+    unsigned char bytes[8] = {};
+    if (from < key.size())
+        std::memcpy(bytes, key.data() + from, std::min<std::size_t>(8, key.size() - from));
+    std::uint64_t value;
+    std::memcpy(&value, bytes, 8);
+    if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
     return value;
 }
 
-// The rows' positions in key order, equal keys in arrival order. The first sixteen bytes of
-// each key, held as two integers beside its position, decide most comparisons without
-// reaching the keys themselves.
-std::vector<std::size_t> SortedOrder(const std::vector<ListModel::Row>& rows) {
-    struct Entry {
-        std::uint64_t high;
-        std::uint64_t low;
-        std::size_t at;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        entries.push_back(Entry{Prefix(rows[i].key, 0), Prefix(rows[i].key, 8), i});
+// Of the bytes after the packed ones, and the length: what entries of equal packed bytes
+// may still differ in.
+std::uint64_t Hash(std::string_view key) {
+    std::uint64_t h = key.size() * 0x9E3779B97F4A7C15ull;
+    for (std::size_t from = kPacked; from < key.size(); from += 8) {
+        h = (h ^ Word(key, from)) * 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
     }
-    std::sort(entries.begin(), entries.end(), [&rows](const Entry& a, const Entry& b) {
-        if (a.high != b.high) return a.high < b.high;
-        if (a.low != b.low) return a.low < b.low;
-        const int c = rows[a.at].key.compare(rows[b.at].key);
-        return c != 0 ? c < 0 : a.at < b.at;
-    });
-    std::vector<std::size_t> order;
+    return h;
+}
+
+struct Entry {
+    std::uint64_t words[kWords];
+    std::uint64_t hash;
+    std::uint32_t keySize;
+    std::uint32_t at;  // the newcomer's position among the rows loaded
+};
+
+Entry MakeEntry(std::string_view key, std::uint32_t at) {
+    Entry entry{};
+    for (std::size_t w = 0; w < kWords; ++w) entry.words[w] = Word(key, w * 8);
+    entry.hash = Hash(key);
+    entry.keySize = static_cast<std::uint32_t>(key.size());
+    entry.at = at;
+    return entry;
+}
+
+bool SamePacked(const Entry& a, const Entry& b) {
+    for (std::size_t w = 0; w < kWords; ++w) {
+        if (a.words[w] != b.words[w]) return false;
+    }
+    return true;
+}
+
+bool PackedLess(const Entry& a, const Entry& b) {
+    for (std::size_t w = 0; w < kWords; ++w) {
+        if (a.words[w] != b.words[w]) return a.words[w] < b.words[w];
+    }
+    if (a.hash != b.hash) return a.hash < b.hash;
+    if (a.keySize != b.keySize) return a.keySize < b.keySize;
+    return a.at < b.at;
+}
+
+// Sorts [first, first + n) by PackedLess, whose entries share their first `depth` packed
+// bytes: bucketed by the next byte while a bucket is large, compared once it is small.
+// spare: room for n entries.
+void SortPacked(Entry* first, Entry* spare, std::size_t n, std::size_t depth) {
+    constexpr std::size_t kSmall = 64;
+    while (n >= kSmall && depth < kPacked) {
+        const std::size_t word = depth / 8;
+        const unsigned shift = static_cast<unsigned>(56 - 8 * (depth % 8));
+        const auto digit = [&](const Entry& e) { return (e.words[word] >> shift) & 0xFF; };
+        std::uint32_t count[256] = {};
+        for (std::size_t i = 0; i < n; ++i) ++count[digit(first[i])];
+        if (count[digit(first[0])] == n) {
+            ++depth;  // one byte for all: the next one decides
+            continue;
+        }
+        std::uint32_t start[256];
+        std::uint32_t next[256];
+        std::uint32_t sum = 0;
+        for (std::size_t b = 0; b < 256; ++b) {
+            start[b] = next[b] = sum;
+            sum += count[b];
+        }
+        for (std::size_t i = 0; i < n; ++i) spare[next[digit(first[i])]++] = first[i];
+        std::copy(spare, spare + n, first);
+        for (std::size_t b = 0; b < 256; ++b) {
+            if (count[b] > 1) SortPacked(first + start[b], spare + start[b], count[b], depth + 1);
+        }
+        return;
+    }
+    std::sort(first, first + n, PackedLess);
+}
+
+// The newcomers' positions in key order, equal keys in arrival order. keyAt: each
+// newcomer's key in keys.
+std::vector<std::uint32_t> SortedOrder(std::vector<Entry>& entries, const std::string& keys,
+                                       const std::vector<std::uint32_t>& keyAt) {
+    const char* const store = keys.data();
+    const auto rest = [&](const Entry& e) {
+        return std::string_view(store + keyAt[e.at], e.keySize)
+            .substr(std::min(kPacked, std::size_t{e.keySize}));
+    };
+    // First by the packed bytes, then by hash and arrival: integers only.
+    {
+        std::vector<Entry> spare(entries.size());
+        SortPacked(entries.data(), spare.data(), entries.size(), 0);
+    }
+    // Each run of equal packed bytes is in its final order when all its keys are the same
+    // (arrival order, as sorted); otherwise it is sorted again by the keys themselves. Two
+    // keys with equal packed bytes differ only after them, or in length.
+    for (auto run = entries.begin(); run != entries.end();) {
+        auto next = run + 1;
+        while (next != entries.end() && SamePacked(*run, *next)) ++next;
+        if (next - run > 1) {
+            const std::string_view first = rest(*run);
+            const bool allSame = std::all_of(run + 1, next, [&](const Entry& e) {
+                return e.hash == run->hash && e.keySize == run->keySize && rest(e) == first;
+            });
+            if (!allSame) {
+                std::sort(run, next, [&](const Entry& a, const Entry& b) {
+                    const int c = rest(a).compare(rest(b));
+                    return c != 0 ? c < 0 : a.at < b.at;
+                });
+            }
+        }
+        run = next;
+    }
+    std::vector<std::uint32_t> order;
     order.reserve(entries.size());
     for (const Entry& entry : entries) order.push_back(entry.at);
     return order;
@@ -49,6 +153,37 @@ std::vector<std::size_t> SortedOrder(const std::vector<ListModel::Row>& rows) {
 }  // namespace
 
 ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
+
+std::uint32_t ListModel::StoreKey(std::string_view key) {
+    // Removals and renames keep the store under twice what the rows use, so this is some
+    // two thousand million bytes of keys in use.
+    if (keys_.size() + key.size() > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many list rows");
+    const auto at = static_cast<std::uint32_t>(keys_.size());
+    keys_.append(key);
+    return at;
+}
+
+ListModel::Row ListModel::MakeRow(const QString& text, int itemData) {
+    const std::string_view key = SortKey(text, scratch_);
+    const std::uint32_t at = StoreKey(key);
+    return Row{text, itemData, at, static_cast<std::uint32_t>(key.size())};
+}
+
+void ListModel::CompactKeysIfWasteful() {
+    // Rewritten once the unused bytes outweigh the used ones: the store stays under twice
+    // its content, at a cost spread over the removals and renames that wasted it.
+    if (discarded_ < 4096 || discarded_ * 2 < keys_.size()) return;
+    std::string packed;
+    packed.reserve(keys_.size() - discarded_);
+    for (Row& row : rows_) {
+        const auto at = static_cast<std::uint32_t>(packed.size());
+        packed.append(KeyOf(row));
+        row.keyAt = at;
+    }
+    keys_.swap(packed);
+    discarded_ = 0;
+}
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
@@ -71,7 +206,7 @@ void ListModel::SetSorted(bool sorted) {
     if (!sorted_) return;
     beginResetModel();
     std::stable_sort(rows_.begin(), rows_.end(),
-                     [](const Row& a, const Row& b) { return a.key < b.key; });
+                     [this](const Row& a, const Row& b) { return KeyOf(a) < KeyOf(b); });
     inversions_ = 0;
     endResetModel();
     emit Reset();
@@ -79,43 +214,43 @@ void ListModel::SetSorted(bool sorted) {
 
 int ListModel::InversionsAround(int index) const {
     int count = 0;
-    if (index > 0 && Valid(index) && rows_[index - 1].key > rows_[index].key) ++count;
-    if (Valid(index) && Valid(index + 1) && rows_[index].key > rows_[index + 1].key) ++count;
+    if (index > 0 && Valid(index) && KeyOf(rows_[index - 1]) > KeyOf(rows_[index])) ++count;
+    if (Valid(index) && Valid(index + 1) && KeyOf(rows_[index]) > KeyOf(rows_[index + 1])) ++count;
     return count;
 }
 
 void ListModel::CountAllInversions() {
     inversions_ = 0;
     for (std::size_t i = 1; i < rows_.size(); ++i) {
-        if (rows_[i - 1].key > rows_[i].key) ++inversions_;
+        if (KeyOf(rows_[i - 1]) > KeyOf(rows_[i])) ++inversions_;
     }
 }
 
 // After the rows equal to it, so that rows of equal text keep their arrival order.
-int ListModel::SortedPlace(const std::string& key) const {
+int ListModel::SortedPlace(std::string_view key) const {
     if (Ordered()) {
         auto place =
             std::upper_bound(rows_.begin(), rows_.end(), key,
-                             [](const std::string& k, const Row& row) { return k < row.key; });
+                             [this](std::string_view k, const Row& row) { return k < KeyOf(row); });
         return static_cast<int>(place - rows_.begin());
     }
     for (int i = 0; i < Count(); ++i) {
-        if (rows_[static_cast<std::size_t>(i)].key > key) return i;
+        if (KeyOf(rows_[static_cast<std::size_t>(i)]) > key) return i;
     }
     return Count();
 }
 
 int ListModel::Insert(const QString& text, int index, int itemData) {
-    Row row{text, SortKey(text), itemData};
+    Row row = MakeRow(text, itemData);
     int place;
     if (index < 0 || index > Count()) {
-        place = sorted_ ? SortedPlace(row.key) : Count();
+        place = sorted_ ? SortedPlace(KeyOf(row)) : Count();
     } else {
         place = index;
     }
     if (sorted_ && place > 0 && place < Count() &&
-        rows_[static_cast<std::size_t>(place - 1)].key >
-            rows_[static_cast<std::size_t>(place)].key) {
+        KeyOf(rows_[static_cast<std::size_t>(place - 1)]) >
+            KeyOf(rows_[static_cast<std::size_t>(place)])) {
         --inversions_;
     }
     beginInsertRows(QModelIndex(), place, place);
@@ -127,56 +262,105 @@ int ListModel::Insert(const QString& text, int index, int itemData) {
 }
 
 int ListModel::InsertMany(const std::vector<std::pair<QString, int>>& incoming, int* follow) {
+    return InsertRows(incoming, follow);
+}
+
+int ListModel::InsertMany(std::vector<std::pair<QString, int>>&& incoming, int* follow) {
+    return InsertRows(incoming, follow);
+}
+
+// Rows is a const vector (the texts are shared) or not (they are taken over).
+template <class Rows>
+int ListModel::InsertRows(Rows& incoming, int* follow) {
     if (incoming.empty()) return -1;
-    std::vector<Row> fresh;
-    fresh.reserve(incoming.size());
-    for (const auto& [text, itemData] : incoming)
-        fresh.push_back(Row{text, SortKey(text), itemData});
-    const std::size_t lastIncoming = fresh.size() - 1;
+    const auto text = [&incoming](std::size_t i) -> decltype(auto) {
+        if constexpr (std::is_const_v<Rows>) {
+            return static_cast<const QString&>(incoming[i].first);
+        } else {
+            return std::move(incoming[i].first);
+        }
+    };
+    const std::size_t count = incoming.size();
+    const std::size_t lastIncoming = count - 1;
+    if (count > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many list rows");
+
+    // Every newcomer's key, into the store, before the store's place is taken for any row.
+    std::size_t room = 0;
+    for (const auto& row : incoming) room += static_cast<std::size_t>(row.first.size());
+    keys_.reserve(keys_.size() + room * 5 / 2 + count);
+    std::vector<std::uint32_t> keyAt(count);
+    std::vector<std::uint32_t> keySize(count);
+    // A sorted list's sort entries are made while each key is at hand.
+    std::vector<Entry> entries;
+    if (sorted_) entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view key = SortKey(incoming[i].first, scratch_);
+        keyAt[i] = StoreKey(key);
+        keySize[i] = static_cast<std::uint32_t>(key.size());
+        if (sorted_) entries.push_back(MakeEntry(key, static_cast<std::uint32_t>(i)));
+    }
+    const auto made = [&](std::size_t i) {
+        return Row{text(i), incoming[i].second, keyAt[i], keySize[i]};
+    };
+
     beginResetModel();
-    int lastPlace;
+    int lastPlace = -1;
     if (!sorted_) {
         lastPlace = Count() + static_cast<int>(lastIncoming);
-        rows_.insert(rows_.end(), std::make_move_iterator(fresh.begin()),
-                     std::make_move_iterator(fresh.end()));
+        rows_.reserve(rows_.size() + count);
+        for (std::size_t i = 0; i < count; ++i) rows_.push_back(made(i));
     } else {
-        // Sort the newcomers once, by position so the rows themselves move once, then merge
-        // them after the rows already there that equal them.
-        std::vector<std::size_t> order = SortedOrder(fresh);
-        if (!Ordered()) {
-            // Rows renamed in place go back to their order first; the followed row with them.
-            std::vector<std::size_t> old(rows_.size());
-            std::iota(old.begin(), old.end(), std::size_t{0});
-            std::stable_sort(old.begin(), old.end(), [this](std::size_t a, std::size_t b) {
-                return rows_[a].key < rows_[b].key;
-            });
-            std::vector<Row> sortedRows;
-            sortedRows.reserve(rows_.size());
-            const int before = follow ? *follow : -1;
-            for (std::size_t at = 0; at < old.size(); ++at) {
-                if (follow && static_cast<int>(old[at]) == before) *follow = static_cast<int>(at);
-                sortedRows.push_back(std::move(rows_[old[at]]));
+        const std::vector<std::uint32_t> order = SortedOrder(entries, keys_, keyAt);
+        entries = {};
+        if (rows_.empty()) {
+            // A load into an empty list, the common case: the rows go straight to their places.
+            rows_.reserve(count);
+            for (const std::uint32_t i : order) {
+                if (i == lastIncoming) lastPlace = static_cast<int>(rows_.size());
+                rows_.push_back(made(i));
             }
-            rows_.swap(sortedRows);
-        }
-        std::vector<Row> merged;
-        merged.reserve(rows_.size() + fresh.size());
-        std::size_t i = 0, j = 0;
-        const int followed = follow ? *follow : -1;
-        lastPlace = -1;
-        while (i < rows_.size() || j < order.size()) {
-            const bool takeOld =
-                j == order.size() || (i < rows_.size() && !(fresh[order[j]].key < rows_[i].key));
-            if (takeOld) {
-                if (static_cast<int>(i) == followed && follow)
-                    *follow = static_cast<int>(merged.size());
-                merged.push_back(std::move(rows_[i++]));
-            } else {
-                if (order[j] == lastIncoming) lastPlace = static_cast<int>(merged.size());
-                merged.push_back(std::move(fresh[order[j++]]));
+        } else {
+            if (!Ordered()) {
+                // Rows renamed in place go back to their order first; the followed row with
+                // them.
+                std::vector<std::size_t> old(rows_.size());
+                std::iota(old.begin(), old.end(), std::size_t{0});
+                std::stable_sort(old.begin(), old.end(), [this](std::size_t a, std::size_t b) {
+                    return KeyOf(rows_[a]) < KeyOf(rows_[b]);
+                });
+                std::vector<Row> sortedRows;
+                sortedRows.reserve(rows_.size());
+                const int before = follow ? *follow : -1;
+                for (std::size_t at = 0; at < old.size(); ++at) {
+                    if (follow && static_cast<int>(old[at]) == before)
+                        *follow = static_cast<int>(at);
+                    sortedRows.push_back(std::move(rows_[old[at]]));
+                }
+                rows_.swap(sortedRows);
             }
+            // The newcomers go after the rows already there that equal them.
+            std::vector<Row> merged;
+            merged.reserve(rows_.size() + count);
+            std::size_t i = 0, j = 0;
+            const int followed = follow ? *follow : -1;
+            lastPlace = -1;
+            while (i < rows_.size() || j < order.size()) {
+                const bool takeOld =
+                    j == order.size() ||
+                    (i < rows_.size() && !(std::string_view(keys_.data() + keyAt[order[j]],
+                                                            keySize[order[j]]) < KeyOf(rows_[i])));
+                if (takeOld) {
+                    if (static_cast<int>(i) == followed && follow)
+                        *follow = static_cast<int>(merged.size());
+                    merged.push_back(std::move(rows_[i++]));
+                } else {
+                    if (order[j] == lastIncoming) lastPlace = static_cast<int>(merged.size());
+                    merged.push_back(made(order[j++]));
+                }
+            }
+            rows_.swap(merged);
         }
-        rows_.swap(merged);
         inversions_ = 0;
     }
     endResetModel();
@@ -188,19 +372,23 @@ void ListModel::Remove(int index) {
     if (!Valid(index)) return;
     if (sorted_) inversions_ -= InversionsAround(index);
     beginRemoveRows(QModelIndex(), index, index);
+    Discard(rows_[static_cast<std::size_t>(index)]);
     rows_.erase(rows_.begin() + index);
     endRemoveRows();
     if (sorted_ && index > 0 && index < Count() &&
-        rows_[static_cast<std::size_t>(index - 1)].key >
-            rows_[static_cast<std::size_t>(index)].key) {
+        KeyOf(rows_[static_cast<std::size_t>(index - 1)]) >
+            KeyOf(rows_[static_cast<std::size_t>(index)])) {
         ++inversions_;
     }
+    CompactKeysIfWasteful();
     emit RowRemoved(index);
 }
 
 void ListModel::Clear() {
     beginResetModel();
     rows_.clear();
+    keys_.clear();
+    discarded_ = 0;
     inversions_ = 0;
     endResetModel();
     emit Reset();
@@ -209,10 +397,12 @@ void ListModel::Clear() {
 void ListModel::SetText(int index, const QString& text) {
     if (!Valid(index)) return;
     if (sorted_) inversions_ -= InversionsAround(index);
+    Row fresh = MakeRow(text, rows_[static_cast<std::size_t>(index)].itemData);
     Row& row = rows_[static_cast<std::size_t>(index)];
-    row.text = text;
-    row.key = SortKey(text);
+    Discard(row);
+    row = std::move(fresh);
     if (sorted_) inversions_ += InversionsAround(index);
+    CompactKeysIfWasteful();
     const QModelIndex changed = createIndex(index, 0);
     emit dataChanged(changed, changed);
 }
@@ -223,18 +413,18 @@ int ListModel::Resort(int index, const QString& text) {
         SetText(index, text);
         return index;
     }
-    Row row = rows_[static_cast<std::size_t>(index)];
-    row.text = text;
-    row.key = SortKey(text);
+    Row row = MakeRow(text, rows_[static_cast<std::size_t>(index)].itemData);
+    Discard(rows_[static_cast<std::size_t>(index)]);
     // Its place among the other rows.
     Row old = std::move(rows_[static_cast<std::size_t>(index)]);
     rows_.erase(rows_.begin() + index);
     CountAllInversions();
-    const int place = SortedPlace(row.key);
+    const int place = SortedPlace(KeyOf(row));
     rows_.insert(rows_.begin() + index, std::move(old));
     if (place == index) {
         rows_[static_cast<std::size_t>(index)] = std::move(row);
         CountAllInversions();
+        CompactKeysIfWasteful();
         const QModelIndex changed = createIndex(index, 0);
         emit dataChanged(changed, changed);
         return index;
@@ -244,6 +434,7 @@ int ListModel::Resort(int index, const QString& text) {
     rows_.insert(rows_.begin() + place, std::move(row));
     endMoveRows();
     CountAllInversions();
+    CompactKeysIfWasteful();
     emit RowMoved(index, place);
     return place;
 }
@@ -256,12 +447,12 @@ int ListModel::FindFirstAtOrAfter(const QString& text) const {
     const std::string probe = SearchKey(text);
     if (sorted_ && Ordered()) {
         auto found =
-            std::lower_bound(rows_.begin(), rows_.end(), probe,
-                             [](const Row& row, const std::string& k) { return row.key < k; });
+            std::lower_bound(rows_.begin(), rows_.end(), std::string_view(probe),
+                             [this](const Row& row, std::string_view k) { return KeyOf(row) < k; });
         return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
     }
     for (int i = 0; i < Count(); ++i) {
-        if (!(rows_[static_cast<std::size_t>(i)].key < probe)) return i;
+        if (!(KeyOf(rows_[static_cast<std::size_t>(i)]) < probe)) return i;
     }
     return -1;
 }
@@ -270,10 +461,11 @@ int ListModel::FindExact(const QString& text) const {
     if (sorted_ && Ordered()) {
         const std::string key = SortKey(text);
         auto found =
-            std::lower_bound(rows_.begin(), rows_.end(), key,
-                             [](const Row& row, const std::string& k) { return row.key < k; });
-        return found != rows_.end() && found->key == key ? static_cast<int>(found - rows_.begin())
-                                                         : -1;
+            std::lower_bound(rows_.begin(), rows_.end(), std::string_view(key),
+                             [this](const Row& row, std::string_view k) { return KeyOf(row) < k; });
+        return found != rows_.end() && KeyOf(*found) == key
+                   ? static_cast<int>(found - rows_.begin())
+                   : -1;
     }
     for (int i = 0; i < Count(); ++i) {
         if (rows_[static_cast<std::size_t>(i)].text == text) return i;

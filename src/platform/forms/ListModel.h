@@ -2,12 +2,16 @@
 // The rows of a list or combo box: text, its sort key (computed once) and a 32-bit row
 // datum. One item model, no object per row. A sorted model keeps its rows in the order of
 // TextOrder.h: an insert is a binary search plus one insert, a bulk load sorts once and
-// resets the model once, and a type-ahead lookup is a binary search.
+// resets the model once, and a type-ahead lookup is a binary search. The keys of all rows
+// live end to end in one store, so that a list of many thousand rows holds one allocation
+// of keys rather than one a row, and a sort reads them from one block of memory.
 
 #include <QAbstractListModel>
 #include <QString>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,8 +22,10 @@ class ListModel : public QAbstractListModel {
   public:
     struct Row {
         QString text;
-        std::string key;
         int itemData = 0;
+        // Where the row's sort key is in the model's key store.
+        std::uint32_t keyAt = 0;
+        std::uint32_t keySize = 0;
     };
 
     explicit ListModel(QObject* parent = nullptr);
@@ -44,6 +50,8 @@ class ListModel : public QAbstractListModel {
     // the last row of rows went, or -1 when rows is empty. follow: a row index before the
     // load, updated to where that row is afterwards.
     int InsertMany(const std::vector<std::pair<QString, int>>& rows, int* follow = nullptr);
+    // The same, taking the texts over instead of sharing them.
+    int InsertMany(std::vector<std::pair<QString, int>>&& rows, int* follow = nullptr);
     void Remove(int index);
     void Clear();
     // Text in place (the row may then be out of order: see Ordered()).
@@ -68,11 +76,25 @@ class ListModel : public QAbstractListModel {
     void Reset();
 
   private:
-    int SortedPlace(const std::string& key) const;
+    template <class Rows>
+    int InsertRows(Rows& incoming, int* follow);
+    std::string_view KeyOf(const Row& row) const {
+        return std::string_view(keys_.data() + row.keyAt, row.keySize);
+    }
+    // Adds a key to the store; returns where it went.
+    std::uint32_t StoreKey(std::string_view key);
+    Row MakeRow(const QString& text, int itemData);
+    // A row's key is no longer used (the row went or has a new key).
+    void Discard(const Row& row) { discarded_ += row.keySize; }
+    void CompactKeysIfWasteful();
+    int SortedPlace(std::string_view key) const;
     int InversionsAround(int index) const;
     void CountAllInversions();
 
     std::vector<Row> rows_;
+    std::string keys_;
+    std::size_t discarded_ = 0;  // bytes of keys_ that no row uses
+    std::string scratch_;        // where a key is built before it is stored
     bool sorted_ = false;
     int rowHeight_ = 0;
     int inversions_ = 0;

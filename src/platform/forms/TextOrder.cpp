@@ -1,5 +1,6 @@
 #include "TextOrder.h"
 
+#include <algorithm>
 #include <array>
 
 namespace forms {
@@ -69,6 +70,10 @@ char* PutFolded(char* out, const char16_t* data, qsizetype size) {
     char* const start = out;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t code = data[i];
+        if (code < 0x80) {
+            *out++ = static_cast<char>(table[code]);  // one byte each
+            continue;
+        }
         if (code >= 0x0300 && code <= 0x036F) {
             // A combining accent folds away; a tilde after N makes it Ñ.
             if (code == 0x0303 && out > start && i > 0 &&
@@ -87,6 +92,10 @@ char* PutFolded(char* out, const char16_t* data, qsizetype size) {
 char* PutCodes(char* out, const char16_t* data, qsizetype size) {
     for (qsizetype i = 0; i < size; ++i) {
         unsigned code = data[i];
+        if (code < 0x80) {
+            *out++ = static_cast<char>(code);
+            continue;
+        }
         if (QChar::isHighSurrogate(code) && i + 1 < size && QChar::isLowSurrogate(data[i + 1])) {
             code = QChar::surrogateToUcs4(static_cast<char16_t>(code), data[++i]);
         }
@@ -111,15 +120,21 @@ char* PutCodes(char* out, const char16_t* data, qsizetype size) {
 
 }  // namespace
 
-std::string SortKey(const QString& text) {
+std::string_view SortKey(const QString& text, std::string& buffer) {
     const auto* data = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype size = text.size();
+    const std::size_t room = static_cast<std::size_t>(size) * 6 + 1;
+    // Only ever grown, so that a buffer kept between rows is not cleared for each.
+    if (buffer.size() < room) buffer.resize(std::max(room, buffer.size() * 2));
+    char* out = PutFolded(buffer.data(), data, size);
+    out = PutCodes(out, data, size);
+    return std::string_view(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+}
+
+std::string SortKey(const QString& text) {
     // Built in a scratch buffer, so that the key itself takes only the room it needs.
     thread_local std::string scratch;
-    scratch.resize(static_cast<std::size_t>(size) * 6 + 1);
-    char* out = PutFolded(scratch.data(), data, size);
-    out = PutCodes(out, data, size);
-    return std::string(scratch.data(), out);
+    return std::string(SortKey(text, scratch));
 }
 
 std::string SearchKey(const QString& text) {

@@ -7,12 +7,16 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace forms {
 
 // The full key: the folded weights, a separator, then the character codes.
 // Two texts have equal keys only when they are equal.
 std::string SortKey(const QString& text);
+// The same key, written into a buffer the caller keeps from call to call (so that keys for
+// many rows cost no allocation each); valid until the buffer's next use.
+std::string_view SortKey(const QString& text, std::string& buffer);
 
 // The folded part alone followed by the separator: the probe of a type-ahead. Every text
 // whose folded weights are at or after the probe's has SortKey(text) >= SearchKey(probe).

@@ -74,6 +74,45 @@ TEST_F(QueryTest, ForwardOnlyStreamsRowByRow) {
     ExpectDaoError(dao::err::ReadOnly, [&] { rs->AddNew(); });
 }
 
+// The forward-only stream decodes stored text itself: it must read every stored value as
+// the snapshot (which goes through the value) does, broken bytes and a BOM included, and
+// give numbers, dates and Null the text of their value.
+TEST_F(QueryTest, ForwardOnlyTextIsTheTextOfTheValue) {
+    auto db = Open();
+    db->ExecuteScript(R"(
+        CREATE TABLE Textos (n INTEGER, t VARCHAR(40), f DATE, x);
+        INSERT INTO Textos VALUES (1, 'GARCÍA MUÑOZ, Íñigo', '2001-02-03', 'ÑÚ');
+        INSERT INTO Textos VALUES (2, '', '2001-02-03 10:11', 7);
+        INSERT INTO Textos VALUES (3, NULL, NULL, NULL);
+        INSERT INTO Textos VALUES (4, CAST(X'EFBBBF616263' AS TEXT), 'no es fecha', 2.5);
+        INSERT INTO Textos VALUES (5, CAST(X'61EFBBBF62' AS TEXT), 20010203, X'00');
+        INSERT INTO Textos VALUES (6, CAST(X'C3' AS TEXT), CAST(X'C328' AS TEXT), '€ y 😀');
+        INSERT INTO Textos VALUES (7, CAST(X'E282AC41C0AFFF' AS TEXT), '', CAST(X'EDA080' AS TEXT));
+        INSERT INTO Textos VALUES (8, CAST(X'C3A9CC81F09F9880C2' AS TEXT), 5, 'a');
+    )");
+    const QString sql = QStringLiteral("SELECT n, t, f, x FROM Textos ORDER BY n");
+    auto snapshot = db->OpenRecordset(sql);
+    auto stream = db->OpenRecordset(sql, {}, dao::RecordsetType::ForwardOnly);
+    int rows = 0;
+    for (; !stream->Eof(); stream->MoveNext(), snapshot->MoveNext()) {
+        ++rows;
+        ASSERT_FALSE(snapshot->Eof());
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(testing::Message() << "row " << rows << ", column " << column);
+            const QVariant value = snapshot->Fields(column).Value();
+            const QString want = value.isValid() ? value.toString() : QString();
+            EXPECT_EQ(stream->Fields(column).Text(), want);
+            QString appended = QStringLiteral("ante ");
+            stream->Fields(column).AppendText(appended);
+            EXPECT_EQ(appended, QStringLiteral("ante ") + want);
+        }
+    }
+    EXPECT_EQ(rows, 8);
+    ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(1).Text(); });
+    QString out;
+    ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(1).AppendText(out); });
+}
+
 TEST_F(QueryTest, JoinsWork) {
     auto db = Open();
     auto rs = db->OpenRecordset(

@@ -1,0 +1,184 @@
+// The rows of a sorted list: a bulk load gives exactly the order of one stable sort by the
+// list order, whatever the texts share; keys stay right through removals and renames.
+#include "ListModel.h"
+
+#include "TextOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <ostream>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace formstest {
+namespace {
+
+using Rows = std::vector<std::pair<QString, int>>;
+
+// The texts with their data numbering them in arrival order.
+Rows Numbered(const QStringList& texts) {
+    Rows rows;
+    for (int i = 0; i < texts.size(); ++i) rows.emplace_back(texts[i], i);
+    return rows;
+}
+
+// What the list must show: one stable sort by CompareText.
+Rows Expected(Rows rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return forms::CompareText(a.first, b.first) < 0;
+    });
+    return rows;
+}
+
+Rows Shown(const forms::ListModel& model) {
+    Rows rows;
+    for (int i = 0; i < model.Count(); ++i)
+        rows.emplace_back(model.At(i).text, model.At(i).itemData);
+    return rows;
+}
+
+QString WithNul(const char* text, int nuls) {
+    QString s = QString::fromUtf8(text);
+    for (int i = 0; i < nuls; ++i) s.append(QChar(0));
+    return s;
+}
+
+struct LoadCase {
+    const char* name;
+    QStringList texts;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
+class BulkLoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(BulkLoad, IsOneStableSortAndMatchesSingleInserts) {
+    const Rows rows = Numbered(GetParam().texts);
+    const Rows want = Expected(rows);
+
+    forms::ListModel bulk;
+    bulk.SetSorted(true);
+    EXPECT_EQ(bulk.InsertMany(rows), [&] {
+        for (int i = 0; i < static_cast<int>(want.size()); ++i)
+            if (want[static_cast<std::size_t>(i)].second == static_cast<int>(rows.size()) - 1)
+                return i;
+        return -1;
+    }());
+    EXPECT_EQ(Shown(bulk), want);
+    EXPECT_TRUE(bulk.Ordered());
+
+    forms::ListModel single;
+    single.SetSorted(true);
+    for (const auto& [text, data] : rows) single.Insert(text, -1, data);
+    EXPECT_EQ(Shown(single), want);
+
+    // Taking the texts over gives the same rows.
+    forms::ListModel taken;
+    taken.SetSorted(true);
+    Rows copy = rows;
+    taken.InsertMany(std::move(copy));
+    EXPECT_EQ(Shown(taken), want);
+
+    // Loaded in two halves, the second merged into the first.
+    forms::ListModel halves;
+    halves.SetSorted(true);
+    const auto middle = rows.begin() + static_cast<std::ptrdiff_t>(rows.size() / 2);
+    halves.InsertMany(Rows(rows.begin(), middle));
+    halves.InsertMany(Rows(middle, rows.end()));
+    EXPECT_EQ(Shown(halves), want);
+}
+
+QStringList Many(int count, unsigned seed) {
+    // Few pieces, so that many texts share long beginnings or are equal.
+    const char* const pieces[] = {"GARCÍA",
+                                  "garcia",
+                                  "MUÑOZ",
+                                  "MUNOZ",
+                                  "Ñ",
+                                  "N",
+                                  "ÁLVAREZ",
+                                  "ALVAREZ",
+                                  "HERNÁNDEZ RODRÍGUEZ",
+                                  "HERNANDEZ RODRIGUEZ"};
+    const char* const names[] = {"ANA", "Ana", "ÁNGEL", "MARÍA", "MARIA", "MARÍA JOSÉ", ""};
+    std::mt19937 random(seed);
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        texts << QString::fromUtf8(pieces[random() % 10]) + QLatin1Char(' ') +
+                     QString::fromUtf8(pieces[random() % 10]) + QStringLiteral(", ") +
+                     QString::fromUtf8(names[random() % 7]);
+    }
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BulkLoad,
+    ::testing::Values(
+        LoadCase{"ShortAndEmpty",
+                 {"B", "", "a", "A", "", "Á", "AB", "á", "Ñ", "N", "O", "n", "ñ", "0", " "}},
+        // Texts that end within the first bytes the sort packs, and texts that go on with
+        // code 0, whose keys then go on with bytes of 0.
+        LoadCase{"EmbeddedNul",
+                 {WithNul("A", 2), WithNul("A", 1), "A", WithNul("A", 12), WithNul("A", 11),
+                  WithNul("", 1), "", WithNul("ABCDEFGHIJK", 1), "ABCDEFGHIJK"}},
+        // Keys of about the packed length: eleven and twelve letters.
+        LoadCase{"AroundThePackedLength",
+                 {"ABCDEFGHIJKL", "ABCDEFGHIJK", "abcdefghijkl", "ABCDEFGHIJKl", "ABCDEFGHIJKM",
+                  "ABCDEFGHIJ", "ÁBCDEFGHIJKL", "ABCDEFGHIJKLM", "ABCDEFGHIJK"}},
+        // Long texts equal in all their first letters; equal texts in arrival order.
+        LoadCase{"LongSharedBeginnings",
+                 {"HERNÁNDEZ RODRÍGUEZ, MARÍA", "HERNÁNDEZ RODRÍGUEZ, MARIA",
+                  "hernández rodríguez, maría", "HERNÁNDEZ RODRÍGUEZ, MARÍA JOSÉ",
+                  "HERNANDEZ RODRIGUEZ, MARIA", "HERNÁNDEZ RODRÍGUEZ, MARÍA",
+                  "HERNÁNDEZ RODRÍGUEZ, MARÍA", "HERNÁNDEZ RODRÍGUEZ, MARÍB",
+                  "HERNÁNDEZ RODRÍGUEZ, MARÍ", "HERNÁNDEZ RODRÍGUEZ, MARÍA"}},
+        LoadCase{"OutsideLatin", {"ΩMEGA", "😀", "€", "A😀", "A€", "AΩ", "Z", "ÿ", "Ÿ"}},
+        // Enough rows for the sort to bucket them, with many equal and near-equal texts.
+        LoadCase{"ManyRows", Many(6000, 7)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Removals and renames leave keys no row uses; the store is rewritten from time to time,
+// and every row must keep its own key through it.
+TEST(ListModelKeys, SurviveRemovalsAndRenames) {
+    forms::ListModel model;
+    model.SetSorted(true);
+    model.InsertMany(Numbered(Many(3000, 11)));
+    std::mt19937 random(5);
+    for (int step = 0; step < 2500; ++step) {
+        const int at = static_cast<int>(random() % static_cast<unsigned>(model.Count()));
+        switch (step % 3) {
+            case 0:
+                model.Remove(at);
+                break;
+            case 1:
+                model.Resort(at, QStringLiteral("RENOMBRADO %1").arg(random() % 500));
+                break;
+            default:
+                model.Insert(QStringLiteral("NUEVO %1").arg(random() % 500), -1, -step);
+        }
+    }
+    ASSERT_TRUE(model.Ordered());
+    const Rows shown = Shown(model);
+    EXPECT_EQ(Expected(shown), shown);
+    for (int i = 0; i < model.Count(); i += 37) {
+        const QString text = model.At(i).text;
+        const int found = model.FindExact(text);
+        ASSERT_GE(found, 0) << text.toStdString();
+        EXPECT_EQ(model.At(found).text, text);
+        EXPECT_LE(model.FindFirstAtOrAfter(text), found);
+    }
+    EXPECT_EQ(model.FindFirstAtOrAfter(QStringLiteral("RENOMBRADO")),
+              static_cast<int>(std::find_if(shown.begin(), shown.end(),
+                                            [](const auto& row) {
+                                                return row.first.startsWith(u"RENOMBRADO");
+                                            }) -
+                               shown.begin()));
+}
+
+}  // namespace
+}  // namespace formstest
