@@ -1,6 +1,7 @@
 #include "Cliente.h"
 
 #include "Avisos.h"
+#include "BuscarPorCodigo.h"
 #include "Dao.h"
 #include "EnlacesAnimales.h"
 #include "Fechas.h"
@@ -581,9 +582,7 @@ void Cliente::MostrarPantallaAnimal(const std::function<void()>& mostrar) {
 bool Cliente::CargarAnimalSeleccionado() {
     const int codigo = List1.ItemData(List1.ListIndex());
     auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
-    auto tabla = base->OpenTable(QStringLiteral("ANIMALES"));
-    tabla->SetIndex(QStringLiteral("PrimaryKey"));
-    tabla->Seek(QStringLiteral("="), codigo);
+    auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
     if (tabla->NoMatch()) {
         tabla->Close();
         base->Close();
@@ -636,9 +635,7 @@ void Cliente::Command6_Click() {
     if (!frame::Pregunta(pregunta, titulo)) return;
     const int codigo = List1.ItemData(fila);
     auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos());
-    auto tabla = base->OpenTable(QStringLiteral("ANIMALES"));
-    tabla->SetIndex(QStringLiteral("PrimaryKey"));
-    tabla->Seek(QStringLiteral("="), codigo);
+    auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
     // Its vaccinations and its picture stay; its history goes with the row.
     const bool encontrado = !tabla->NoMatch();
     if (encontrado) tabla->Delete();

@@ -1,6 +1,7 @@
 #include "Notascli.h"
 
 #include "Avisos.h"
+#include "BuscarPorCodigo.h"
 #include "Cliente.h"
 #include "Dao.h"
 #include "LectorMensajes.h"
@@ -98,9 +99,7 @@ void Notascli::Command3_Click() {
 
     auto& ws = dao::Workspace::Default();
     auto base = ws.OpenDatabase(frame::kArchivoDatos);
-    auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
-    tabla->SetIndex(QStringLiteral("PrimaryKey"));
-    tabla->Seek(QStringLiteral("="), codigo);
+    auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
     if (tabla->NoMatch()) {
         tabla->Close();
         base->Close();

@@ -1,6 +1,7 @@
 #include "CargarCliente.h"
 
 #include "Avisos.h"
+#include "BuscarPorCodigo.h"
 #include "Dao.h"
 #include "Fechas.h"
 #include "Modulo1.h"
@@ -18,9 +19,7 @@ QString TextoOGuion(const dao::Recordset& rs, const char* campo) {
 
 bool CargarCliente(int codigo) {
     auto base = dao::Workspace::Default().OpenDatabase(kArchivoDatos);
-    auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
-    tabla->SetIndex(QStringLiteral("PrimaryKey"));
-    tabla->Seek(QStringLiteral("="), codigo);
+    auto tabla = BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
     if (tabla->NoMatch()) {
         tabla->Close();
         base->Close();

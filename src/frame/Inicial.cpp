@@ -1,6 +1,7 @@
 #include "Inicial.h"
 
 #include "Avisos.h"
+#include "BuscarPorCodigo.h"
 #include "CargarCliente.h"
 #include "Dao.h"
 #include "Enlaces.h"
@@ -262,9 +263,7 @@ void Inicial::Command2_Click() {
     Modulo1().Selecciones.ClienteSeleccionado = codigo;
     try {
         auto base = dao::Workspace::Default().OpenDatabase(kArchivoDatos);
-        auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
-        tabla->SetIndex(QStringLiteral("PrimaryKey"));
-        tabla->Seek(QStringLiteral("="), codigo);
+        auto tabla = BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
         if (!tabla->NoMatch()) {
             tabla->Delete();
             List1.RemoveItem(fila);
