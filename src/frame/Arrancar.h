@@ -9,7 +9,7 @@ class QApplication;
 namespace frame {
 
 class Arrancar : public forms::MDIForm {
-public:
+  public:
     Arrancar();
 
     // Shows the main window and runs the program; returns the exit status (non-zero when
@@ -20,10 +20,10 @@ public:
     static int CodigoSalida();
     static void ReiniciarCodigoSalida();
 
-protected:
+  protected:
     void MDIForm_Activate() override;
 
-private:
+  private:
     void Toolbar1_ButtonClick(forms::ToolbarButton& boton);
     void TerminarPorArchivoDatos();
 };

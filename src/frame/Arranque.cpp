@@ -20,11 +20,13 @@ void AvisarIdiomaAusente() {
 void AvisarArchivoDatos(const dao::DaoError& e) {
     const QString texto =
         e.Number() == dao::err::FileNotFound
-            ? QStringLiteral("No se encuentra el archivo de datos %1 en la carpeta de trabajo. "
-                             "El programa no puede funcionar sin él y se cerrará.")
+            ? QStringLiteral(
+                  "No se encuentra el archivo de datos %1 en la carpeta de trabajo. "
+                  "El programa no puede funcionar sin él y se cerrará.")
                   .arg(QStringLiteral("Quelvar.mdb"))
-            : QStringLiteral("No se puede abrir el archivo de datos %1: %2\n"
-                             "El archivo no se ha modificado. El programa se cerrará.")
+            : QStringLiteral(
+                  "No se puede abrir el archivo de datos %1: %2\n"
+                  "El archivo no se ha modificado. El programa se cerrará.")
                   .arg(QStringLiteral("Quelvar.mdb"), e.Description());
     MostrarMensaje(texto, kEstiloAviso, QStringLiteral("Quelvar - Notificación de Error"));
 }

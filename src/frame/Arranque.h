@@ -10,9 +10,9 @@ class Database;
 namespace frame {
 
 enum class EstadoArranque {
-    Correcto,       // both files, REGISTRO and the language table found (REGISTRO maybe created)
-    SinIdioma,      // the language cannot be used: warning shown, catalogue off
-    SinArchivoDatos // the main data file is missing or damaged: reported, the program ends
+    Correcto,        // both files, REGISTRO and the language table found (REGISTRO maybe created)
+    SinIdioma,       // the language cannot be used: warning shown, catalogue off
+    SinArchivoDatos  // the main data file is missing or damaged: reported, the program ends
 };
 
 // Checks Quelvar.mdb, its REGISTRO and the language table of Idioma.mdb, in that order.

@@ -5,10 +5,10 @@
 
 namespace frame {
 
-constexpr int kEstiloSimple = 0;       // OK button, no icon
-constexpr int kEstiloPregunta = 36;    // Yes and No, question icon
-constexpr int kEstiloAviso = 48;       // OK, exclamation icon
-constexpr int kEstiloPreguntaNo = 292; // Yes and No, question icon, No the default
+constexpr int kEstiloSimple = 0;        // OK button, no icon
+constexpr int kEstiloPregunta = 36;     // Yes and No, question icon
+constexpr int kEstiloAviso = 48;        // OK, exclamation icon
+constexpr int kEstiloPreguntaNo = 292;  // Yes and No, question icon, No the default
 constexpr int kRespuestaSi = 6;
 
 int MostrarMensaje(const QString& texto, int estilo, const QString& titulo);

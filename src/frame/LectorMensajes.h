@@ -22,7 +22,7 @@ QString TextoIncorporado(int n);
 // Reads several messages in one opening of the catalogue: the file is opened at the first
 // read while the catalogue is on, and closed when the reader goes.
 class LectorMensajes {
-public:
+  public:
     LectorMensajes();
     ~LectorMensajes();
     LectorMensajes(const LectorMensajes&) = delete;
@@ -33,7 +33,7 @@ public:
     // True when the text came from the catalogue the last time.
     bool DelCatalogo() const { return delCatalogo_; }
 
-private:
+  private:
     bool Abrir();
     std::unique_ptr<dao::Database> base_;
     std::unique_ptr<dao::Recordset> tabla_;

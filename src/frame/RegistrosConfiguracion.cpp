@@ -22,10 +22,11 @@ std::unique_ptr<dao::Recordset> PrimeraFila(dao::Database& base, const QString& 
                                 .arg(base.Name(), tabla));
     }
     if (rs->Eof())
-        throw dao::DaoError(dao::err::BadFormat,
-                            QStringLiteral("El archivo de datos %1 está dañado: la tabla %2 no tiene "
-                                           "ninguna fila.")
-                                .arg(base.Name(), tabla));
+        throw dao::DaoError(
+            dao::err::BadFormat,
+            QStringLiteral("El archivo de datos %1 está dañado: la tabla %2 no tiene "
+                           "ninguna fila.")
+                .arg(base.Name(), tabla));
     return rs;
 }
 
@@ -66,8 +67,8 @@ void CargarValoresDefecto(dao::Database& base) {
     const QVariant tipo = rs->Fields(QStringLiteral("tipofecha")).Value();
     v.TipoFecha = tipo.isNull() ? 0 : static_cast<short>(tipo.toInt());
     const QVariant nacimiento = rs->Fields(QStringLiteral("Nacimiento")).Value();
-    v.NacimientoDefecto = nacimiento.isNull() ? QString()
-                                              : FormatearFecha(nacimiento.toDate(), v.TipoFecha);
+    v.NacimientoDefecto =
+        nacimiento.isNull() ? QString() : FormatearFecha(nacimiento.toDate(), v.TipoFecha);
     rs->Close();
     Modulo1().ValoresDefecto = v;
 }

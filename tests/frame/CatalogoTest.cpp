@@ -13,7 +13,7 @@ namespace {
 using testsupport::WorkdirTest;
 
 class CatalogoTest : public WorkdirTest {
-protected:
+  protected:
     void SetUp() override {
         WorkdirTest::SetUp();
         frame::ReiniciarModulo1();

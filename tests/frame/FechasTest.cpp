@@ -52,19 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"25/12/05", 0, QDate(2005, 12, 25)},
         CasoLectura{"29/02/2024", 0, QDate(2024, 2, 29)},
         // Not real dates, or not in the shown order.
-        CasoLectura{"25/12/1998", 1, QDate()},
-        CasoLectura{"29/02/2023", 0, QDate()},
-        CasoLectura{"31/04/2020", 0, QDate()},
-        CasoLectura{"00/01/2020", 0, QDate()},
+        CasoLectura{"25/12/1998", 1, QDate()}, CasoLectura{"29/02/2023", 0, QDate()},
+        CasoLectura{"31/04/2020", 0, QDate()}, CasoLectura{"00/01/2020", 0, QDate()},
         // Mixed separators, a time part, missing parts, letters, empty text.
-        CasoLectura{"25/12-1998", 0, QDate()},
-        CasoLectura{"25/12/1998 10:30", 0, QDate()},
-        CasoLectura{"25/12", 0, QDate()},
-        CasoLectura{"2a/12/1998", 0, QDate()},
-        CasoLectura{"123/12/1998", 0, QDate()},
-        CasoLectura{"25/12/19981", 0, QDate()},
-        CasoLectura{"", 0, QDate()},
-        CasoLectura{"-", 0, QDate()}));
+        CasoLectura{"25/12-1998", 0, QDate()}, CasoLectura{"25/12/1998 10:30", 0, QDate()},
+        CasoLectura{"25/12", 0, QDate()}, CasoLectura{"2a/12/1998", 0, QDate()},
+        CasoLectura{"123/12/1998", 0, QDate()}, CasoLectura{"25/12/19981", 0, QDate()},
+        CasoLectura{"", 0, QDate()}, CasoLectura{"-", 0, QDate()}));
 
 TEST(LeerFecha, ReadsBackWhatItShows) {
     for (int tipo : {0, 1}) {

@@ -17,7 +17,7 @@ QString SuppliedDataDir();
 QString FixturesDir();
 
 class Workdir {
-public:
+  public:
     // copySupplied: put fresh copies of Quelvar.mdb and Idioma.mdb in it.
     explicit Workdir(bool copySupplied = true);
     ~Workdir();
@@ -28,20 +28,20 @@ public:
     void WriteBytes(const QString& name, const QByteArray& bytes);
     QByteArray ReadBytes(const QString& name) const;
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString previous_;
 };
 
 // Base fixture: every test starts in its own working directory.
 class WorkdirTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { workdir_ = std::make_unique<Workdir>(copySupplied()); }
     void TearDown() override { workdir_.reset(); }
     virtual bool copySupplied() const { return true; }
     Workdir& workdir() { return *workdir_; }
 
-private:
+  private:
     std::unique_ptr<Workdir> workdir_;
 };
 
