@@ -7,6 +7,7 @@
 #include "Fechas.h"
 #include "Inicial.h"
 #include "LectorMensajes.h"
+#include "ListaClientes.h"
 #include "Modulo1.h"
 #include "Navegacion.h"
 #include "Notascli.h"
@@ -228,7 +229,7 @@ void BuscarCli::Command1_Click() {
         auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);
         auto rs = base->OpenRecordset(consulta, params, dao::RecordsetType::ForwardOnly);
         while (!rs->Eof()) {
-            filas.emplace_back(rs->Fields(1).Text() + QStringLiteral(", ") + rs->Fields(2).Text(),
+            filas.emplace_back(frame::TextoFilaCliente(rs->Fields(1).Text(), rs->Fields(2).Text()),
                                rs->Fields(0).Value().toInt());
             rs->MoveNext();
         }

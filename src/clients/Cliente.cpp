@@ -7,6 +7,7 @@
 #include "Fechas.h"
 #include "Inicial.h"
 #include "LectorMensajes.h"
+#include "ListaClientes.h"
 #include "Modulo1.h"
 #include "Navegacion.h"
 #include "Notascli.h"
@@ -508,7 +509,7 @@ void Cliente::ActualizarListaClientes(bool nuevo, int codigo) {
     auto* inicial = forms::IfLoaded<frame::Inicial>();
     if (!inicial) return;
     const auto& c = frame::Modulo1().ClienteActual;
-    const QString texto = c.ApellidosCliente + QStringLiteral(", ") + c.NombreCliente;
+    const QString texto = frame::TextoFilaCliente(c.ApellidosCliente, c.NombreCliente);
     forms::ListBox& lista = inicial->List1;
     if (nuevo) {
         const int fila = lista.AddItem(texto);
