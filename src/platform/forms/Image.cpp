@@ -1,9 +1,8 @@
 #include "Image.h"
 
-#include "FileSearch.h"
+#include "Internal.h"
 #include "Screen.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -39,13 +38,7 @@ void Image::Create(Container* parent, int left, int top, int width, int height) 
 }
 
 bool Image::LoadPicture(const QString& path) {
-    QImage image;
-    const QString file = ResolveFile(path);
-    if (!file.isEmpty()) {
-        QImageReader reader(file);
-        reader.setDecideFormatFromContent(true);
-        image = reader.read();
-    }
+    const QImage image = detail::ReadPicture(path);
     SetPicture(image);
     return !image.isNull();
 }

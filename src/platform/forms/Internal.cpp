@@ -1,9 +1,11 @@
 #include "Internal.h"
 
 #include "Control.h"
+#include "FileSearch.h"
 #include "Window.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -125,5 +127,13 @@ void DestroyAllNow() {
 
 int& BeepCounter() { return g_beeps; }
 int& EndCounter() { return g_ends; }
+
+QImage ReadPicture(const QString& path) {
+    const QString file = ResolveFile(path);
+    if (file.isEmpty()) return {};
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
 
 }  // namespace forms::detail

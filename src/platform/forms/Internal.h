@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <QImage>
 
 class QWidget;
 
@@ -61,6 +62,9 @@ void RaiseControlEvent(const Control& control, const std::function<void()>& hand
 void ScheduleDestroy(Window* window);
 void FlushDestroyed();
 void DestroyAllNow();
+
+// A picture file read by path (name matched without regard to case); null when unreadable.
+QImage ReadPicture(const QString& path);
 
 int& BeepCounter();
 int& EndCounter();

@@ -1,11 +1,10 @@
 #include "PictureBox.h"
 
-#include "FileSearch.h"
+#include "Internal.h"
 #include "Screen.h"
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QImageReader>
 #include <QPainter>
 
 namespace forms {
@@ -26,14 +25,6 @@ class PictureWidget : public QFrame {
     }
 };
 
-QImage ReadPicture(const QString& path) {
-    const QString file = ResolveFile(path);
-    if (file.isEmpty()) return {};
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
-
 }  // namespace
 
 PictureBox::PictureBox() = default;
@@ -47,7 +38,7 @@ void PictureBox::Create(Container* parent, int left, int top, int width, int hei
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
-    const QImage image = ReadPicture(path);
+    const QImage image = detail::ReadPicture(path);
     SetPicture(image);
     return !image.isNull();
 }
