@@ -66,11 +66,6 @@ constexpr Rotulo kRotulos[] = {
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
-QString ArchivoDatos() {
-    const QString& nombre = frame::Modulo1().EstadoPrograma.ArchivoDatos;
-    return nombre.isEmpty() ? frame::kArchivoDatos : nombre;
-}
-
 QString TextoONulo(const dao::Recordset& rs, const char* campo, const QString& siNulo) {
     const QVariant v = rs.Fields(U(campo)).Value();
     return v.isNull() ? siNulo : v.toString();
@@ -264,7 +259,7 @@ void Cliente::Form_Load() {
         }
     }
 
-    auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     {
         // The check refuses a text longer than its field before anything is written.
         auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
@@ -453,7 +448,7 @@ void Cliente::Command5_Click() {
     bool confirmado = false;
     int codigoGrabado = codigo;
     try {
-        auto base = ws.OpenDatabase(ArchivoDatos());
+        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
         auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
         ws.BeginTrans();
         bool cambiados = false;
@@ -582,7 +577,7 @@ void Cliente::MostrarPantallaAnimal(const std::function<void()>& mostrar) {
 
 bool Cliente::CargarAnimalSeleccionado() {
     const int codigo = List1.ItemData(List1.ListIndex());
-    auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
     if (tabla->NoMatch()) {
         tabla->Close();
@@ -635,7 +630,7 @@ void Cliente::Command6_Click() {
     const QString pregunta = m(105);
     if (!frame::Pregunta(pregunta, titulo)) return;
     const int codigo = List1.ItemData(fila);
-    auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos());
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
     auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
     // Its vaccinations and its picture stay; its history goes with the row.
     const bool encontrado = !tabla->NoMatch();

@@ -18,11 +18,6 @@ QString TituloAviso(LectorMensajes& m) {
     return m(44, TituloAplicacion() + QStringLiteral(" - Errores"));
 }
 
-QString ArchivoDatos() {
-    const QString& archivo = Modulo1().EstadoPrograma.ArchivoDatos;
-    return archivo.isEmpty() ? kArchivoDatos : archivo;
-}
-
 // "Nombre de la compañía:" names its field as "Nombre de la compañía".
 QString NombreEtiqueta(const QString& caption) {
     QString nombre = caption.trimmed();
@@ -99,7 +94,7 @@ bool GuardarFilaUnica::CabenLosTextos(const std::vector<Caja>& cajas) const {
     const Caja* larga = nullptr;
     int maximo = 0;
     {
-        auto base = dao::Workspace::Default().OpenDatabase(ArchivoDatos(), true);
+        auto base = dao::Workspace::Default().OpenDatabase(NombreArchivoDatos(), true);
         auto tabla = base->OpenTable(tabla_);
         for (const Caja& c : cajas) {
             const dao::Field campo = tabla->Fields(c.campo);
@@ -119,7 +114,7 @@ bool GuardarFilaUnica::CabenLosTextos(const std::vector<Caja>& cajas) const {
 void GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,
                               const std::function<void()>& asignar) const {
     auto& ws = dao::Workspace::Default();
-    auto base = ws.OpenDatabase(ArchivoDatos());
+    auto base = ws.OpenDatabase(NombreArchivoDatos());
     auto tabla = base->OpenTable(tabla_);
 
     if (cambiado) {

@@ -145,6 +145,11 @@ constexpr short kActivado = -1;
 
 // The main data file's name as most operations open it.
 inline const QString kArchivoDatos = QStringLiteral("QUELVAR.MDB");
+// The name the main data file is opened under: ArchivoDatos once the picker has set it.
+inline QString NombreArchivoDatos() {
+    const QString& nombre = Modulo1().EstadoPrograma.ArchivoDatos;
+    return nombre.isEmpty() ? kArchivoDatos : nombre;
+}
 inline const QString kArchivoIdioma = QStringLiteral("Idioma.mdb");
 
 void MedirPantalla();
