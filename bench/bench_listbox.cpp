@@ -1,8 +1,8 @@
 // The client list at the size a clinic reaches over decades: a bulk load of 100,000 names,
 // single sorted inserts into it, and the type-ahead lookup.
-#include "Forms.h"
-#include "ListModel.h"
-#include "Testing.h"
+#include "forms/Forms.h"
+#include "forms/ListModel.h"
+#include "forms/Testing.h"
 
 #include <QApplication>
 

@@ -2,13 +2,13 @@
 // engine read of the rows the picker lists, the picker's loading of its list (query to a
 // filled, sorted list) against it, and one type-ahead step. Builds its own data file in a
 // temporary working directory from the supplied Quelvar.mdb.
-#include "Arrancar.h"
-#include "Dao.h"
-#include "Enlaces.h"
-#include "Forms.h"
-#include "Inicial.h"
-#include "ListaClientes.h"
-#include "Testing.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "forms/Testing.h"
+#include "frame/Arrancar.h"
+#include "frame/Enlaces.h"
+#include "frame/Inicial.h"
+#include "frame/ListaClientes.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "Arrancar.h"
-#include "EnlacesClientes.h"
+#include "clients/EnlacesClientes.h"
+#include "frame/Arrancar.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clients::EnlazarClientes();
-    return frame::Arrancar::Ejecutar(app);
+    return frame::Arrancar::Ejecutar();
 }

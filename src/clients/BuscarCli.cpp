@@ -1,16 +1,17 @@
-#include "BuscarCli.h"
+#include "clients/BuscarCli.h"
 
-#include "Avisos.h"
-#include "CargarCliente.h"
-#include "Cliente.h"
-#include "Dao.h"
-#include "Fechas.h"
-#include "Inicial.h"
-#include "LectorMensajes.h"
-#include "ListaClientes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
-#include "Notascli.h"
+#include "clients/Cliente.h"
+#include "clients/Enlaces.h"
+#include "clients/Notascli.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/CargarCliente.h"
+#include "frame/Fechas.h"
+#include "frame/Inicial.h"
+#include "frame/LectorMensajes.h"
+#include "frame/ListaClientes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -284,7 +285,7 @@ void BuscarCli::CerrarPantallasRegistro() {
         frame::QuitarTituloVentana(m(100));
         if (auto* notas = forms::IfLoaded<Notascli>()) notas->Unload();
     }
-    if (CerrarPantallasAnimales) CerrarPantallasAnimales();
+    if (const auto& cerrar = Enlaces().Animales.CerrarPantallasAnimales) cerrar();
     // An animal being entered for another client is dropped with its screen.
     nav.AnimalNuevo = 0;
 }

@@ -4,7 +4,7 @@
 // breed, every typed criterion at once. Opening a found client closes the record screens
 // left open from earlier work, unsaved typing and all, and shows the client screen.
 
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <functional>
 
@@ -30,11 +30,6 @@ class BuscarCli : public forms::Form {
     forms::ListBox List1;
 
     BuscarCli();
-
-    // Filled by the animal screens: closes, without saving, every one of them that is
-    // loaded (the animal, history and vaccinations screens), each with its caption
-    // segment, so that their loaded flags are 0 afterwards. Empty while there are none.
-    static inline std::function<void()> CerrarPantallasAnimales;
 
   protected:
     void Form_Load() override;

@@ -1,16 +1,16 @@
-#include "Cliente.h"
+#include "clients/Cliente.h"
 
-#include "Avisos.h"
-#include "BuscarPorCodigo.h"
-#include "Dao.h"
-#include "EnlacesAnimales.h"
-#include "Fechas.h"
-#include "Inicial.h"
-#include "LectorMensajes.h"
-#include "ListaClientes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
-#include "Notascli.h"
+#include "clients/Enlaces.h"
+#include "clients/Notascli.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/BuscarPorCodigo.h"
+#include "frame/Fechas.h"
+#include "frame/Inicial.h"
+#include "frame/LectorMensajes.h"
+#include "frame/ListaClientes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 namespace clients {
 
@@ -551,7 +551,7 @@ void Cliente::List1_KeyPress(int& keyAscii) {
 
 void Cliente::AbrirAnimal() {
     if (List1.ListIndex() < 0) return;
-    const auto& mostrar = EnlacesAnimales().MostrarAnimal;
+    const auto& mostrar = Enlaces().Animales.MostrarAnimal;
     if (!mostrar) return;  // nothing to open it in: the screen stays
     if (!CargarAnimalSeleccionado()) return;
     frame::Modulo1().EstadoNavegacion.AnimalNuevo = 0;
@@ -616,7 +616,7 @@ void Cliente::Command3_Click() {
         AvisoCliente(frame::LeerMensaje(103));
         return;
     }
-    const auto& mostrar = EnlacesAnimales().MostrarAnimal;
+    const auto& mostrar = Enlaces().Animales.MostrarAnimal;
     if (!mostrar) return;
     nav.AnimalNuevo = 1;
     MostrarPantallaAnimal(mostrar);
@@ -641,7 +641,7 @@ void Cliente::Command6_Click() {
 }
 
 void Cliente::Command7_Click() {
-    const auto& enlaces = EnlacesAnimales();
+    const auto& enlaces = Enlaces().Impresion;
     if (!enlaces.ImprimirMembrete || !enlaces.ImprimirFichaCliente) return;
     enlaces.ImprimirMembrete();
     enlaces.ImprimirFichaCliente();

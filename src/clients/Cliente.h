@@ -4,7 +4,7 @@
 // animal and print the client card. Opened by the picker and the client search, for a new
 // client (ClienteNuevo set) or for the one held in ClienteActual.
 
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <QString>
 

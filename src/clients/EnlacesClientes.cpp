@@ -1,9 +1,9 @@
-#include "EnlacesClientes.h"
+#include "clients/EnlacesClientes.h"
 
-#include "BuscarCli.h"
-#include "Cliente.h"
-#include "Enlaces.h"
-#include "Forms.h"
+#include "clients/BuscarCli.h"
+#include "clients/Cliente.h"
+#include "forms/Forms.h"
+#include "frame/Enlaces.h"
 
 namespace clients {
 

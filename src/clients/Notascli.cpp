@@ -1,12 +1,12 @@
-#include "Notascli.h"
+#include "clients/Notascli.h"
 
-#include "Avisos.h"
-#include "BuscarPorCodigo.h"
-#include "Cliente.h"
-#include "Dao.h"
-#include "LectorMensajes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
+#include "clients/Cliente.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/BuscarPorCodigo.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 namespace clients {
 

@@ -3,7 +3,7 @@
 // "Actualizar" stores them after the save question and "Cancelar" leaves them as they
 // were; both go back to the client screen, which kept its own typing while hidden.
 
-#include "Forms.h"
+#include "forms/Forms.h"
 
 namespace clients {
 

@@ -1,15 +1,13 @@
-#include "Arrancar.h"
+#include "frame/Arrancar.h"
 
-#include "Arranque.h"
-#include "Avisos.h"
-#include "Dao.h"
-#include "Enlaces.h"
-#include "Inicial.h"
-#include "LectorMensajes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
-
-#include <QApplication>
+#include "dao/Dao.h"
+#include "frame/Arranque.h"
+#include "frame/Avisos.h"
+#include "frame/Enlaces.h"
+#include "frame/Inicial.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 namespace frame {
 
@@ -51,12 +49,12 @@ int Arrancar::CodigoSalida() { return codigoSalida; }
 
 void Arrancar::ReiniciarCodigoSalida() { codigoSalida = 0; }
 
-int Arrancar::Ejecutar(QApplication& app) {
+int Arrancar::Ejecutar() {
     EnlazarMarco();
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
     forms::SetErrorTitle(TituloAplicacion());
     forms::Get<Arrancar>().Show();
-    const int rc = app.exec();
+    const int rc = forms::Run();
     return codigoSalida != 0 ? codigoSalida : rc;
 }
 

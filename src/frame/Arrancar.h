@@ -2,9 +2,7 @@
 // The main window: the multiple-document frame of every screen, its toolbar, and the
 // start-up that checks the data files and the language before the picker shows.
 
-#include "Forms.h"
-
-class QApplication;
+#include "forms/Forms.h"
 
 namespace frame {
 
@@ -14,7 +12,7 @@ class Arrancar : public forms::MDIForm {
 
     // Shows the main window and runs the program; returns the exit status (non-zero when
     // the main data file could not be used).
-    static int Ejecutar(QApplication& app);
+    static int Ejecutar();
 
     // Non-zero once start-up found the main data file missing or damaged.
     static int CodigoSalida();

@@ -1,8 +1,8 @@
-#include "Arranque.h"
+#include "frame/Arranque.h"
 
-#include "Avisos.h"
-#include "Dao.h"
-#include "Modulo1.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/Modulo1.h"
 
 namespace frame {
 

@@ -1,6 +1,6 @@
-#include "Avisos.h"
+#include "frame/Avisos.h"
 
-#include "MsgBox.h"
+#include "forms/MsgBox.h"
 
 namespace frame {
 

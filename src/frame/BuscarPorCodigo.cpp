@@ -1,6 +1,6 @@
-#include "BuscarPorCodigo.h"
+#include "frame/BuscarPorCodigo.h"
 
-#include "Dao.h"
+#include "dao/Dao.h"
 
 namespace frame {
 

@@ -1,10 +1,10 @@
-#include "CargarCliente.h"
+#include "frame/CargarCliente.h"
 
-#include "Avisos.h"
-#include "BuscarPorCodigo.h"
-#include "Dao.h"
-#include "Fechas.h"
-#include "Modulo1.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/BuscarPorCodigo.h"
+#include "frame/Fechas.h"
+#include "frame/Modulo1.h"
 
 namespace frame {
 

@@ -1,10 +1,10 @@
-#include "Defectos.h"
+#include "frame/Defectos.h"
 
-#include "Dao.h"
-#include "Fechas.h"
-#include "LectorMensajes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
+#include "dao/Dao.h"
+#include "frame/Fechas.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 #include <optional>
 #include <vector>

@@ -2,8 +2,8 @@
 // The values a new client or animal starts with, a default birth date and the date order,
 // kept in the one row of Defectos and in ValoresDefecto.
 
-#include "Forms.h"
-#include "GuardarFilaUnica.h"
+#include "forms/Forms.h"
+#include "frame/GuardarFilaUnica.h"
 
 #include <QDate>
 

@@ -1,9 +1,9 @@
-#include "Enlaces.h"
+#include "frame/Enlaces.h"
 
-#include "Defectos.h"
-#include "Forms.h"
-#include "General.h"
-#include "IdiomaF.h"
+#include "forms/Forms.h"
+#include "frame/Defectos.h"
+#include "frame/General.h"
+#include "frame/IdiomaF.h"
 
 namespace frame {
 

@@ -1,9 +1,9 @@
-#include "General.h"
+#include "frame/General.h"
 
-#include "Dao.h"
-#include "LectorMensajes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
+#include "dao/Dao.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 #include <vector>
 

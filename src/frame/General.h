@@ -3,8 +3,8 @@
 // phones, town, postal district and province, kept in the one row of GENERAL and in
 // DatosGenerales.
 
-#include "Forms.h"
-#include "GuardarFilaUnica.h"
+#include "forms/Forms.h"
+#include "frame/GuardarFilaUnica.h"
 
 namespace frame {
 

@@ -1,12 +1,12 @@
-#include "GuardarFilaUnica.h"
+#include "frame/GuardarFilaUnica.h"
 
-#include "Arranque.h"
-#include "Avisos.h"
-#include "Dao.h"
-#include "Forms.h"
-#include "LectorMensajes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "frame/Arranque.h"
+#include "frame/Avisos.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
-#include "IdiomaF.h"
+#include "frame/IdiomaF.h"
 
-#include "Arrancar.h"
-#include "Arranque.h"
-#include "Avisos.h"
-#include "Dao.h"
-#include "LectorMensajes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
+#include "dao/Dao.h"
+#include "frame/Arrancar.h"
+#include "frame/Arranque.h"
+#include "frame/Avisos.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 #include <map>
 #include <memory>

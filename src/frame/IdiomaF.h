@@ -2,7 +2,7 @@
 // The language choice: every language table of the catalogue, and the one to use from now
 // on, kept in REGISTRO.
 
-#include "Forms.h"
+#include "forms/Forms.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
-#include "Inicial.h"
+#include "frame/Inicial.h"
 
-#include "Avisos.h"
-#include "BuscarPorCodigo.h"
-#include "CargarCliente.h"
-#include "Dao.h"
-#include "Enlaces.h"
-#include "LectorMensajes.h"
-#include "ListaClientes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
-#include "RegistrosConfiguracion.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/BuscarPorCodigo.h"
+#include "frame/CargarCliente.h"
+#include "frame/Enlaces.h"
+#include "frame/LectorMensajes.h"
+#include "frame/ListaClientes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+#include "frame/RegistrosConfiguracion.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The client picker, the home screen: the sorted list of every client, type-ahead on the
 // surnames, and the ways to open, create or delete a client.
 
-#include "Forms.h"
+#include "forms/Forms.h"
 
 namespace dao {
 class Database;

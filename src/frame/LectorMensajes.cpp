@@ -1,7 +1,7 @@
-#include "LectorMensajes.h"
+#include "frame/LectorMensajes.h"
 
-#include "Dao.h"
-#include "Modulo1.h"
+#include "dao/Dao.h"
+#include "frame/Modulo1.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
-#include "ListaClientes.h"
+#include "frame/ListaClientes.h"
 
-#include "Dao.h"
-#include "ListControl.h"
+#include "dao/Dao.h"
+#include "forms/ListControl.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "Modulo1.h"
+#include "frame/Modulo1.h"
 
-#include "Screen.h"
+#include "forms/Screen.h"
 
 namespace frame {
 

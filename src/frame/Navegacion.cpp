@@ -1,7 +1,7 @@
-#include "Navegacion.h"
+#include "frame/Navegacion.h"
 
-#include "Forms.h"
-#include "Modulo1.h"
+#include "forms/Forms.h"
+#include "frame/Modulo1.h"
 
 namespace frame {
 

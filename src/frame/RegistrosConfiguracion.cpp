@@ -1,8 +1,8 @@
-#include "RegistrosConfiguracion.h"
+#include "frame/RegistrosConfiguracion.h"
 
-#include "Dao.h"
-#include "Fechas.h"
-#include "Modulo1.h"
+#include "dao/Dao.h"
+#include "frame/Fechas.h"
+#include "frame/Modulo1.h"
 
 #include <memory>
 

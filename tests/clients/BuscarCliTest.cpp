@@ -1,13 +1,14 @@
 // The client search: every criterion alone and together, typed text that must not change
 // the query, the result list, and opening a found client in place of the record screens
 // left open.
-#include "BuscarCli.h"
-#include "Cliente.h"
-#include "Dao.h"
-#include "Forms.h"
-#include "Modulo1.h"
-#include "Notascli.h"
 #include "ProgramaClientes.h"
+#include "clients/BuscarCli.h"
+#include "clients/Cliente.h"
+#include "clients/Enlaces.h"
+#include "clients/Notascli.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "frame/Modulo1.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,9 @@ TEST_F(BuscarCliTest, CloseReturnsToTheScreenInFrontAndReopeningAddsTheSegmentOn
 // close without saving, their segments go, and the found client is shown.
 TEST_F(BuscarCliTest, OpeningAFoundClientClosesEveryRecordScreen) {
     int animalesCerrados = 0;
-    BuscarCli::CerrarPantallasAnimales = [&animalesCerrados] { ++animalesCerrados; };
+    clients::Enlaces().Animales.CerrarPantallasAnimales = [&animalesCerrados] {
+        ++animalesCerrados;
+    };
     Cliente& otro = AbrirCliente(2);
     Vaciar(otro.Text1);
     Teclear(otro.Text1, QStringLiteral("PEDRO"));

@@ -1,17 +1,17 @@
-#include "Cliente.h"
+#include "clients/Cliente.h"
 
-#include "Dao.h"
-#include "EnlacesAnimales.h"
-#include "EnlacesClientes.h"
-#include "Enlaces.h"
-#include "Fechas.h"
-#include "Forms.h"
-#include "Inicial.h"
-#include "LectorMensajes.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
-#include "Programa.h"
-#include "Testing.h"
+#include "clients/Enlaces.h"
+#include "clients/EnlacesClientes.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "forms/Testing.h"
+#include "frame/Enlaces.h"
+#include "frame/Fechas.h"
+#include "frame/Inicial.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+#include "support/Programa.h"
 
 #include <QApplication>
 #include <QTest>
@@ -59,14 +59,14 @@ class ClienteTest : public testsupport::ProgramaTest {
     void SetUp() override {
         ProgramaTest::SetUp();
         clients::EnlazarClientes();
-        clients::EnlacesAnimales() = {};
+        clients::Enlaces() = {};
         for (const char* sql : kDatos) Ejecutar(U("Quelvar.mdb"), U(sql));
         Preparar();
         Arrancar();
     }
 
     void TearDown() override {
-        clients::EnlacesAnimales() = {};
+        clients::Enlaces() = {};
         frame::Enlaces().MostrarCliente = nullptr;
         ProgramaTest::TearDown();
     }
@@ -664,7 +664,7 @@ class AnimalesTest : public ClienteTest {
   protected:
     void SetUp() override {
         ClienteTest::SetUp();
-        clients::EnlacesAnimales().MostrarAnimal = [this] {
+        clients::Enlaces().Animales.MostrarAnimal = [this] {
             ++mostrado;
             animalNuevo = frame::Modulo1().EstadoNavegacion.AnimalNuevo;
             captionAlMostrar = Caption();
@@ -745,7 +745,7 @@ TEST_F(AnimalesTest, AnimalMissingFromTheTableIsAWarningAndOpensNothing) {
 }
 
 TEST_F(AnimalesTest, AnimalScreenThatFailsToOpenLeavesTheClientScreenInFront) {
-    clients::EnlacesAnimales().MostrarAnimal = [] {
+    clients::Enlaces().Animales.MostrarAnimal = [] {
         throw dao::DaoError(dao::err::TableNotFound, U("No se encuentra la tabla Razas"));
     };
     Cliente& c = AbrirCliente(U("ALONSO"));
@@ -839,8 +839,8 @@ TEST_F(ClienteTest, WithoutTheAnimalScreenOrPrintingTheButtonsLeaveTheScreenAsIt
 
 TEST_F(ClienteTest, PrintTakesTheScreenAsItStands) {
     std::vector<QString> impreso;
-    clients::EnlacesAnimales().ImprimirMembrete = [&] { impreso.push_back(U("membrete")); };
-    clients::EnlacesAnimales().ImprimirFichaCliente = [&] {
+    clients::Enlaces().Impresion.ImprimirMembrete = [&] { impreso.push_back(U("membrete")); };
+    clients::Enlaces().Impresion.ImprimirFichaCliente = [&] {
         impreso.push_back(forms::Get<Cliente>().Text9.Text());
     };
     Cliente& c = AbrirCliente(U("ALONSO"));

@@ -1,11 +1,11 @@
 // The client notes: opened from the client screen, saved after the question or left with
 // "Cancelar", and what happens when the row has gone or the engine refuses the write.
-#include "Cliente.h"
-#include "Dao.h"
-#include "Forms.h"
-#include "Modulo1.h"
-#include "Notascli.h"
 #include "ProgramaClientes.h"
+#include "clients/Cliente.h"
+#include "clients/Notascli.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "frame/Modulo1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 #include "ProgramaClientes.h"
 
-#include "BuscarCli.h"
-#include "CargarCliente.h"
-#include "Cliente.h"
-#include "EnlacesClientes.h"
-#include "Forms.h"
-#include "Inicial.h"
-#include "Modulo1.h"
+#include "clients/BuscarCli.h"
+#include "clients/Cliente.h"
+#include "clients/Enlaces.h"
+#include "clients/EnlacesClientes.h"
+#include "forms/Forms.h"
+#include "frame/CargarCliente.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
 
 namespace testsupport {
 
@@ -17,7 +18,7 @@ void ProgramaClientes::SetUp() {
 }
 
 void ProgramaClientes::TearDown() {
-    clients::BuscarCli::CerrarPantallasAnimales = nullptr;
+    clients::Enlaces() = {};
     ProgramaTest::TearDown();
 }
 

@@ -2,7 +2,7 @@
 // The running program with the client screens linked in, and the client screen opened as
 // the picker opens it.
 
-#include "Programa.h"
+#include "support/Programa.h"
 
 namespace clients {
 class Cliente;

@@ -1,8 +1,8 @@
 // The supplied data files as the program finds them: the design of every table of
 // Quelvar.mdb, its one-row configuration tables and starter catalogue, and the two
 // language tables of Idioma.mdb.
-#include "Dao.h"
-#include "Workdir.h"
+#include "dao/Dao.h"
+#include "support/Workdir.h"
 
 #include <QDate>
 #include <QSet>

@@ -1,18 +1,18 @@
 // Start-up of the main window: what it finds of the two data files and the language, what
 // it shows, and what it leaves in the files.
-#include "Arrancar.h"
-#include "Arranque.h"
-#include "Forms.h"
-#include "IdiomaF.h"
-#include "Inicial.h"
-#include "Modulo1.h"
 #include "ProgramaMarco.h"
-#include "Testing.h"
+#include "forms/Forms.h"
+#include "forms/Testing.h"
+#include "frame/Arrancar.h"
+#include "frame/Arranque.h"
+#include "frame/IdiomaF.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QEvent>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 // Reading one client into ClienteActual.
-#include "CargarCliente.h"
-#include "Forms.h"
-#include "Modulo1.h"
 #include "ProgramaMarco.h"
+#include "forms/Forms.h"
+#include "frame/CargarCliente.h"
+#include "frame/Modulo1.h"
 
 #include <gtest/gtest.h>
 

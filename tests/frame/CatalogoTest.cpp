@@ -1,10 +1,10 @@
 // The catalogue read, its fallbacks, and the start-of-run reading of the practice and
 // default-value records.
-#include "Dao.h"
-#include "LectorMensajes.h"
-#include "Modulo1.h"
-#include "RegistrosConfiguracion.h"
-#include "Workdir.h"
+#include "dao/Dao.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/RegistrosConfiguracion.h"
+#include "support/Workdir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Fechas.h"
+#include "frame/Fechas.h"
 
 #include <gtest/gtest.h>
 

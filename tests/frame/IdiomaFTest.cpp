@@ -1,12 +1,12 @@
 // The language choice: what it lists and shows, applying a language, and the cases in
 // which nothing may change.
-#include "BloqueoEscritura.h"
-#include "Forms.h"
-#include "IdiomaF.h"
-#include "Inicial.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
 #include "ProgramaMarco.h"
+#include "forms/Forms.h"
+#include "frame/IdiomaF.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+#include "support/BloqueoEscritura.h"
 
 #include <QFile>
 #include <QStringList>

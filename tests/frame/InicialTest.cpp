@@ -1,11 +1,11 @@
 // The client picker: its list, type-ahead, the arrow and page keys, opening, creating and
 // deleting clients.
-#include "BloqueoEscritura.h"
-#include "Enlaces.h"
-#include "Forms.h"
-#include "Inicial.h"
-#include "Modulo1.h"
 #include "ProgramaMarco.h"
+#include "forms/Forms.h"
+#include "frame/Enlaces.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
 
 #include <QStringList>
 

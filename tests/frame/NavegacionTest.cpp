@@ -1,13 +1,13 @@
 // The caption trail of the main window, hiding the screens and coming back to the last
 // one, and the toolbar's dispatch.
-#include "Forms.h"
-#include "General.h"
-#include "IdiomaF.h"
-#include "Inicial.h"
-#include "Modulo1.h"
-#include "Navegacion.h"
 #include "ProgramaMarco.h"
-#include "Testing.h"
+#include "forms/Forms.h"
+#include "forms/Testing.h"
+#include "frame/General.h"
+#include "frame/IdiomaF.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ProgramaMarco.h"
 
-#include "Dao.h"
-#include "Enlaces.h"
+#include "dao/Dao.h"
+#include "frame/Enlaces.h"
 
 namespace frametest {
 

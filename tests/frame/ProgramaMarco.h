@@ -2,7 +2,7 @@
 // The running program as the frame's screens see it, with clients added to the main data
 // file for the picker to list.
 
-#include "Programa.h"
+#include "support/Programa.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "AjustesTest.h"
 
-#include "Dao.h"
-#include "Modulo1.h"
-#include "RegistrosConfiguracion.h"
+#include "dao/Dao.h"
+#include "frame/Modulo1.h"
+#include "frame/RegistrosConfiguracion.h"
 
 namespace settingstest {
 

@@ -4,7 +4,7 @@
 // built-in Spanish one) or off, the screens opened from the toolbar; the data file
 // re-opened to see what was stored.
 
-#include "Programa.h"
+#include "support/Programa.h"
 
 #include <QString>
 

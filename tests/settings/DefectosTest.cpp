@@ -1,11 +1,11 @@
 // The default values screen: its texts, its checks, the date order, and what a save keeps.
 #include "AjustesTest.h"
 
-#include "Dao.h"
-#include "Defectos.h"
-#include "Forms.h"
-#include "Inicial.h"
-#include "Modulo1.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "frame/Defectos.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
 
 #include <gtest/gtest.h>
 

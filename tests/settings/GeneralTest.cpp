@@ -1,12 +1,12 @@
 // The practice data screen: its texts, its checks, and what a save keeps.
 #include "AjustesTest.h"
 
-#include "Dao.h"
-#include "Defectos.h"
-#include "Forms.h"
-#include "General.h"
-#include "Inicial.h"
-#include "Modulo1.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "frame/Defectos.h"
+#include "frame/General.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // back, the refusal of a text too long for its field, and a write the engine refuses.
 #include "AjustesTest.h"
 
-#include "BloqueoEscritura.h"
-#include "Dao.h"
-#include "Defectos.h"
-#include "Forms.h"
-#include "General.h"
-#include "Inicial.h"
-#include "Modulo1.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "frame/Defectos.h"
+#include "frame/General.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
 
 #include <gtest/gtest.h>
 

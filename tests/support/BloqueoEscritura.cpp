@@ -1,4 +1,4 @@
-#include "BloqueoEscritura.h"
+#include "support/BloqueoEscritura.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 

@@ -1,4 +1,4 @@
-#include "MsgBoxGuard.h"
+#include "support/MsgBoxGuard.h"
 
 namespace testsupport {
 

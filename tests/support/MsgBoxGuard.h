@@ -9,7 +9,7 @@
 //     ... click the delete button ...
 //     EXPECT_EQ(boxes.Shown().at(0).style, 292);
 
-#include "Testing.h"
+#include "forms/Testing.h"
 
 #include <QString>
 

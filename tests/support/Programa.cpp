@@ -1,12 +1,12 @@
-#include "Programa.h"
+#include "support/Programa.h"
 
-#include "Arrancar.h"
-#include "Dao.h"
-#include "Enlaces.h"
-#include "Forms.h"
-#include "Inicial.h"
-#include "Modulo1.h"
-#include "Testing.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "forms/Testing.h"
+#include "frame/Arrancar.h"
+#include "frame/Enlaces.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

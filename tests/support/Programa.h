@@ -6,8 +6,8 @@
 // screens goes through the actions below, and what was stored is read back from the data
 // files themselves.
 
-#include "MsgBoxGuard.h"
-#include "Workdir.h"
+#include "support/MsgBoxGuard.h"
+#include "support/Workdir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Workdir.h"
+#include "support/Workdir.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,7 +6,7 @@
 //     column the number, column mensaje the text), by number, for a C++ array. OUT is
 //     rewritten only when its content changes, so nothing recompiles needlessly.
 
-#include "Dao.h"
+#include "dao/Dao.h"
 
 #include <QByteArray>
 #include <QDir>

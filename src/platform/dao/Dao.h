@@ -18,8 +18,8 @@
 //   A table without an index named PrimaryKey reaches its declared primary key under
 //   that name.
 
-#include "DaoError.h"
-#include "Database.h"
-#include "Field.h"
-#include "Recordset.h"
-#include "Workspace.h"
+#include "dao/DaoError.h"
+#include "dao/Database.h"
+#include "dao/Field.h"
+#include "dao/Recordset.h"
+#include "dao/Workspace.h"

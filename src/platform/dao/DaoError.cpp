@@ -1,4 +1,4 @@
-#include "DaoError.h"
+#include "dao/DaoError.h"
 
 namespace dao {
 

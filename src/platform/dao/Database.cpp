@@ -1,6 +1,6 @@
-#include "Database.h"
+#include "dao/Database.h"
 
-#include "DatabaseImpl.h"
+#include "dao/detail/DatabaseImpl.h"
 
 namespace dao {
 

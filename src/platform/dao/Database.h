@@ -2,7 +2,7 @@
 // One open data file. Closing it (or destroying it) closes its recordsets and rolls back
 // whatever part of the workspace's transaction it still holds.
 
-#include "Recordset.h"
+#include "dao/Recordset.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,15 +1,15 @@
-#include "DatabaseImpl.h"
+#include "dao/detail/DatabaseImpl.h"
 
-#include "Database.h"
-#include "DaoError.h"
-#include "Engine.h"
-#include "EngineErrors.h"
-#include "ForwardOnlyRecordset.h"
-#include "RecordsetImpl.h"
-#include "SnapshotRecordset.h"
-#include "TableRecordset.h"
-#include "Values.h"
-#include "Workspace.h"
+#include "dao/DaoError.h"
+#include "dao/Database.h"
+#include "dao/Workspace.h"
+#include "dao/detail/Engine.h"
+#include "dao/detail/EngineErrors.h"
+#include "dao/detail/ForwardOnlyRecordset.h"
+#include "dao/detail/RecordsetImpl.h"
+#include "dao/detail/SnapshotRecordset.h"
+#include "dao/detail/TableRecordset.h"
+#include "dao/detail/Values.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "Engine.h"
+#include "dao/detail/Engine.h"
 
 #include <QChar>
 #include <QVarLengthArray>

@@ -1,4 +1,4 @@
-#include "EngineErrors.h"
+#include "dao/detail/EngineErrors.h"
 
 #include <SQLiteCpp/Exception.h>
 

@@ -1,6 +1,6 @@
-#include "Field.h"
+#include "dao/Field.h"
 
-#include "RecordsetImpl.h"
+#include "dao/detail/RecordsetImpl.h"
 
 namespace dao {
 

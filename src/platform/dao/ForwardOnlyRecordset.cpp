@@ -1,8 +1,8 @@
-#include "ForwardOnlyRecordset.h"
+#include "dao/detail/ForwardOnlyRecordset.h"
 
-#include "DatabaseImpl.h"
-#include "EngineErrors.h"
-#include "Values.h"
+#include "dao/detail/DatabaseImpl.h"
+#include "dao/detail/EngineErrors.h"
+#include "dao/detail/Values.h"
 
 #include <QStringDecoder>
 

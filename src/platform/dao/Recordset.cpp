@@ -1,6 +1,6 @@
-#include "Recordset.h"
+#include "dao/Recordset.h"
 
-#include "RecordsetImpl.h"
+#include "dao/detail/RecordsetImpl.h"
 
 namespace dao {
 

@@ -2,7 +2,7 @@
 // A table or the result of a query, with a current row. Positions follow the current
 // index of a table (rowid order when none is set), or the order of the query.
 
-#include "Field.h"
+#include "dao/Field.h"
 
 #include <QString>
 #include <QVariant>

@@ -1,7 +1,7 @@
-#include "RecordsetImpl.h"
+#include "dao/detail/RecordsetImpl.h"
 
-#include "DaoError.h"
-#include "DatabaseImpl.h"
+#include "dao/DaoError.h"
+#include "dao/detail/DatabaseImpl.h"
 
 namespace dao {
 

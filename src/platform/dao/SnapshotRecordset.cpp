@@ -1,7 +1,7 @@
-#include "SnapshotRecordset.h"
+#include "dao/detail/SnapshotRecordset.h"
 
-#include "DatabaseImpl.h"
-#include "Values.h"
+#include "dao/detail/DatabaseImpl.h"
+#include "dao/detail/Values.h"
 
 #include <sqlite3.h>
 

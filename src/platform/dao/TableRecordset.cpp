@@ -1,8 +1,8 @@
-#include "TableRecordset.h"
+#include "dao/detail/TableRecordset.h"
 
-#include "DaoError.h"
-#include "EngineErrors.h"
-#include "Values.h"
+#include "dao/DaoError.h"
+#include "dao/detail/EngineErrors.h"
+#include "dao/detail/Values.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "Values.h"
+#include "dao/detail/Values.h"
 
-#include "DaoError.h"
+#include "dao/DaoError.h"
 
 #include <QByteArray>
 #include <QDate>

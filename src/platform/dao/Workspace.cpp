@@ -1,7 +1,7 @@
-#include "Workspace.h"
+#include "dao/Workspace.h"
 
-#include "DaoError.h"
-#include "DatabaseImpl.h"
+#include "dao/DaoError.h"
+#include "dao/detail/DatabaseImpl.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // database open in it, also those opened after BeginTrans. A transaction may stay open
 // across a modal question: nothing here waits for anything.
 
-#include "Database.h"
+#include "dao/Database.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "CheckBox.h"
+#include "forms/CheckBox.h"
 
-#include "Container.h"
-#include "Internal.h"
+#include "forms/Container.h"
+#include "forms/detail/Internal.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Value 0 (clear) or 1 (ticked); Click is raised on every change, by the user or by code.
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "Colors.h"
+#include "forms/Colors.h"
 
 #include <QApplication>
 #include <QPalette>

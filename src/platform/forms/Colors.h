@@ -1,7 +1,7 @@
 #pragma once
 // 0x00BBGGRR colours and system colour indexes to QColor and back.
 
-#include "Constants.h"
+#include "forms/Constants.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
-#include "ComboBox.h"
+#include "forms/ComboBox.h"
 
-#include "Container.h"
-#include "Internal.h"
-#include "ListModel.h"
+#include "forms/Container.h"
+#include "forms/ListModel.h"
+#include "forms/detail/Internal.h"
 
 #include <QComboBox>
 #include <QLineEdit>

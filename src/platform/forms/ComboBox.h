@@ -3,7 +3,7 @@
 // Picking a row from the list raises Click; typing or SetText raises Change (not for the
 // same text). Its ListIndex follows the text: the first row equal to it, or -1.
 
-#include "ListControl.h"
+#include "forms/ListControl.h"
 
 namespace forms {
 

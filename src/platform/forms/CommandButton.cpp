@@ -1,7 +1,7 @@
-#include "CommandButton.h"
+#include "forms/CommandButton.h"
 
-#include "Container.h"
-#include "Internal.h"
+#include "forms/Container.h"
+#include "forms/detail/Internal.h"
 
 #include <QPushButton>
 

@@ -2,7 +2,7 @@
 // A push button. Enter anywhere on the form but in a multi-line box presses the Default
 // button; Esc presses the Cancel button. Click also follows Enter or Space on the button.
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

@@ -1,12 +1,12 @@
-#include "Control.h"
+#include "forms/Control.h"
 
-#include "Colors.h"
-#include "Container.h"
-#include "ControlEvents.h"
-#include "FontMap.h"
-#include "Internal.h"
-#include "Screen.h"
-#include "Window.h"
+#include "forms/Colors.h"
+#include "forms/Container.h"
+#include "forms/FontMap.h"
+#include "forms/Screen.h"
+#include "forms/Window.h"
+#include "forms/detail/ControlEvents.h"
+#include "forms/detail/Internal.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -9,7 +9,7 @@
 // raised. Focus events are raised after the focus has moved, once the event that moved it
 // has been processed.
 
-#include "Constants.h"
+#include "forms/Constants.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
-#include "ControlEvents.h"
+#include "forms/detail/ControlEvents.h"
 
-#include "CommandButton.h"
-#include "Dispatch.h"
-#include "Control.h"
-#include "Internal.h"
-#include "KeyCodes.h"
-#include "Screen.h"
-#include "Window.h"
+#include "forms/CommandButton.h"
+#include "forms/Control.h"
+#include "forms/Dispatch.h"
+#include "forms/Screen.h"
+#include "forms/Window.h"
+#include "forms/detail/Internal.h"
+#include "forms/detail/KeyCodes.h"
 
 #include <QApplication>
 #include <QKeyEvent>

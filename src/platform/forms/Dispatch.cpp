@@ -1,10 +1,10 @@
-#include "Dispatch.h"
+#include "forms/Dispatch.h"
 
-#include "Control.h"
-#include "Internal.h"
-#include "FormRegistry.h"
-#include "MsgBox.h"
-#include "Window.h"
+#include "forms/Control.h"
+#include "forms/FormRegistry.h"
+#include "forms/MsgBox.h"
+#include "forms/Window.h"
+#include "forms/detail/Internal.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -81,6 +81,8 @@ void Beep() {
     ++detail::BeepCounter();
     QApplication::beep();
 }
+
+int Run() { return QApplication::exec(); }
 
 void End() {
     ++detail::EndCounter();

@@ -27,4 +27,7 @@ void Beep();
 // The program ends at once: no screen's closing behaviour runs.
 void End();
 
+// Runs the event loop of the application that main() made, until the program ends.
+int Run();
+
 }  // namespace forms

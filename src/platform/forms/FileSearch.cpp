@@ -1,4 +1,4 @@
-#include "FileSearch.h"
+#include "forms/FileSearch.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "FontMap.h"
+#include "forms/FontMap.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "Form.h"
+#include "forms/Form.h"
 
-#include "FormRegistry.h"
-#include "Internal.h"
-#include "WindowState.h"
+#include "forms/FormRegistry.h"
+#include "forms/detail/Internal.h"
+#include "forms/detail/WindowState.h"
 
 #include <QEventLoop>
 #include <QMdiSubWindow>

@@ -4,7 +4,7 @@
 // created in the constructor; handlers are wired there too. Form_Load runs when the form
 // is loaded, before it is visible.
 
-#include "Window.h"
+#include "forms/Window.h"
 
 namespace forms {
 

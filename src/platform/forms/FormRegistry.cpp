@@ -1,8 +1,8 @@
-#include "FormRegistry.h"
+#include "forms/FormRegistry.h"
 
-#include "Internal.h"
-#include "WindowState.h"
-#include "MDIForm.h"
+#include "forms/MDIForm.h"
+#include "forms/detail/Internal.h"
+#include "forms/detail/WindowState.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 //     forms::Get<Cliente>().Show();
 // Get<T>() after T's Unload() makes a fresh instance, its controls at their design values.
 
-#include "Window.h"
+#include "forms/Window.h"
 
 #include <functional>
 #include <typeindex>

@@ -1,4 +1,4 @@
-#include "Frame.h"
+#include "forms/Frame.h"
 
 #include <QGroupBox>
 #include <QResizeEvent>

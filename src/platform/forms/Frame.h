@@ -2,8 +2,8 @@
 // A captioned frame that holds controls: Text1.Create(&Frame1, ...) places Text1 counting
 // from the frame's corner. Option buttons inside it form their own group.
 
-#include "Container.h"
-#include "Control.h"
+#include "forms/Container.h"
+#include "forms/Control.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
-#include "Image.h"
+#include "forms/Image.h"
 
-#include "Internal.h"
-#include "Screen.h"
+#include "forms/Screen.h"
+#include "forms/detail/Internal.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // An image control: shows a picture, stretched to its own size when Stretch is on, at its
 // natural size (the control then takes that size) when it is off.
 
-#include "Control.h"
+#include "forms/Control.h"
 
 #include <QImage>
 

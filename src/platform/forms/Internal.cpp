@@ -1,8 +1,8 @@
-#include "Internal.h"
+#include "forms/detail/Internal.h"
 
-#include "Control.h"
-#include "FileSearch.h"
-#include "Window.h"
+#include "forms/Control.h"
+#include "forms/FileSearch.h"
+#include "forms/Window.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

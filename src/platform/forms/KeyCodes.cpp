@@ -1,6 +1,6 @@
-#include "KeyCodes.h"
+#include "forms/detail/KeyCodes.h"
 
-#include "Constants.h"
+#include "forms/Constants.h"
 
 namespace forms::detail {
 

@@ -1,7 +1,7 @@
-#include "Label.h"
+#include "forms/Label.h"
 
-#include "Container.h"
-#include "Screen.h"
+#include "forms/Container.h"
+#include "forms/Screen.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

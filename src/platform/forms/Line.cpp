@@ -1,8 +1,8 @@
-#include "Line.h"
+#include "forms/Line.h"
 
-#include "Colors.h"
-#include "Container.h"
-#include "Screen.h"
+#include "forms/Colors.h"
+#include "forms/Container.h"
+#include "forms/Screen.h"
 
 #include <QPainter>
 #include <QWidget>

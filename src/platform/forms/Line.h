@@ -1,7 +1,7 @@
 #pragma once
 // A drawn line between two points of its container, in twips.
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

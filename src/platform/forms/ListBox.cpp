@@ -1,9 +1,9 @@
-#include "ListBox.h"
+#include "forms/ListBox.h"
 
-#include "Container.h"
-#include "Internal.h"
-#include "ListModel.h"
-#include "ListView.h"
+#include "forms/Container.h"
+#include "forms/ListModel.h"
+#include "forms/ListView.h"
+#include "forms/detail/Internal.h"
 
 #include <QFontMetrics>
 #include <QItemSelectionModel>

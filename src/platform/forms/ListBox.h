@@ -4,7 +4,7 @@
 // right button does not change the selection. TopIndex is the first visible row; setting
 // it clamps to the scroll range, so the last rows stay in view.
 
-#include "ListControl.h"
+#include "forms/ListControl.h"
 
 namespace forms {
 

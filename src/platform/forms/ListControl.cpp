@@ -1,7 +1,7 @@
-#include "ListControl.h"
+#include "forms/ListControl.h"
 
-#include "Internal.h"
-#include "ListModel.h"
+#include "forms/ListModel.h"
+#include "forms/detail/Internal.h"
 
 #include <stdexcept>
 #include <string>

@@ -5,7 +5,7 @@
 // Index arguments out of range throw std::out_of_range (reported by Dispatch like any
 // error), except List(i), which gives empty text past the end as the original did.
 
-#include "Control.h"
+#include "forms/Control.h"
 
 #include <QString>
 

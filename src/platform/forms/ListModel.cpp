@@ -1,6 +1,6 @@
-#include "ListModel.h"
+#include "forms/ListModel.h"
 
-#include "TextOrder.h"
+#include "forms/TextOrder.h"
 
 #include <QSize>
 

@@ -1,4 +1,4 @@
-#include "ListView.h"
+#include "forms/ListView.h"
 
 #include <QMouseEvent>
 

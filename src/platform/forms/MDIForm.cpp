@@ -1,9 +1,9 @@
-#include "MDIForm.h"
+#include "forms/MDIForm.h"
 
-#include "Dispatch.h"
-#include "FormRegistry.h"
-#include "Internal.h"
-#include "WindowState.h"
+#include "forms/Dispatch.h"
+#include "forms/FormRegistry.h"
+#include "forms/detail/Internal.h"
+#include "forms/detail/WindowState.h"
 
 #include <QWidget>
 

@@ -4,10 +4,10 @@
 // (Etiqueta) that printing uses to measure text. There is one per run; it is the first
 // entry of LoadedForms() and forms::MainWindow() returns it.
 
-#include "Label.h"
-#include "PictureBox.h"
-#include "Toolbar.h"
-#include "Window.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "forms/Toolbar.h"
+#include "forms/Window.h"
 
 namespace forms {
 

@@ -1,9 +1,9 @@
-#include "Menu.h"
+#include "forms/Menu.h"
 
-#include "Internal.h"
-#include "MenuItem.h"
-#include "Testing.h"
-#include "Window.h"
+#include "forms/MenuItem.h"
+#include "forms/Testing.h"
+#include "forms/Window.h"
+#include "forms/detail/Internal.h"
 
 #include <QAction>
 #include <QCursor>

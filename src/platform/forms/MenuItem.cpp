@@ -1,6 +1,6 @@
-#include "MenuItem.h"
+#include "forms/MenuItem.h"
 
-#include "Menu.h"
+#include "forms/Menu.h"
 
 #include <QAction>
 #include <QMenu>

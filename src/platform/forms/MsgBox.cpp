@@ -1,9 +1,9 @@
-#include "MsgBox.h"
+#include "forms/MsgBox.h"
 
-#include "FormRegistry.h"
-#include "Internal.h"
-#include "MDIForm.h"
-#include "Testing.h"
+#include "forms/FormRegistry.h"
+#include "forms/MDIForm.h"
+#include "forms/Testing.h"
+#include "forms/detail/Internal.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 // 0 OK, 36 Yes/No + question, 48 OK + exclamation, 292 Yes/No + question with No default.
 // Tests answer through forms::testing::SetMsgBoxHook (see Testing.h).
 
-#include "Constants.h"
+#include "forms/Constants.h"
 
 #include <QString>
 

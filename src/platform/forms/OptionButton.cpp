@@ -1,7 +1,7 @@
-#include "OptionButton.h"
+#include "forms/OptionButton.h"
 
-#include "Container.h"
-#include "Internal.h"
+#include "forms/Container.h"
+#include "forms/detail/Internal.h"
 
 #include <QRadioButton>
 

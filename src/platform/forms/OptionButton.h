@@ -2,7 +2,7 @@
 // Option buttons are exclusive within their container (form, frame or picture box). Click
 // is raised when one becomes selected, by the user or by SetValue(true).
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
-#include "PictureBox.h"
+#include "forms/PictureBox.h"
 
-#include "Internal.h"
-#include "Screen.h"
+#include "forms/Screen.h"
+#include "forms/detail/Internal.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -2,8 +2,8 @@
 // A picture box: holds a picture loaded from a bitmap file and can contain controls.
 // With AutoSize it takes its picture's natural size.
 
-#include "Container.h"
-#include "Control.h"
+#include "forms/Container.h"
+#include "forms/Control.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
-#include "Shape.h"
+#include "forms/Shape.h"
 
-#include "Colors.h"
-#include "Container.h"
+#include "forms/Colors.h"
+#include "forms/Container.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // A drawn rectangle, square, oval or circle.
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

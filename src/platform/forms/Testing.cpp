@@ -1,7 +1,7 @@
-#include "Testing.h"
+#include "forms/Testing.h"
 
-#include "FormRegistry.h"
-#include "Internal.h"
+#include "forms/FormRegistry.h"
+#include "forms/detail/Internal.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
-#include "TextBox.h"
+#include "forms/TextBox.h"
 
-#include "Container.h"
-#include "Internal.h"
+#include "forms/Container.h"
+#include "forms/detail/Internal.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -3,7 +3,7 @@
 // of the text, typed or set by code; setting the same text again raises nothing. A
 // multi-line box gives and takes its lines joined by "\r\n".
 
-#include "Control.h"
+#include "forms/Control.h"
 
 namespace forms {
 

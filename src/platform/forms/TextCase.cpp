@@ -1,4 +1,4 @@
-#include "TextCase.h"
+#include "forms/TextCase.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "TextOrder.h"
+#include "forms/TextOrder.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "Toolbar.h"
+#include "forms/Toolbar.h"
 
-#include "Dispatch.h"
-#include "FormRegistry.h"
-#include "MDIForm.h"
-#include "Screen.h"
+#include "forms/Dispatch.h"
+#include "forms/FormRegistry.h"
+#include "forms/MDIForm.h"
+#include "forms/Screen.h"
 
 #include <QAction>
 #include <QMainWindow>

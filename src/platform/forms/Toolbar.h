@@ -2,8 +2,8 @@
 // The main window's toolbar, aligned to its top edge. ButtonClick receives the clicked
 // button; the handler decides by its Tag.
 
-#include "Constants.h"
-#include "ToolbarButton.h"
+#include "forms/Constants.h"
+#include "forms/ToolbarButton.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "ToolbarButton.h"
+#include "forms/ToolbarButton.h"
 
-#include "Toolbar.h"
+#include "forms/Toolbar.h"
 
 #include <QAction>
 #include <QApplication>

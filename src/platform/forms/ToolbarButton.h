@@ -1,7 +1,7 @@
 #pragma once
 // A toolbar button: a Key, a Tag (which decides what it does), a ToolTipText and a picture.
 
-#include "Constants.h"
+#include "forms/Constants.h"
 
 #include <QString>
 

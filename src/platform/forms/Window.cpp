@@ -1,14 +1,14 @@
-#include "Window.h"
+#include "forms/Window.h"
 
-#include "Colors.h"
-#include "Control.h"
-#include "FontMap.h"
-#include "FormRegistry.h"
-#include "Internal.h"
-#include "MDIForm.h"
-#include "Screen.h"
-#include "WindowEvents.h"
-#include "WindowState.h"
+#include "forms/Colors.h"
+#include "forms/Control.h"
+#include "forms/FontMap.h"
+#include "forms/FormRegistry.h"
+#include "forms/MDIForm.h"
+#include "forms/Screen.h"
+#include "forms/detail/Internal.h"
+#include "forms/detail/WindowEvents.h"
+#include "forms/detail/WindowState.h"
 
 #include <QApplication>
 #include <QEventLoop>

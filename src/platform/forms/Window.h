@@ -7,8 +7,8 @@
 // handler has returned, so code that goes on after Unload() in the same handler is safe;
 // Show() on such an unloaded object loads a fresh instance of its class and shows that.
 
-#include "Constants.h"
-#include "Container.h"
+#include "forms/Constants.h"
+#include "forms/Container.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
-#include "WindowEvents.h"
+#include "forms/detail/WindowEvents.h"
 
-#include "Dispatch.h"
-#include "Internal.h"
-#include "MDIForm.h"
-#include "Window.h"
+#include "forms/Dispatch.h"
+#include "forms/MDIForm.h"
+#include "forms/Window.h"
+#include "forms/detail/Internal.h"
 
 #include <QCloseEvent>
-#include <QPaintEvent>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QWidget>
 

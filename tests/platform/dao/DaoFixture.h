@@ -2,9 +2,9 @@
 // A working directory holding a small clinic file of our own, built from SQL text, so
 // that the engine tests never depend on what the supplied files happen to contain.
 
-#include "Dao.h"
+#include "dao/Dao.h"
 
-#include "Workdir.h"
+#include "support/Workdir.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "FormsFixture.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTimer>
 
 namespace formstest {

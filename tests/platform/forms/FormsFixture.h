@@ -1,8 +1,8 @@
 #pragma once
 // What the forms tests share: small forms, a main window, and driving widgets as a user.
 
-#include "Forms.h"
-#include "MsgBoxGuard.h"
+#include "forms/Forms.h"
+#include "support/MsgBoxGuard.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // List boxes: sorted rows with their data, selection and its Click, scrolling, type-ahead.
 #include "FormsFixture.h"
 
-#include "ListModel.h"
+#include "forms/ListModel.h"
 
 #include <QAbstractItemView>
 #include <QListView>

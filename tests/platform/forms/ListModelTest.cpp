@@ -1,8 +1,8 @@
 // The rows of a sorted list: a bulk load gives exactly the order of one stable sort by the
 // list order, whatever the texts share; keys stay right through removals and renames.
-#include "ListModel.h"
+#include "forms/ListModel.h"
 
-#include "TextOrder.h"
+#include "forms/TextOrder.h"
 
 #include <gtest/gtest.h>
 

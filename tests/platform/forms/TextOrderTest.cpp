@@ -1,6 +1,6 @@
 // The one list order and the upper-casing of typed characters.
-#include "TextCase.h"
-#include "TextOrder.h"
+#include "forms/TextCase.h"
+#include "forms/TextOrder.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #pragma once
 // The common part of the three kinds of recordset: columns, field lookup, open/closed.
 
-#include "ColumnInfo.h"
-#include "Field.h"
-#include "Recordset.h"
+#include "dao/Field.h"
+#include "dao/Recordset.h"
+#include "dao/detail/ColumnInfo.h"
 
 #include <QString>
 #include <QVariant>

@@ -3,9 +3,9 @@
 
 #include <QString>
 
+#include <QImage>
 #include <exception>
 #include <functional>
-#include <QImage>
 
 class QWidget;
 

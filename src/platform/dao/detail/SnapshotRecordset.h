@@ -1,9 +1,9 @@
 #pragma once
 // A read-only copy of a query's rows, taken when it opens.
 
-#include "RecordsetImpl.h"
+#include "dao/detail/RecordsetImpl.h"
 
-#include "PreparedStatement.h"
+#include "dao/detail/PreparedStatement.h"
 
 #include <vector>
 

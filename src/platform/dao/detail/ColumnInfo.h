@@ -1,7 +1,7 @@
 #pragma once
 // What a recordset knows of one of its columns: the field's name, type and size.
 
-#include "Field.h"
+#include "dao/Field.h"
 
 #include <QString>
 

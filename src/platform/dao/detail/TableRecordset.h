@@ -4,10 +4,10 @@
 // The current row is held by its rowid. The table's row order under the current index is
 // read only when a move needs it, and kept until anything in the file changes.
 
-#include "DatabaseImpl.h"
-#include "PreparedStatement.h"
-#include "RecordsetImpl.h"
-#include "TableSchema.h"
+#include "dao/detail/DatabaseImpl.h"
+#include "dao/detail/PreparedStatement.h"
+#include "dao/detail/RecordsetImpl.h"
+#include "dao/detail/TableSchema.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns what SQLite reports into the engine error numbers the program handles.
 
-#include "DaoError.h"
+#include "dao/DaoError.h"
 
 #include <QString>
 

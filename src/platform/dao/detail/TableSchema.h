@@ -1,7 +1,7 @@
 #pragma once
 // The design of one table as a table recordset needs it: columns, counter and indexes.
 
-#include "ColumnInfo.h"
+#include "dao/detail/ColumnInfo.h"
 
 #include <QString>
 

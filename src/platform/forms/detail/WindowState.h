@@ -1,8 +1,8 @@
 #pragma once
 // The inside of a window, shared by the layer's window classes.
 
-#include "Constants.h"
-#include "Window.h"
+#include "forms/Constants.h"
+#include "forms/Window.h"
 
 #include <QEventLoop>
 #include <QMdiArea>

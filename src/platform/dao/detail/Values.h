@@ -1,7 +1,7 @@
 #pragma once
 // Conversions between the engine's stored values and the QVariants the screens see.
 
-#include "ColumnInfo.h"
+#include "dao/detail/ColumnInfo.h"
 
 #include <QString>
 #include <QVariant>

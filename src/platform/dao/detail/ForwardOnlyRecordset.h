@@ -2,9 +2,9 @@
 // A query's rows read straight from the engine, one at a time: nothing is copied, so a
 // whole client list streams through at the engine's own speed.
 
-#include "RecordsetImpl.h"
+#include "dao/detail/RecordsetImpl.h"
 
-#include "PreparedStatement.h"
+#include "dao/detail/PreparedStatement.h"
 
 #include <optional>
 

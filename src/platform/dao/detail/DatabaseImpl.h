@@ -1,15 +1,15 @@
 #pragma once
 // One connection to a data file, shared by the Database handle and its recordsets.
 
-#include "Recordset.h"
-#include "TableSchema.h"
+#include "dao/Recordset.h"
+#include "dao/detail/TableSchema.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 
 #include <SQLiteCpp/Database.h>
-#include "PreparedStatement.h"
+#include "dao/detail/PreparedStatement.h"
 
 #include <cstdint>
 #include <memory>
