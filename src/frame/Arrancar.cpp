@@ -1,6 +1,7 @@
 #include "frame/Arrancar.h"
 
 #include "dao/Dao.h"
+#include "forms/BusyPointer.h"
 #include "frame/Arranque.h"
 #include "frame/Avisos.h"
 #include "frame/Enlaces.h"
@@ -53,6 +54,7 @@ int Arrancar::Ejecutar() {
     EnlazarMarco();
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
     forms::SetErrorTitle(TituloAplicacion());
+    dao::Workspace::Default().SetWaitIndicator(forms::ShowBusyPointer);
     forms::Get<Arrancar>().Show();
     const int rc = forms::Run();
     return codigoSalida != 0 ? codigoSalida : rc;

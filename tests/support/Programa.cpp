@@ -47,6 +47,9 @@ void ProgramaTest::SetUp() {
     frame::Arrancar::ReiniciarCodigoSalida();
     frame::EnlazarMarco();
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
+    // A lock that nothing will let go is not worth the real wait; the tests of the wait
+    // set their own.
+    dao::Workspace::Default().SetLockWait(100);
     guard_ = std::make_unique<MsgBoxGuard>();
 }
 
@@ -54,6 +57,7 @@ void ProgramaTest::TearDown() {
     guard_.reset();
     forms::testing::Reset();
     dao::Workspace::Default().RollbackAll();
+    dao::Workspace::Default().SetLockWait(dao::Workspace::kDefaultLockWait);
     frame::ReiniciarModulo1();
     workdir_.reset();
 }
