@@ -350,6 +350,12 @@ std::string Nif(Azar& azar) {
     return texto;
 }
 
+// A landline without its prefix (Prefijo holds that): nine digits in all, none starting with 0.
+std::string Fijo(Azar& azar, const Poblacion& p) {
+    return std::to_string(2 + azar.Menor(8)) +
+           Digitos(azar, 8 - static_cast<int>(std::strlen(p.prefijo)));
+}
+
 // As a receptionist types it when caps lock is off: "García López".
 std::string Minusculas(const std::string& mayusculas) {
     const QString texto = QString::fromUtf8(mayusculas).toLower();
@@ -448,11 +454,9 @@ void Generar(const QString& ruta, int clientes, unsigned semilla, Clinica& resum
             else
                 cliente.Texto(3, apellidos);
             cliente.Texto(4, p.prefijo);
-            cliente.TextoONulo(5, azar.Probabilidad(0.03),
-                               Digitos(azar, 9 - std::strlen(p.prefijo)));
+            cliente.TextoONulo(5, azar.Probabilidad(0.03), Fijo(azar, p));
             cliente.TextoONulo(6, azar.Probabilidad(0.45), "6" + Digitos(azar, 8));
-            cliente.TextoONulo(7, azar.Probabilidad(0.92),
-                               Digitos(azar, 9 - std::strlen(p.prefijo)));
+            cliente.TextoONulo(7, azar.Probabilidad(0.92), Fijo(azar, p));
             cliente.TextoONulo(8, azar.Probabilidad(0.18), Nif(azar));
             cliente.Texto(9, azar.De(kVias));
             cliente.Texto(10, azar.De(kCalles));
