@@ -5,6 +5,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/CausaError.h"
 #include "frame/Fechas.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
@@ -493,7 +494,7 @@ void Cliente::Command5_Click() {
         ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
-        AvisoCliente(QStringLiteral("Los datos no se han grabado: %1").arg(e.Description()));
+        AvisoCliente(QStringLiteral("Los datos no se han grabado: %1").arg(frame::CausaError(e)));
         return;
     }
     if (confirmado) ActualizarListaClientes(nuevo, codigoGrabado);

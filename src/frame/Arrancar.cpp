@@ -79,10 +79,7 @@ void Arrancar::MDIForm_Activate() {
     } catch (const dao::DaoError& e) {
         // The picker reads the practice data, the defaults and the clients: without them
         // the program cannot run. The file is left as it was.
-        Aviso(QStringLiteral("No se puede usar el archivo de datos Quelvar.mdb: %1\n"
-                             "El archivo no se ha modificado. El programa se cerrará.")
-                  .arg(e.Description()),
-              QStringLiteral("Quelvar - Notificación de Error"));
+        AvisarArchivoInutilizable(e);
         TerminarPorArchivoDatos();
     }
 }

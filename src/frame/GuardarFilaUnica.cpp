@@ -4,6 +4,7 @@
 #include "forms/Forms.h"
 #include "frame/Arranque.h"
 #include "frame/Avisos.h"
+#include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -64,7 +65,7 @@ void GuardarFilaUnica::Aceptar(const std::function<bool()>& comprobar,
         if (principal) principal->SetCaption(captionAntes);
         LectorMensajes m;
         Aviso(QStringLiteral("No se han podido guardar %1: %2\nNo se ha modificado nada.")
-                  .arg(queSeGuarda_, e.Description()),
+                  .arg(queSeGuarda_, CausaError(e)),
               TituloAviso(m));
         return;
     }
