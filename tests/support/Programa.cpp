@@ -7,6 +7,7 @@
 #include "frame/Enlaces.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/Enlaces.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -56,6 +57,7 @@ void ProgramaTest::SetUp() {
 void ProgramaTest::TearDown() {
     guard_.reset();
     forms::testing::Reset();
+    ReiniciarEnlaces();
     dao::Workspace::Default().RollbackAll();
     dao::Workspace::Default().SetLockWait(dao::Workspace::kDefaultLockWait);
     frame::ReiniciarModulo1();
