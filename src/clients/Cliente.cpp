@@ -5,6 +5,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/CamposRegistros.h"
 #include "frame/CausaError.h"
 #include "frame/Fechas.h"
@@ -260,6 +261,7 @@ void Cliente::Form_Load() {
     }
 
     if (m1.EstadoNavegacion.ClienteNuevo == 0) {
+        cargado_ = m1.ClienteActual;
         const auto& c = m1.ClienteActual;
         Label2.SetCaption(QString::number(c.CodigoCliente));
         frame::MostrarRegistro(frame::CamposCliente(), c, CajasPorNumero());
@@ -388,6 +390,9 @@ void Cliente::Command5_Click() {
             encontrado = !tabla->NoMatch();
             if (encontrado) {
                 tabla->Edit();
+                const QStringList ajenos = frame::ConciliarConLaFila(
+                    frame::CamposCliente(), CajasPorNumero(), cargado_, *tabla, tipoFecha_);
+                if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
                 cambiados = GrabarDatosCliente(*tabla);
             }
         }
@@ -412,6 +417,13 @@ void Cliente::Command5_Click() {
                                "baja. Los datos no se han grabado."));
             return;
         }
+    } catch (const frame::CambioAjeno& e) {
+        // Nothing is written; the typing stays, and saving again writes it.
+        ws.RollbackAll();
+        m1.ClienteActual = clienteAntes;
+        Label2.SetCaption(codigoAntes);
+        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
+        return;
     } catch (const dao::DaoError& e) {
         ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
