@@ -252,6 +252,18 @@ void Cliente::Form_Load() {
         }
     }
 
+    try {
+        CargarDatos();
+    } catch (...) {
+        // The screen did not open: the trail and the flags say so again.
+        frame::QuitarTituloVentana(segmento_);
+        m1.EstadoNavegacion.ClienteAbierto = 0;
+        throw;
+    }
+}
+
+void Cliente::CargarDatos() {
+    auto& m1 = frame::Modulo1();
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     {
         // The check refuses a text longer than its field before anything is written.

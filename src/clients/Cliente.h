@@ -88,6 +88,8 @@ class Cliente : public forms::Form {
     void Form_Unload(int& cancel) override;
 
   private:
+    // The boxes, the sizes of their fields and the client's animals, read from the file.
+    void CargarDatos();
     void AplicarFoco();
     void CerrarPantalla();
     void AbrirAnimal();

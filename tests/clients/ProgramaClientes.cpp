@@ -3,10 +3,13 @@
 #include "clients/BuscarCli.h"
 #include "clients/Cliente.h"
 #include "clients/EnlacesClientes.h"
+#include "clients/Notascli.h"
 #include "forms/Forms.h"
 #include "frame/CargarCliente.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+
+#include <stdexcept>
 
 namespace testsupport {
 
@@ -26,6 +29,14 @@ clients::Cliente& ProgramaClientes::AbrirCliente(int codigo) {
     cliente.Show();
     Procesar();
     return cliente;
+}
+
+clients::Notascli& ProgramaClientes::AbrirNotas(int codigo) {
+    clients::Cliente& cliente = AbrirCliente(codigo);
+    Pulsar(cliente.Command2);
+    auto* notas = forms::IfLoaded<clients::Notascli>();
+    if (!notas) throw std::runtime_error("the notes screen did not open");
+    return *notas;
 }
 
 }  // namespace testsupport

@@ -6,7 +6,8 @@
 
 namespace clients {
 class Cliente;
-}
+class Notascli;
+}  // namespace clients
 
 namespace testsupport {
 
@@ -16,6 +17,8 @@ class ProgramaClientes : public ProgramaTest {
 
     // Opens the client screen for that client as the picker does.
     clients::Cliente& AbrirCliente(int codigo);
+    // Opens that client's notes from its client screen, as a user does.
+    clients::Notascli& AbrirNotas(int codigo = 1);
 };
 
 }  // namespace testsupport

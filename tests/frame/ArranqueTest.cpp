@@ -163,8 +163,10 @@ TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
 // every file as it was.
 struct CasoArchivoDatos {
     const char* nombre;
-    enum class Falla { Falta, Danado, SinClientes } falla;
+    enum class Falla { Falta, Danado, SinClientes, Cortado, Sql } falla;
     const char* textoAviso;
+    int corte = 0;              // Cortado: bytes cut off its end (-n: its size divided by n)
+    const char* sql = nullptr;  // Sql: run on it before start-up
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoArchivoDatos& c) { return os << c.nombre; }
@@ -197,6 +199,15 @@ TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
         case CasoArchivoDatos::Falla::SinClientes:
             Ejecutar(quelvar, QStringLiteral("DROP TABLE CLIENTES"));
             break;
+        case CasoArchivoDatos::Falla::Cortado: {
+            QByteArray bytes = workdir().ReadBytes(quelvar);
+            bytes.chop(c.corte > 0 ? c.corte : static_cast<int>(bytes.size()) / -c.corte);
+            workdir().WriteBytes(quelvar, bytes);
+            break;
+        }
+        case CasoArchivoDatos::Falla::Sql:
+            Ejecutar(quelvar, QString::fromUtf8(c.sql));
+            break;
     }
     const auto antes = Archivos();
     cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
@@ -218,7 +229,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivoDatos{"Missing", CasoArchivoDatos::Falla::Falta, "No se encuentra"},
         CasoArchivoDatos{"RandomBytes", CasoArchivoDatos::Falla::Danado, "No se puede abrir"},
         CasoArchivoDatos{"WithoutClientTable", CasoArchivoDatos::Falla::SinClientes,
-                         "No se puede usar"}),
+                         "No se puede usar"},
+        // A file cut short still opens and reads: the structure check finds it.
+        CasoArchivoDatos{"CutOneByte", CasoArchivoDatos::Falla::Cortado, "No se puede abrir", 1},
+        CasoArchivoDatos{"CutOnePage", CasoArchivoDatos::Falla::Cortado, "No se puede abrir", 4096},
+        CasoArchivoDatos{"CutInHalf", CasoArchivoDatos::Falla::Cortado, "No se puede abrir", -2},
+        // A table or field that a screen reads only later is missed at start-up already.
+        CasoArchivoDatos{"WithoutAnimalTable", CasoArchivoDatos::Falla::Sql,
+                         "falta la tabla ANIMALES", 0, "DROP TABLE ANIMALES"},
+        CasoArchivoDatos{"WithoutVaccineTable", CasoArchivoDatos::Falla::Sql,
+                         "falta la tabla Vacunas", 0, "DROP TABLE Vacunas"},
+        CasoArchivoDatos{"WithoutHistoryField", CasoArchivoDatos::Falla::Sql,
+                         "falta el campo Historia", 0, "ALTER TABLE ANIMALES DROP COLUMN Historia"},
+        CasoArchivoDatos{"WithoutNotesField", CasoArchivoDatos::Falla::Sql, "falta el campo Notas",
+                         0, "ALTER TABLE CLIENTES DROP COLUMN Notas"},
+        CasoArchivoDatos{"WithoutTaxCodeField", CasoArchivoDatos::Falla::Sql, "falta el campo cif",
+                         0, "ALTER TABLE GENERAL DROP COLUMN cif"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
