@@ -2,10 +2,10 @@
 
 #include "dao/Dao.h"
 #include "forms/ListControl.h"
+#include "forms/ListRows.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <string>
 
 namespace frame {
 
@@ -24,23 +24,22 @@ void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
     const dao::Field codigo = consulta->Fields(0);
     const dao::Field apellidos = consulta->Fields(1);
     const dao::Field nombre = consulta->Fields(2);
-    std::vector<std::pair<QString, int>> filas;
-    // Room for as many rows as the list holds already (a reload into a full list), or a
-    // start from which the vector grows.
-    filas.reserve(static_cast<std::size_t>(std::max(lista.ListCount(), 1024)));
-    // Each row is decoded into one buffer kept from row to row, then copied once at its
-    // exact size: one allocation a row.
-    QString fila;
+    // The rows' texts go end to end into one block, straight from the engine's UTF-8: the
+    // list makes a text only for the rows it shows. Room for as many rows as the list holds
+    // already (a reload into a full list), or a start from which the block grows.
+    forms::ListRows filas;
+    const auto previstas = static_cast<std::size_t>(std::max(lista.ListCount(), 4096));
+    filas.Reserve(previstas, previstas * 32);
+    std::string& textos = filas.Texts();
     while (!consulta->Eof()) {
-        fila.truncate(0);
-        apellidos.AppendText(fila);
-        fila.append(QLatin1String(", "));
-        nombre.AppendText(fila);
-        filas.emplace_back(QString(fila.constData(), fila.size()), codigo.Value().toInt());
+        apellidos.AppendUtf8(textos);
+        textos.append(", ");
+        nombre.AppendUtf8(textos);
+        filas.EndRow(codigo.IntValue());
         consulta->MoveNext();
     }
     consulta->Close();
-    lista.AddItems(std::move(filas));
+    lista.AddItems(filas);
 }
 
 }  // namespace frame

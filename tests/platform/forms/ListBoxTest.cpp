@@ -4,7 +4,6 @@
 #include "forms/ListModel.h"
 
 #include <QAbstractItemView>
-#include <QListView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -45,7 +44,9 @@ class ListForm : public forms::Form {
 class ListBoxTest : public FormsTest {
   protected:
     ListForm& form() { return forms::Get<ListForm>(); }
-    QListView* view(forms::ListBox& list) { return static_cast<QListView*>(list.Widget()); }
+    QAbstractItemView* view(forms::ListBox& list) {
+        return static_cast<QAbstractItemView*>(list.Widget());
+    }
     QPoint RowCenter(forms::ListBox& list, int row) {
         return view(list)->visualRect(list.Model().index(row, 0)).center();
     }
@@ -278,7 +279,7 @@ TEST_F(ListBoxTest, VisibleRowsIsWhatTheViewShows) {
         rows.emplace_back(QStringLiteral("R%1").arg(i, 2, 10, QChar('0')), i);
     f.List1.AddItems(rows);
     Settle();
-    QListView* v = view(f.List1);
+    QAbstractItemView* v = view(f.List1);
     const int visible = f.List1.VisibleRows();
     const QRect viewport = v->viewport()->rect();
     EXPECT_TRUE(viewport.contains(v->visualRect(f.List1.Model().index(visible - 1, 0))));
