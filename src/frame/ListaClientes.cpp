@@ -17,6 +17,20 @@ QString TextoFilaCliente(const QString& apellidos, const QString& nombre) {
     return texto;
 }
 
+namespace {
+
+// The highest client code, a bound of the clients' count read from the index at once; at most
+// some four million, so that a stray huge code reserves no memory the list will not use.
+int FilasPrevistas(dao::Database& base) {
+    auto mayor = base.OpenRecordset(QStringLiteral("SELECT max(Codigo) FROM CLIENTES"), {},
+                                    dao::RecordsetType::ForwardOnly);
+    const int codigo = mayor->Eof() ? 0 : mayor->Fields(0).IntValue();
+    mayor->Close();
+    return std::clamp(codigo, 0, 1 << 22);
+}
+
+}  // namespace
+
 void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
     auto consulta =
         base.OpenRecordset(QStringLiteral("SELECT Codigo, Apellidos, Nombre FROM CLIENTES"), {},
@@ -25,11 +39,13 @@ void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
     const dao::Field apellidos = consulta->Fields(1);
     const dao::Field nombre = consulta->Fields(2);
     // The rows' texts go end to end into one block, straight from the engine's UTF-8: the
-    // list makes a text only for the rows it shows. Room for as many rows as the list holds
-    // already (a reload into a full list), or a start from which the block grows.
+    // list makes a text only for the rows it shows. The block is sized once, for as many
+    // rows as the highest code (codes only grow) or as the list holds already; a row takes
+    // some 24 bytes.
     forms::ListRows filas;
-    const auto previstas = static_cast<std::size_t>(std::max(lista.ListCount(), 4096));
-    filas.Reserve(previstas, previstas * 32);
+    const auto previstas =
+        static_cast<std::size_t>(std::max(lista.ListCount(), FilasPrevistas(base)));
+    filas.Reserve(previstas, previstas * 24);
     std::string& textos = filas.Texts();
     while (!consulta->Eof()) {
         apellidos.AppendUtf8(textos);

@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace dao {
@@ -53,6 +55,15 @@ bool PlainUtf8(const char* text, int bytes) {
     const unsigned char* const end = p + bytes;
     if (bytes >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) return false;
     while (p < end) {
+        // Names are mostly plain ASCII: eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, p, 8);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
         const unsigned char b = *p;
         if (b < 0x80) {
             ++p;

@@ -30,10 +30,15 @@ constexpr std::size_t kWords = 3;
 constexpr std::size_t kPacked = kWords * 8;
 
 std::uint64_t Word(std::string_view key, std::size_t from) {
+    std::uint64_t value;
+    if (from + 8 <= key.size()) {
+        std::memcpy(&value, key.data() + from, 8);
+        if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+        return value;
+    }
     unsigned char bytes[8] = {};
     if (from < key.size())
         std::memcpy(bytes, key.data() + from, std::min<std::size_t>(8, key.size() - from));
-    std::uint64_t value;
     std::memcpy(&value, bytes, 8);
     if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
     return value;
@@ -82,18 +87,19 @@ bool PackedLess(const Entry& a, const Entry& b) {
     return a.at < b.at;
 }
 
-// Sorts [first, first + n) by PackedLess, whose entries share their first `depth` packed
-// bytes: bucketed by the next byte while a bucket is large, compared once it is small.
-// spare: room for n entries.
-void SortPacked(Entry* first, Entry* spare, std::size_t n, std::size_t depth) {
+// Sorts n entries by PackedLess, which share their first `depth` packed bytes: bucketed by
+// the next byte while they are many, compared once they are few. The entries are in `from`;
+// the sorted ones end in `to` when into is true, else in `from`, and the other block is
+// scratch. Each bucketing moves the entries once, into the other block.
+void SortPacked(Entry* from, Entry* to, std::size_t n, std::size_t depth, bool into) {
     constexpr std::size_t kSmall = 64;
     while (n >= kSmall && depth < kPacked) {
         const std::size_t word = depth / 8;
         const unsigned shift = static_cast<unsigned>(56 - 8 * (depth % 8));
         const auto digit = [&](const Entry& e) { return (e.words[word] >> shift) & 0xFF; };
         std::uint32_t count[256] = {};
-        for (std::size_t i = 0; i < n; ++i) ++count[digit(first[i])];
-        if (count[digit(first[0])] == n) {
+        for (std::size_t i = 0; i < n; ++i) ++count[digit(from[i])];
+        if (count[digit(from[0])] == n) {
             ++depth;  // one byte for all: the next one decides
             continue;
         }
@@ -104,14 +110,16 @@ void SortPacked(Entry* first, Entry* spare, std::size_t n, std::size_t depth) {
             start[b] = next[b] = sum;
             sum += count[b];
         }
-        for (std::size_t i = 0; i < n; ++i) spare[next[digit(first[i])]++] = first[i];
-        std::copy(spare, spare + n, first);
+        for (std::size_t i = 0; i < n; ++i) to[next[digit(from[i])]++] = from[i];
+        // The buckets are in `to` now: sorted there, or back into `from`.
         for (std::size_t b = 0; b < 256; ++b) {
-            if (count[b] > 1) SortPacked(first + start[b], spare + start[b], count[b], depth + 1);
+            if (count[b] == 0) continue;
+            SortPacked(to + start[b], from + start[b], count[b], depth + 1, !into);
         }
         return;
     }
-    std::sort(first, first + n, PackedLess);
+    std::sort(from, from + n, PackedLess);
+    if (into) std::copy(from, from + n, to);
 }
 
 // The newcomers' positions in key order, equal keys in arrival order. keyOf(i): the key of
@@ -124,7 +132,7 @@ std::vector<std::uint32_t> SortedOrder(std::vector<Entry>& entries, const KeyOf&
     // First by the packed bytes, then by hash and arrival: integers only.
     {
         std::vector<Entry> spare(entries.size());
-        SortPacked(entries.data(), spare.data(), entries.size(), 0);
+        SortPacked(entries.data(), spare.data(), entries.size(), 0, false);
     }
     // Each run of equal packed bytes is in its final order when all its keys are the same
     // (arrival order, as sorted); otherwise it is sorted again by the keys themselves. Two
@@ -156,7 +164,8 @@ std::vector<std::uint32_t> SortedOrder(std::vector<Entry>& entries, const KeyOf&
 // that is the text as it was given.
 QString FromStored(std::string_view bytes) {
     if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
-        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF) {
+        static_cast<unsigned char>(bytes[1]) == 0xBB &&
+        static_cast<unsigned char>(bytes[2]) == 0xBF) {
         QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
                                                          QStringConverter::Flag::ConvertInitialBom);
         return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
@@ -252,9 +261,9 @@ void ListModel::CountAllInversions() {
 // After the rows equal to it, so that rows of equal text keep their arrival order.
 int ListModel::SortedPlace(std::string_view key) const {
     if (Ordered()) {
-        auto place =
-            std::upper_bound(rows_.begin(), rows_.end(), key,
-                             [this](std::string_view k, const Stored& row) { return k < KeyOf(row); });
+        auto place = std::upper_bound(
+            rows_.begin(), rows_.end(), key,
+            [this](std::string_view k, const Stored& row) { return k < KeyOf(row); });
         return static_cast<int>(place - rows_.begin());
     }
     for (int i = 0; i < Count(); ++i) {
@@ -303,6 +312,8 @@ int ListModel::InsertMany(const ListRows& incoming, int* follow) {
 
     // Every newcomer's key and text into the store, which is sized once: a key's folded
     // part takes at most three bytes a byte of text while it is made, and its separator.
+    if (store_.size() + incoming.Bytes() * 4 + count > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many list rows");
     store_.reserve(store_.size() + incoming.Bytes() * 4 + count);
     std::vector<Stored> made;
     made.reserve(count);
@@ -311,7 +322,8 @@ int ListModel::InsertMany(const ListRows& incoming, int* follow) {
     if (sorted_) entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         made.push_back(StoreRow(incoming.Text(i), incoming.ItemData(i)));
-        if (sorted_) entries.push_back(MakeEntry(KeyOf(made.back()), static_cast<std::uint32_t>(i)));
+        if (sorted_)
+            entries.push_back(MakeEntry(KeyOf(made.back()), static_cast<std::uint32_t>(i)));
     }
 
     beginResetModel();
@@ -360,8 +372,9 @@ int ListModel::InsertMany(const ListRows& incoming, int* follow) {
             const int followed = follow ? *follow : -1;
             lastPlace = -1;
             while (i < rows_.size() || j < order.size()) {
-                const bool takeOld = j == order.size() ||
-                                     (i < rows_.size() && !(KeyOf(made[order[j]]) < KeyOf(rows_[i])));
+                const bool takeOld =
+                    j == order.size() ||
+                    (i < rows_.size() && !(KeyOf(made[order[j]]) < KeyOf(rows_[i])));
                 if (takeOld) {
                     if (static_cast<int>(i) == followed && follow)
                         *follow = static_cast<int>(merged.size());
@@ -458,9 +471,9 @@ void ListModel::SetItemData(int index, int value) {
 int ListModel::FindFirstAtOrAfter(const QString& text) const {
     const std::string probe = SearchKey(text);
     if (sorted_ && Ordered()) {
-        auto found =
-            std::lower_bound(rows_.begin(), rows_.end(), std::string_view(probe),
-                             [this](const Stored& row, std::string_view k) { return KeyOf(row) < k; });
+        auto found = std::lower_bound(
+            rows_.begin(), rows_.end(), std::string_view(probe),
+            [this](const Stored& row, std::string_view k) { return KeyOf(row) < k; });
         return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
     }
     for (int i = 0; i < Count(); ++i) {
@@ -476,9 +489,9 @@ int ListModel::FindExact(const QString& text) const {
         std::string key;
         AppendFoldedUtf8(bytes, key);
         key.append(bytes);
-        auto found =
-            std::lower_bound(rows_.begin(), rows_.end(), std::string_view(key),
-                             [this](const Stored& row, std::string_view k) { return KeyOf(row) < k; });
+        auto found = std::lower_bound(
+            rows_.begin(), rows_.end(), std::string_view(key),
+            [this](const Stored& row, std::string_view k) { return KeyOf(row) < k; });
         return found != rows_.end() && KeyOf(*found) == key
                    ? static_cast<int>(found - rows_.begin())
                    : -1;

@@ -23,7 +23,7 @@ int ListView::Top() const { return verticalScrollBar()->value(); }
 
 QModelIndex ListView::Row(int row) const {
     return model() && row >= 0 && row < Rows() ? model()->index(row, 0, rootIndex())
-                                                : QModelIndex();
+                                               : QModelIndex();
 }
 
 int ListView::RowHeight() const {

@@ -160,15 +160,11 @@ char32_t NextUtf8(const unsigned char*& p, const unsigned char* end) {
     return code;
 }
 
-}  // namespace
-
-void AppendFoldedUtf8(std::string_view text, std::string& out) {
+// The folded part of a UTF-8 text and the separator, written at out, which has room for
+// three bytes a byte of text and one; returns the end.
+char* PutFoldedUtf8(std::string_view text, char* const out) {
     const auto& table = Latin1Table();
-    const std::size_t before = out.size();
-    // Three bytes a byte at worst (a broken byte weighs as U+FFFD), and the separator.
-    out.resize(before + text.size() * 3 + 1);
-    char* const start = out.data() + before;
-    char* o = start;
+    char* o = out;
     auto p = reinterpret_cast<const unsigned char*>(text.data());
     const unsigned char* const end = p + text.size();
     // The UTF-16 unit before, as the QString key sees it.
@@ -192,7 +188,7 @@ void AppendFoldedUtf8(std::string_view text, std::string& out) {
             continue;
         }
         if (code >= 0x0300 && code <= 0x036F) {
-            if (code == 0x0303 && o > start && (previous == u'N' || previous == u'n'))
+            if (code == 0x0303 && o > out && (previous == u'N' || previous == u'n'))
                 o[-1] = static_cast<char>(kEnye);
             previous = code;
             continue;
@@ -201,7 +197,18 @@ void AppendFoldedUtf8(std::string_view text, std::string& out) {
         previous = code;
     }
     *o++ = 0;
-    out.resize(static_cast<std::size_t>(o - out.data()));
+    return o;
+}
+
+}  // namespace
+
+void AppendFoldedUtf8(std::string_view text, std::string& out) {
+    // Made in a buffer kept from call to call (a bulk load makes one key a row), then copied.
+    thread_local std::string scratch;
+    const std::size_t room = text.size() * 3 + 1;
+    if (scratch.size() < room) scratch.resize(std::max<std::size_t>(room * 2, 256));
+    const char* end = PutFoldedUtf8(text, scratch.data());
+    out.append(scratch.data(), static_cast<std::size_t>(end - scratch.data()));
 }
 
 std::string_view SortKey(const QString& text, std::string& buffer) {
