@@ -2,11 +2,10 @@
 
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 
 namespace catalogues {
-
-void AvisoCatalogo(const QString& texto) { frame::Aviso(texto, frame::LeerMensaje(44)); }
 
 QString TextoNombreLargo(const QString& nombre, int cabe) {
     frame::LectorMensajes m;
@@ -15,7 +14,7 @@ QString TextoNombreLargo(const QString& nombre, int cabe) {
 
 bool Cabe(const dao::Field& campo, const QString& nombre) {
     if (campo.Fits(nombre)) return true;
-    AvisoCatalogo(TextoNombreLargo(nombre, campo.Size()));
+    frame::AvisoError(TextoNombreLargo(nombre, campo.Size()));
     return false;
 }
 
@@ -26,7 +25,7 @@ QString TextoNoEncontrado(int mensaje, const QString& nombre) {
 
 QString TextoNoGrabado(const dao::DaoError& error) {
     frame::LectorMensajes m;
-    return m(msg::NoGrabado) + error.Description() + m(msg::NadaModificado);
+    return m(msg::NoGrabado) + frame::CausaError(error) + m(msg::NadaModificado);
 }
 
 bool EscribirEnTransaccion(const std::function<void()>& escribir,
@@ -37,7 +36,7 @@ bool EscribirEnTransaccion(const std::function<void()>& escribir,
         escribir();
     } catch (const dao::DaoError& error) {
         ws.Rollback();
-        AvisoCatalogo(explicar(error));
+        frame::AvisoError(explicar(error));
         return false;
     }
     return true;

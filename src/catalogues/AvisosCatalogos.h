@@ -32,8 +32,6 @@ constexpr int SinEspecie = 1166;           // a vaccine added while no species i
 constexpr int FinRelacionada = 1167;       // end of a species rename that related rows refuse
 }  // namespace msg
 
-// A warning box (exclamation, title message 44).
-void AvisoCatalogo(const QString& texto);
 // The name does not fit a field of `cabe` characters.
 QString TextoNombreLargo(const QString& nombre, int cabe);
 // True when the name fits the field; otherwise the name-too-long warning has been shown.

@@ -6,6 +6,7 @@
 #include "catalogues/ParesRazas.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/CausaError.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -321,7 +322,7 @@ void Especief::Command1_Click() {
         [&](const dao::DaoError& e) {
             if (e.Number() == dao::err::RelatedRecords) return relacionada;
             frame::LectorMensajes m;
-            return m(msg::EspecieNoBorrada) + especie + m(1159) + e.Description();
+            return m(msg::EspecieNoBorrada) + especie + m(1159) + frame::CausaError(e);
         });
     if (!borrada) return;
 

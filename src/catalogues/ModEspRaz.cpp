@@ -5,6 +5,7 @@
 #include "catalogues/Listas.h"
 #include "catalogues/ParesRazas.h"
 #include "dao/Dao.h"
+#include "frame/Avisos.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -63,7 +64,7 @@ void ModEspRaz::Command1_Click() {
     const QString nueva = Text1.Text();
     if (nueva != vieja) {
         if (nueva.isEmpty()) {
-            AvisoCatalogo(frame::LeerMensaje(msg::NombreVacio));
+            frame::AvisoError(frame::LeerMensaje(msg::NombreVacio));
             Text1.SetFocus();
             return;
         }
@@ -88,7 +89,7 @@ bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, cons
     if (!razas->NoMatch()) return true;
     razas->Seek(QStringLiteral("="), especie, vieja);
     if (razas->NoMatch()) {
-        AvisoCatalogo(TextoNoEncontrado(msg::RazaNoEncontrada, vieja));
+        frame::AvisoError(TextoNoEncontrado(msg::RazaNoEncontrada, vieja));
         return true;
     }
     dao::Field raza = razas->Fields(QStringLiteral("Raza"));
@@ -99,7 +100,7 @@ bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, cons
         razas->Update();
     } catch (const dao::DaoError& e) {
         if (razas->GetEditMode() != dao::EditMode::None) razas->CancelUpdate();
-        AvisoCatalogo(TextoNoGrabado(e));
+        frame::AvisoError(TextoNoGrabado(e));
         return true;
     }
     razas->Close();
@@ -121,7 +122,7 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
     if (!especies->NoMatch()) return true;
     especies->Seek(QStringLiteral("="), vieja);
     if (especies->NoMatch()) {
-        AvisoCatalogo(TextoNoEncontrado(msg::EspecieNoEncontrada, vieja));
+        frame::AvisoError(TextoNoEncontrado(msg::EspecieNoEncontrada, vieja));
         return true;
     }
     dao::Field especie = especies->Fields(QStringLiteral("especie"));

@@ -92,7 +92,7 @@ bool ModVac::Confirmar(const QString& vieja, const QString& nueva) {
 
 bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString& descripcion) {
     if (nueva.isEmpty()) {
-        AvisoCatalogo(frame::LeerMensaje(msg::NombreVacio));
+        frame::AvisoError(frame::LeerMensaje(msg::NombreVacio));
         return false;
     }
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
@@ -106,8 +106,8 @@ bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString
         otra->Close();
         if (existe) {
             base->Close();
-            AvisoCatalogo(QStringLiteral("La vacuna '") + nueva +
-                          QStringLiteral("' ya existe. Actualización no posible."));
+            frame::AvisoError(QStringLiteral("La vacuna '") + nueva +
+                              QStringLiteral("' ya existe. Actualización no posible."));
             return true;
         }
     }
@@ -140,7 +140,7 @@ bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString
     if (!hallada) {
         // Deleted or renamed elsewhere since it was chosen: no second vaccine is made.
         ws.Rollback();
-        AvisoCatalogo(TextoNoEncontrado(msg::VacunaNoEncontrada, vieja));
+        frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, vieja));
         return true;
     }
     ws.CommitTrans();
@@ -166,7 +166,7 @@ bool ModVac::Describir(const QString& nombre, const QString& descripcion) {
     if (vacuna->NoMatch()) {
         vacuna->Close();
         base->Close();
-        AvisoCatalogo(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
+        frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
         return true;
     }
     try {
@@ -175,7 +175,7 @@ bool ModVac::Describir(const QString& nombre, const QString& descripcion) {
         vacuna->Update();
     } catch (const dao::DaoError& e) {
         if (vacuna->GetEditMode() != dao::EditMode::None) vacuna->CancelUpdate();
-        AvisoCatalogo(TextoNoGrabado(e));
+        frame::AvisoError(TextoNoGrabado(e));
         return true;
     }
     vacuna->Close();

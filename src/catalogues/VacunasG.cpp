@@ -184,7 +184,7 @@ void VacunasG::AltaVacuna() {
     const QString nombre = Text1.Text();
     if (List1.ListIndex() < 0) {
         // A vaccine of no species would be listed nowhere.
-        AvisoCatalogo(frame::LeerMensaje(msg::SinEspecie));
+        frame::AvisoError(frame::LeerMensaje(msg::SinEspecie));
         return;
     }
     const QString especie = List1.Text();
@@ -212,7 +212,7 @@ void VacunasG::AltaVacuna() {
         vacunas->Update();
     } catch (const dao::DaoError& e) {
         if (vacunas->GetEditMode() != dao::EditMode::None) vacunas->CancelUpdate();
-        AvisoCatalogo(TextoNoGrabado(e));
+        frame::AvisoError(TextoNoGrabado(e));
         return;
     }
     vacunas->Close();
@@ -243,7 +243,7 @@ void VacunasG::Eliminar_Click() {
         if (vacuna->NoMatch()) {
             vacuna->Close();
             base->Close();
-            AvisoCatalogo(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
+            frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
             return;
         }
         vacuna->Delete();

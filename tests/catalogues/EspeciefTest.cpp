@@ -91,10 +91,10 @@ TEST_F(EspeciefTest, EnterInAnEmptyBoxBringsBackTheSelectedName) {
 
 struct CasoAlta {
     const char* nombre;
-    bool raza;          // typed into the breed box, with GATO selected
-    QString tecleado;   // typed into the emptied box, then Enter
-    int respuesta;      // the answer to the question
-    QString guardado;   // what is stored and listed
+    bool raza;         // typed into the breed box, with GATO selected
+    QString tecleado;  // typed into the emptied box, then Enter
+    int respuesta;     // the answer to the question
+    QString guardado;  // what is stored and listed
     QString pregunta;
 };
 
@@ -140,21 +140,20 @@ TEST_P(EspeciefAltaTest, WrittenThenKeptOnlyAfterYes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, EspeciefAltaTest,
-    ::testing::Values(
-        CasoAlta{"EspecieSi", false, "reptil", forms::vbYes, "REPTIL",
-                 "¿Desea dar de alta la especie 'REPTIL'?"},
-        CasoAlta{"EspecieAcentosSi", false, "ñandú", forms::vbYes, "ÑANDÚ",
-                 "¿Desea dar de alta la especie 'ÑANDÚ'?"},
-        CasoAlta{"EspecieNo", false, "AVE", forms::vbNo, "AVE",
-                 "¿Desea dar de alta la especie 'AVE'?"},
-        CasoAlta{"EspecieConCifrasYBlancos", false, "gato 2", forms::vbYes,
-                 "GATO 2", "¿Desea dar de alta la especie 'GATO 2'?"},
-        CasoAlta{"RazaSi", true, "bengalí", forms::vbYes, "BENGALÍ",
-                 "¿Desea dar de alta la raza 'BENGALÍ' de la especie 'GATO'?"},
-        CasoAlta{"RazaDeOtraEspecieSi", true, "belier", forms::vbYes, "BELIER",
-                 "¿Desea dar de alta la raza 'BELIER' de la especie 'GATO'?"},
-        CasoAlta{"RazaNo", true, "O'MALLEY", forms::vbNo, "O'MALLEY",
-                 "¿Desea dar de alta la raza 'O'MALLEY' de la especie 'GATO'?"}),
+    ::testing::Values(CasoAlta{"EspecieSi", false, "reptil", forms::vbYes, "REPTIL",
+                               "¿Desea dar de alta la especie 'REPTIL'?"},
+                      CasoAlta{"EspecieAcentosSi", false, "ñandú", forms::vbYes, "ÑANDÚ",
+                               "¿Desea dar de alta la especie 'ÑANDÚ'?"},
+                      CasoAlta{"EspecieNo", false, "AVE", forms::vbNo, "AVE",
+                               "¿Desea dar de alta la especie 'AVE'?"},
+                      CasoAlta{"EspecieConCifrasYBlancos", false, "gato 2", forms::vbYes, "GATO 2",
+                               "¿Desea dar de alta la especie 'GATO 2'?"},
+                      CasoAlta{"RazaSi", true, "bengalí", forms::vbYes, "BENGALÍ",
+                               "¿Desea dar de alta la raza 'BENGALÍ' de la especie 'GATO'?"},
+                      CasoAlta{"RazaDeOtraEspecieSi", true, "belier", forms::vbYes, "BELIER",
+                               "¿Desea dar de alta la raza 'BELIER' de la especie 'GATO'?"},
+                      CasoAlta{"RazaNo", true, "O'MALLEY", forms::vbNo, "O'MALLEY",
+                               "¿Desea dar de alta la raza 'O'MALLEY' de la especie 'GATO'?"}),
     [](const ::testing::TestParamInfo<CasoAlta>& info) { return info.param.nombre; });
 
 // A new breed goes to the species selected in the list, not to a name typed but not entered.
@@ -323,8 +322,9 @@ TEST_F(EspeciefTest, AnotherRefusalOfTheSpeciesDeleteIsWarned) {
              "BEGIN SELECT RAISE(ABORT, 'prohibido'); END");
     Especief& pantalla = AbrirEspecies();
     Seleccionar(pantalla, "GATO");
-    cuadros().Answer(forms::vbOK, "No se ha podido borrar la especie 'GATO' y no se ha "
-                                  "modificado nada: ");
+    cuadros().Answer(forms::vbOK,
+                     "No se ha podido borrar la especie 'GATO' y no se ha "
+                     "modificado nada: ");
     Pulsar(pantalla.Command1);
     NadaAbierto();
     EXPECT_TRUE(EspeciesGuardadas().contains("GATO"));

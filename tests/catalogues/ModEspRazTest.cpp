@@ -29,8 +29,7 @@ class ModEspRazTest : public testsupport::ProgramaCatalogos {
 
     // Enter on the name in the box (species box, or breed box with GATO selected), then in
     // the dialog what `accion` does; the dialog's fields are noted as it opened.
-    void Renombrar(bool raza, const QString& nombre,
-                   std::function<void(ModEspRaz&)> accion) {
+    void Renombrar(bool raza, const QString& nombre, std::function<void(ModEspRaz&)> accion) {
         ClicFila(Pantalla().List1, 1);  // GATO
         forms::TextBox& caja = raza ? Pantalla().Text2 : Pantalla().Text1;
         Escribir(caja, nombre);
@@ -228,8 +227,9 @@ TEST_F(ModEspRazTest, ASpeciesRenameThatRelatedRecordsRefuseIsUndone) {
     Ejecutar("Quelvar.mdb", "INSERT INTO Fichas (especie) VALUES ('GATO')");
     const QStringList razas = RazasGuardadas();
     Renombrar(false, "GATO", [&](ModEspRaz& d) {
-        cuadros().Answer(forms::vbOK, "No se puede cambiar el nombre de la especie 'GATO' porque "
-                                      "hay otros registros que dependen de ella.");
+        cuadros().Answer(forms::vbOK,
+                         "No se puede cambiar el nombre de la especie 'GATO' porque "
+                         "hay otros registros que dependen de ella.");
         Escribir(d.Text1, "FELINO");
         Pulsar(d.Command1);
     });
