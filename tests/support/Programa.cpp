@@ -7,6 +7,7 @@
 #include "frame/Enlaces.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/Enlaces.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -47,13 +48,18 @@ void ProgramaTest::SetUp() {
     frame::Arrancar::ReiniciarCodigoSalida();
     frame::EnlazarMarco();
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
+    // A lock that nothing will let go is not worth the real wait; the tests of the wait
+    // set their own.
+    dao::Workspace::Default().SetLockWait(100);
     guard_ = std::make_unique<MsgBoxGuard>();
 }
 
 void ProgramaTest::TearDown() {
     guard_.reset();
     forms::testing::Reset();
+    ReiniciarEnlaces();
     dao::Workspace::Default().RollbackAll();
+    dao::Workspace::Default().SetLockWait(dao::Workspace::kDefaultLockWait);
     frame::ReiniciarModulo1();
     workdir_.reset();
 }
