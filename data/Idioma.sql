@@ -155,7 +155,10 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (174, 'Imprimir'),
     (175, 'Ficha del Cliente'),
     (176, 'Ficha del Animal'),
-    (177, 'Nombre Calle');
+    (177, 'Nombre Calle'),
+    (1200, 'No hay ninguna impresora predeterminada: no se ha impreso nada.'),
+    (1201, 'La impresora no ha podido empezar el documento: no se ha impreso nada.'),
+    (1202, 'La impresión se ha interrumpido por un error de la impresora: el documento se ha cancelado.');
 
 CREATE TABLE "English" (
     "Numero" SMALLINT NOT NULL,
@@ -305,4 +308,7 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (174, 'Print'),
     (175, 'Client Card'),
     (176, 'Animal Card'),
-    (177, 'Street Name');
+    (177, 'Street Name'),
+    (1200, 'There is no default printer: nothing has been printed.'),
+    (1201, 'The printer could not start the document: nothing has been printed.'),
+    (1202, 'Printing stopped on a printer error: the document has been cancelled.');

@@ -163,11 +163,12 @@ QString ServidorCups::NuevaCola() {
     cola_ = QStringLiteral("Quelvar-PDF-%1").arg(colas_);
     salida_ = CarpetaProceso() + QStringLiteral("/out/%1.pdf").arg(cola_);
     QFile::remove(salida_);
-    const QString resultado =
+    QString resultado =
         Ejecutar(QStringLiteral("lpadmin"),
                  {QStringLiteral("-p"), cola_, QStringLiteral("-E"), QStringLiteral("-v"),
-                  QStringLiteral("file://") + salida_, QStringLiteral("-P"), QLatin1String(kPpd)}) +
-        Ejecutar(QStringLiteral("lpadmin"), {QStringLiteral("-d"), cola_});
+                  QStringLiteral("file://") + salida_, QStringLiteral("-P"), QLatin1String(kPpd)});
+    // Only once the queue exists can it become the default.
+    resultado += Ejecutar(QStringLiteral("lpadmin"), {QStringLiteral("-d"), cola_});
     const QString defecto = Ejecutar(QStringLiteral("lpstat"), {QStringLiteral("-d")});
     if (!defecto.contains(cola_))
         throw std::runtime_error("the test queue is not the default: " +
