@@ -446,7 +446,9 @@ const std::vector<int> kMessageNumbers = {
     137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 159, 160, 161,
     162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177,
     // The engine's causes of a refused save, and the changes of another copy.
-    1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058};
+    1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058,
+    // The warnings of the printed documents.
+    1200, 1201, 1202};
 
 TEST_F(SuppliedFileTest, CatalogueListsSpanishFirstThenEnglish) {
     auto db = Workspace::Default().OpenDatabase(kIdioma, true);
