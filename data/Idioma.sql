@@ -182,7 +182,10 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1164, 'No se ha encontrado la vacuna '''),
     (1165, ''': puede que se haya borrado o cambiado de nombre desde otro puesto. No se ha modificado nada.'),
     (1166, 'Seleccione primero la especie de la vacuna.'),
-    (1167, ''' porque hay otros registros que dependen de ella.');
+    (1167, ''' porque hay otros registros que dependen de ella.'),
+    (1200, 'No hay ninguna impresora predeterminada: no se ha impreso nada.'),
+    (1201, 'La impresora no ha podido empezar el documento: no se ha impreso nada.'),
+    (1202, 'La impresión se ha interrumpido por un error de la impresora: el documento se ha cancelado.');
 
 CREATE TABLE "English" (
     "Numero" SMALLINT NOT NULL,
@@ -359,4 +362,7 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1164, 'The vaccine '''),
     (1165, ''' was not found: it may have been deleted or renamed from another workstation. Nothing has been changed.'),
     (1166, 'Select the vaccine''s species first.'),
-    (1167, ''' cannot be changed because other records depend on it.');
+    (1167, ''' cannot be changed because other records depend on it.'),
+    (1200, 'There is no default printer: nothing has been printed.'),
+    (1201, 'The printer could not start the document: nothing has been printed.'),
+    (1202, 'Printing stopped on a printer error: the document has been cancelled.');
