@@ -157,6 +157,17 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (176, 'Ficha del Animal'),
     (177, 'Nombre Calle');
 
+-- The animal screens' own warnings (1100-1149).
+INSERT INTO "Español" ("Numero", "mensaje") VALUES
+    (1100, 'El dato «%1» admite como máximo %2 caracteres.'),
+    (1101, 'Los datos del animal no se han grabado: '),
+    (1102, 'No se ha encontrado el animal: puede haberse dado de baja. Los datos no se han grabado.'),
+    (1103, 'No se ha podido dar de alta en el catálogo: '),
+    (1104, 'Debe indicar la vacuna que desea aplicar.'),
+    (1105, 'La vacunación no se ha grabado: '),
+    (1106, 'La vacunación no se ha eliminado: '),
+    (1107, 'La historia no se ha grabado: ');
+
 CREATE TABLE "English" (
     "Numero" SMALLINT NOT NULL,
     "mensaje" TEXT COLLATE ES NOT NULL
@@ -306,3 +317,14 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (175, 'Client Card'),
     (176, 'Animal Card'),
     (177, 'Street Name');
+
+-- The animal screens' own warnings (1100-1149).
+INSERT INTO "English" ("Numero", "mensaje") VALUES
+    (1100, 'The «%1» entry holds at most %2 characters.'),
+    (1101, 'The animal''s data have not been saved: '),
+    (1102, 'The animal was not found: it may have been deleted. The data have not been saved.'),
+    (1103, 'Could not add it to the catalogue: '),
+    (1104, 'You must state the vaccine to apply.'),
+    (1105, 'The vaccination has not been saved: '),
+    (1106, 'The vaccination has not been deleted: '),
+    (1107, 'The history has not been saved: ');

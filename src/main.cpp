@@ -1,3 +1,4 @@
+#include "animals/EnlacesAnimales.h"
 #include "clients/EnlacesClientes.h"
 #include "frame/Arrancar.h"
 
@@ -6,5 +7,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clients::EnlazarClientes();
+    animals::EnlazarAnimales();
     return frame::Arrancar::Ejecutar();
 }
