@@ -1,7 +1,23 @@
-// The client picker over a clinic's file after decades: 100,000 clients. Measures the bare
-// engine read of the rows the picker lists, the picker's loading of its list (query to a
-// filled, sorted list) against it, and one type-ahead step. Builds its own data file in a
-// temporary working directory from the supplied Quelvar.mdb.
+// The client picker over a clinic's file after decades (100,000 to 300,000 clients, every
+// column filled: bench/datos). What the user waits for, each against its baseline in paired
+// rounds (bench/datos/Emparejado.h):
+//
+// - BM_CargaListaPicker/N: the picker's loading of its list, from the open file to a filled,
+//   sorted list with its first row selected, the events it raised processed and the list
+//   laid out and painted. Baselines: the plain read of the same rows and columns through
+//   SQLite's C API ("ratio"), and the engine's own ordered query of them ("ratio_vs_ordered").
+// - BM_Arranque/N: process start to a picker filled and answering a key: this program runs
+//   itself as the clinic's program (the same start as main.cpp) in a fresh working folder,
+//   which reports when the typed key has moved the selection. Baseline: a process that
+//   starts and plain-reads the same rows. Also the peak memory of the started program.
+// - BM_TecleoUnaLetra: one letter typed into the search box, which selects the first row at
+//   or after it. Baseline: the engine's ordered query for the first client at or after it.
+//
+// Run: build/bench/bench_picker --benchmark_repetitions=5 --benchmark_report_aggregates_only
+// The summary at the end prints the medians over the repetitions.
+#include "bench/datos/DatosClinica.h"
+#include "bench/datos/Emparejado.h"
+#include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
@@ -12,76 +28,46 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <iostream>
+#include <map>
 #include <memory>
-#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
-constexpr int kClientes = 100000;
+constexpr const char* kLectura = "SELECT Codigo, Apellidos, Nombre FROM CLIENTES";
+constexpr const char* kLecturaOrdenada =
+    "SELECT Codigo, Apellidos, Nombre FROM CLIENTES ORDER BY Apellidos, Nombre";
 
-QString g_carpeta;     // the working directory of the run
-double g_desnuda = 0;  // seconds of the bare read, best figure of the run
-double g_dao = 0;      // seconds of the same read through the engine layer, mean
-double g_carga = 0;    // seconds of the picker's loading, mean of the measured runs
+std::string g_programa;  // this executable, to start itself as the clinic's program
+QTemporaryDir* g_raiz = nullptr;
 
-const char* const kApellidos[] = {
-    "GARCÍA", "FERNÁNDEZ", "GONZÁLEZ", "RODRÍGUEZ", "LÓPEZ",   "MARTÍNEZ",  "SÁNCHEZ",
-    "PÉREZ",  "GÓMEZ",     "MARTÍN",   "JIMÉNEZ",   "RUIZ",    "HERNÁNDEZ", "DÍAZ",
-    "MORENO", "MUÑOZ",     "ÁLVAREZ",  "ROMERO",    "ALONSO",  "GUTIÉRREZ", "NAVARRO",
-    "TORRES", "DOMÍNGUEZ", "VÁZQUEZ",  "RAMOS",     "GIL",     "RAMÍREZ",   "SERRANO",
-    "BLANCO", "MOLINA",    "SUÁREZ",   "ORTEGA",    "CASTRO",  "RUBIO",     "MARÍN",
-    "NÚÑEZ",  "IBÁÑEZ",    "PEÑA",     "CASTAÑO",   "ORDÓÑEZ", "OCAÑA",     "MUNOZ",
-    "ÑÍGUEZ", "AGÜERO",    "ZÚÑIGA",   "BENÍTEZ",   "CANO",    "OLMO"};
-const char* const kNombres[] = {"ANA",   "JOSÉ",   "MARÍA", "JESÚS",  "ÁNGEL",      "INÉS",
-                                "LUCÍA", "RAMÓN",  "ÍÑIGO", "BEGOÑA", "MONTSERRAT", "NURIA",
-                                "ÓSCAR", "PEDRO",  "EVA",   "LUIS",   "CARMEN",     "JOAQUÍN",
-                                "SOFÍA", "MARTÍN", "TOMÁS", "ELENA",  "RAÚL",       "NOELIA"};
-
-template <std::size_t N>
-QString Azar(std::mt19937& azar, const char* const (&lista)[N]) {
-    return QString::fromUtf8(lista[azar() % N]);
-}
-
-// A fresh working directory holding the supplied files and kClientes clients, added in one
-// transaction.
-void PrepararDatos(QTemporaryDir& carpeta) {
-    g_carpeta = carpeta.path();
-    for (const char* nombre : {"Quelvar.mdb", "Idioma.mdb"}) {
-        const QString origen = QStringLiteral(QUELVAR_SUPPLIED_DATA_DIR "/") + nombre;
-        if (!QFile::copy(origen, carpeta.filePath(QString::fromUtf8(nombre)))) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(origen));
-            std::exit(1);
-        }
-    }
-    QDir::setCurrent(g_carpeta);
-
-    auto& ws = dao::Workspace::Default();
-    auto base = ws.OpenDatabase(QStringLiteral("Quelvar.mdb"));
-    std::mt19937 azar(20240229);
-    ws.BeginTrans();
-    for (int i = 0; i < kClientes; ++i) {
-        const QString apellidos =
-            Azar(azar, kApellidos) + QLatin1Char(' ') + Azar(azar, kApellidos);
-        base->Execute(QStringLiteral("INSERT INTO CLIENTES (Apellidos, Nombre, FechaAlta) "
-                                     "VALUES (?, ?, '2001-01-01')"),
-                      {apellidos, Azar(azar, kNombres)});
-    }
-    ws.CommitTrans();
-    base->Close();
+// One working folder per client count, made once.
+const bench::Clinica& Carpeta(int clientes) {
+    static std::map<int, bench::Clinica> carpetas;
+    auto it = carpetas.find(clientes);
+    if (it != carpetas.end()) return it->second;
+    const QString carpeta = g_raiz->filePath(QString::number(clientes));
+    QDir().mkpath(carpeta);
+    return carpetas.emplace(clientes, bench::PrepararCarpeta(carpeta, clientes)).first->second;
 }
 
 void ProcesarEventos() {
@@ -90,180 +76,349 @@ void ProcesarEventos() {
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// Starts the program as it starts for the user: the picker loads the whole file.
-frame::Inicial& ArrancarPrograma() {
-    forms::testing::SetMsgBoxHook([](const forms::testing::ShownBox& box) {
-        std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text));
-        return forms::testing::DefaultAnswer(box.style);
-    });
-    frame::EnlazarMarco();
-    forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
-    forms::Get<frame::Arrancar>().Show();
-    for (int i = 0; i < 20 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
-    auto* inicial = forms::IfLoaded<frame::Inicial>();
-    if (!inicial || inicial->List1.ListCount() != kClientes) {
-        std::fprintf(stderr, "the picker did not load the clients\n");
-        std::exit(1);
-    }
+// The program started as it starts for the user, over a small file; the list benchmarks
+// then load other files into its picker.
+frame::Inicial& Picker() {
+    static frame::Inicial* inicial = [] {
+        QDir::setCurrent(QFileInfo(Carpeta(1000).ruta).path());
+        forms::testing::SetMsgBoxHook([](const forms::testing::ShownBox& box) {
+            std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text));
+            return forms::testing::DefaultAnswer(box.style);
+        });
+        clients::EnlazarClientes();
+        frame::EnlazarMarco();
+        forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
+        forms::Get<frame::Arrancar>().Show();
+        for (int i = 0; i < 20 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
+        auto* p = forms::IfLoaded<frame::Inicial>();
+        if (!p || p->List1.ListCount() != 1000) {
+            std::fprintf(stderr, "the picker did not load the clients\n");
+            std::exit(1);
+        }
+        return p;
+    }();
     return *inicial;
 }
 
-frame::Inicial& Picker() { return forms::Get<frame::Inicial>(); }
+// What the picker's loading does with its list, then what the user waits for after it: the
+// raised events and the first layout and paint of the list.
+void CargarLista(frame::Inicial& p, dao::Database& base) {
+    frame::LlenarListaClientes(base, p.List1);
+    if (p.List1.ListCount() > 0) {
+        p.Text1.SetText(p.List1.List(0));
+        p.List1.SetListIndex(0, false);
+    }
+    ProcesarEventos();
+    p.List1.Widget()->repaint();
+}
 
-std::string RutaDatos() { return (g_carpeta + QStringLiteral("/Quelvar.mdb")).toStdString(); }
+void BM_CargaListaPicker(benchmark::State& state) {
+    const int clientes = static_cast<int>(state.range(0));
+    const bench::Clinica& datos = Carpeta(clientes);
+    frame::Inicial& p = Picker();
+    sqlite3* db = bench::AbrirDesnudo(datos.ruta);
+    auto base = dao::Workspace::Default().OpenDatabase(datos.ruta, true);
+    const auto vaciar = [&] {
+        p.List1.Clear();
+        p.Text1.SetText(QString());
+        ProcesarEventos();
+    };
+    const bench::Medianas m = bench::RondasEmparejadas(
+        state, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },
+        [&] { CargarLista(p, *base); }, vaciar);
+    if (p.List1.ListCount() != clientes) state.SkipWithError("the list did not fill");
+    // The engine's own ordered query, in rounds of its own against the same plain read.
+    const bench::Medianas ordenada = bench::Emparejar(
+        5, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },
+        [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLecturaOrdenada)); });
+    state.counters["ordered_query_ms"] = ordenada.programa * 1e3;
+    state.counters["ratio_vs_ordered"] = m.programa / ordenada.programa;
+    state.counters["rows"] = clientes;
+    vaciar();
+    base->Close();
+    sqlite3_close(db);
+}
+BENCHMARK(BM_CargaListaPicker)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(300000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 
-double MaxRssMB() {
+// --- Start-up ---------------------------------------------------------------------------
+
+// What a started process reports on its pipe: the seconds from its start to a usable
+// picker (as it sees them, for the record) and its peak memory.
+struct Informe {
+    bool ok = false;
+    double kb = 0;
+};
+
+double Ahora() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Starts this program as `modo` in `carpeta`; returns the seconds from the spawn to the
+// report on the pipe, and the report.
+double Lanzar(const char* modo, const QString& carpeta, int clientes, Informe& informe) {
+    int tubo[2];
+    if (pipe(tubo) != 0) std::exit(1);
+    const std::string dir = carpeta.toStdString();
+    const std::string n = std::to_string(clientes);
+    const std::string fd = std::to_string(tubo[1]);
+    char* args[] = {g_programa.data(),
+                    const_cast<char*>(modo),
+                    const_cast<char*>(dir.c_str()),
+                    const_cast<char*>(n.c_str()),
+                    const_cast<char*>(fd.c_str()),
+                    nullptr};
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    const double inicio = Ahora();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, g_programa.c_str(), &acciones, nullptr, args, environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", g_programa.c_str());
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    char linea[128] = {};
+    std::size_t leidos = 0;
+    while (leidos < sizeof linea - 1) {
+        const ssize_t r = read(tubo[0], linea + leidos, sizeof linea - 1 - leidos);
+        if (r <= 0) break;
+        leidos += static_cast<std::size_t>(r);
+        if (std::memchr(linea, '\n', leidos)) break;
+    }
+    const double segundos = Ahora() - inicio;
+    close(tubo[0]);
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    informe = Informe{};
+    informe.ok = std::sscanf(linea, "ok %lf", &informe.kb) == 1 && WIFEXITED(estado) &&
+                 WEXITSTATUS(estado) == 0;
+    return segundos;
+}
+
+double MaxRssKB() {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
-    return static_cast<double>(uso.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    return static_cast<double>(uso.ru_maxrss);  // kilobytes on Linux
 }
 
-// (a) The rows the picker lists, read with nothing between the engine and the loop.
-long LeerDesnudo(SQLite::Database& db) {
-    SQLite::Statement consulta(db, "SELECT Codigo, Apellidos, Nombre FROM CLIENTES");
-    long bytes = 0;
-    while (consulta.executeStep()) {
-        bytes += consulta.getColumn(0).getInt();
-        bytes += consulta.getColumn(1).getBytes();
-        bytes += consulta.getColumn(2).getBytes();
-    }
-    return bytes;
+void Informar(int fd) {
+    const std::string linea = "ok " + std::to_string(MaxRssKB()) + "\n";
+    if (write(fd, linea.data(), linea.size()) < 0) std::_Exit(3);
 }
 
-double SegundosDesnudos() {
-    if (g_desnuda > 0) return g_desnuda;
-    SQLite::Database db(RutaDatos(), SQLite::OPEN_READONLY);
-    double mejor = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer reloj;
-        reloj.start();
-        benchmark::DoNotOptimize(LeerDesnudo(db));
-        mejor = std::min(mejor, reloj.nsecsElapsed() / 1e9);
-    }
-    g_desnuda = mejor;
-    return g_desnuda;
-}
-
-void BM_LecturaDesnudaSQLite(benchmark::State& state) {
-    SQLite::Database db(RutaDatos(), SQLite::OPEN_READONLY);
-    double segundos = 0;
-    for (auto _ : state) {
-        QElapsedTimer reloj;
-        reloj.start();
-        benchmark::DoNotOptimize(LeerDesnudo(db));
-        segundos += reloj.nsecsElapsed() / 1e9;
-    }
-    const double media = segundos / static_cast<double>(state.iterations());
-    g_desnuda = g_desnuda > 0 ? std::min(g_desnuda, media) : media;
-    state.counters["rows"] = kClientes;
-}
-BENCHMARK(BM_LecturaDesnudaSQLite)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// (a) The same rows through the engine layer's forward-only recordset, as QString texts.
-void BM_LecturaDaoForwardOnly(benchmark::State& state) {
-    auto base = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"), true);
-    double segundos = 0;
-    for (auto _ : state) {
-        QElapsedTimer reloj;
-        reloj.start();
-        auto consulta =
-            base->OpenRecordset(QStringLiteral("SELECT Codigo, Apellidos, Nombre FROM CLIENTES"),
-                                {}, dao::RecordsetType::ForwardOnly);
-        long total = 0;
-        while (!consulta->Eof()) {
-            total += consulta->Fields(0).Value().toInt();
-            total += consulta->Fields(1).Text().size() + consulta->Fields(2).Text().size();
-            consulta->MoveNext();
+// The clinic's program, started as main.cpp starts it; once the picker shows its clients
+// and a typed letter has moved the selection where it belongs, it reports and ends.
+int ComoPrograma(int argc, char** argv) {
+    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
+    const int clientes = std::atoi(argv[3]);
+    const int fd = std::atoi(argv[4]);
+    QApplication app(argc, argv);
+    clients::EnlazarClientes();
+    QTimer sondeo;
+    QObject::connect(&sondeo, &QTimer::timeout, [&] {
+        auto* p = forms::IfLoaded<frame::Inicial>();
+        if (!p || !p->Visible() || p->List1.ListCount() != clientes) return;
+        sondeo.stop();
+        QWidget* caja = p->Text1.Widget();
+        caja->setFocus();
+        const QString letra = QStringLiteral("M");
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, letra);
+        QApplication::sendEvent(caja, &pulsada);
+        QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_M, Qt::NoModifier, letra);
+        QApplication::sendEvent(caja, &soltada);
+        QApplication::processEvents();
+        p->List1.Widget()->window()->repaint();
+        const int esperada = p->List1.FindFirstAtOrAfter(p->Text1.Text());
+        if (clientes > 0 && (p->List1.ListIndex() != esperada || esperada < 0)) {
+            std::fprintf(stderr, "the typed letter did not select its row\n");
+            std::_Exit(2);
         }
-        consulta->Close();
-        benchmark::DoNotOptimize(total);
-        segundos += reloj.nsecsElapsed() / 1e9;
-    }
-    base->Close();
-    state.counters["rows"] = kClientes;
-    g_dao = segundos / static_cast<double>(state.iterations());
-    state.counters["ratio_vs_bare"] = g_dao / SegundosDesnudos();
+        Informar(fd);
+        std::_Exit(0);
+    });
+    sondeo.start(0);
+    return frame::Arrancar::Ejecutar();
 }
-BENCHMARK(BM_LecturaDaoForwardOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// (b) The picker's list from the open file: the query, the rows' texts and one sorted bulk
-// load of the picker's own list box, as its loading does it.
-void BM_CargaListaPicker(benchmark::State& state) {
-    frame::Inicial& p = Picker();
-    auto base = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"), true);
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.List1.Clear();
-        state.ResumeTiming();
-        QElapsedTimer reloj;
-        reloj.start();
-        frame::LlenarListaClientes(*base, p.List1);
-        p.List1.SetListIndex(0, false);
-        total += reloj.nsecsElapsed() / 1e9;
-    }
-    base->Close();
-    if (p.List1.ListCount() != kClientes) state.SkipWithError("the list did not fill");
-    g_carga = total / static_cast<double>(state.iterations());
-    state.counters["rows"] = p.List1.ListCount();
-    state.counters["ratio_vs_bare"] = g_carga / SegundosDesnudos();
-    if (g_dao > 0) state.counters["ratio_vs_dao_read"] = g_carga / g_dao;
-    state.counters["max_rss_MB"] = MaxRssMB();
+// The baseline process: starts, reads the same rows plainly, reports.
+int ComoLecturaDesnuda(char** argv) {
+    const QString carpeta = QString::fromLocal8Bit(argv[2]);
+    sqlite3* db = bench::AbrirDesnudo(carpeta + QStringLiteral("/Quelvar.mdb"));
+    benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura));
+    sqlite3_close(db);
+    Informar(std::atoi(argv[4]));
+    return 0;
 }
-BENCHMARK(BM_CargaListaPicker)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// (c) One letter typed into the search box, which selects the first row at or after it.
+void BM_Arranque(benchmark::State& state) {
+    const int clientes = static_cast<int>(state.range(0));
+    const bench::Clinica& datos = Carpeta(clientes);
+    // Every start gets a fresh copy of the file, as the clinic's program would find it.
+    const QString carpeta = g_raiz->filePath(QStringLiteral("arranque"));
+    std::vector<double> memoria;
+    bool fallo = false;
+    const bench::Medianas m = bench::RondasEmparejadas(
+        state,
+        [&] {
+            Informe informe;
+            Lanzar("--como-lectura", QFileInfo(datos.ruta).path(), clientes, informe);
+            fallo = fallo || !informe.ok;
+        },
+        [&] {
+            Informe informe;
+            Lanzar("--como-programa", carpeta, clientes, informe);
+            fallo = fallo || !informe.ok;
+            memoria.push_back(informe.kb / 1024.0);
+        },
+        [&] {
+            QDir(carpeta).removeRecursively();
+            QDir().mkpath(carpeta);
+            QFile::copy(datos.ruta, carpeta + QStringLiteral("/Quelvar.mdb"));
+            QFile::copy(bench::ArchivoSuministrado(QStringLiteral("Idioma.mdb")),
+                        carpeta + QStringLiteral("/Idioma.mdb"));
+        });
+    (void)m;
+    if (fallo) state.SkipWithError("the started program did not report a usable picker");
+    state.counters["peak_rss_MB"] = bench::Mediana(memoria);
+    state.counters["rows"] = clientes;
+}
+BENCHMARK(BM_Arranque)
+    ->Arg(0)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(300000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
+
+// --- Type-ahead -------------------------------------------------------------------------
+
 void BM_TecleoUnaLetra(benchmark::State& state) {
+    const int clientes = static_cast<int>(state.range(0));
+    const bench::Clinica& datos = Carpeta(clientes);
     frame::Inicial& p = Picker();
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(datos.ruta, true);
+        p.List1.Clear();
+        CargarLista(p, *base);
+        base->Close();
+    }
+    sqlite3* db = bench::AbrirDesnudo(datos.ruta);
+    sqlite3_stmt* primera = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT Codigo, Apellidos, Nombre FROM CLIENTES WHERE Apellidos >= ?1 "
+                       "ORDER BY Apellidos, Nombre LIMIT 1",
+                       -1, &primera, nullptr);
     QWidget* caja = p.Text1.Widget();
     const char letras[] = "BCDFGHIJLMNOPRSTVZ";
     int i = 0;
     int cambios = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        p.Text1.SetText(QString());  // back on row 0
-        const QString letra(QLatin1Char(letras[i++ % (sizeof(letras) - 1)]));
-        state.ResumeTiming();
-        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letra);
-        QApplication::sendEvent(caja, &pulsada);
-        QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letra);
-        QApplication::sendEvent(caja, &soltada);
-        state.PauseTiming();
-        if (p.List1.ListIndex() > 0) ++cambios;
-        state.ResumeTiming();
-    }
+    QString letra;
+    bench::RondasEmparejadas(
+        state,
+        [&] {
+            const QByteArray texto = letra.toUtf8();
+            sqlite3_bind_text(primera, 1, texto.constData(), static_cast<int>(texto.size()),
+                              SQLITE_TRANSIENT);
+            if (sqlite3_step(primera) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_int(primera, 0));
+            sqlite3_reset(primera);
+        },
+        [&] {
+            QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letra);
+            QApplication::sendEvent(caja, &pulsada);
+            QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letra);
+            QApplication::sendEvent(caja, &soltada);
+            if (p.List1.ListIndex() > 0) ++cambios;
+        },
+        [&] {
+            p.Text1.SetText(QString());  // back on row 0
+            letra = QString(QLatin1Char(letras[i++ % (sizeof(letras) - 1)]));
+        });
+    sqlite3_finalize(primera);
+    sqlite3_close(db);
     if (cambios == 0) state.SkipWithError("typing changed no selection");
-    state.counters["selection_changed"] =
-        static_cast<double>(cambios) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_TecleoUnaLetra)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TecleoUnaLetra)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(200);
+
+// Prints the medians over the repetitions of the figures the goals are about.
+class Resumen : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
+            lineas_.push_back(Linea(run));
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nSummary (medians; ratios are medians of paired rounds):\n");
+        for (const std::string& l : lineas_) std::printf("  %s\n", l.c_str());
+    }
+
+  private:
+    static double C(const Run& run, const char* nombre) {
+        auto it = run.counters.find(nombre);
+        return it == run.counters.end() ? 0 : it->second.value;
+    }
+    static std::string Linea(const Run& run) {
+        char texto[512];
+        const std::string nombre = run.run_name.str();
+        if (nombre.rfind("BM_CargaListaPicker", 0) == 0) {
+            std::snprintf(texto, sizeof texto,
+                          "%s: picker list load %.1f ms; plain sqlite3_step read %.1f ms "
+                          "(ratio %.2f); engine's ordered query %.1f ms (ratio %.2f)",
+                          nombre.c_str(), C(run, "program_ms"), C(run, "baseline_ms"),
+                          C(run, "ratio"), C(run, "ordered_query_ms"), C(run, "ratio_vs_ordered"));
+        } else if (nombre.rfind("BM_Arranque", 0) == 0) {
+            std::snprintf(texto, sizeof texto,
+                          "%s: start to a usable picker %.1f ms, peak RSS %.1f MB; a process "
+                          "that starts and plain-reads the rows %.1f ms (ratio %.2f)",
+                          nombre.c_str(), C(run, "program_ms"), C(run, "peak_rss_MB"),
+                          C(run, "baseline_ms"), C(run, "ratio"));
+        } else {
+            std::snprintf(texto, sizeof texto, "%s: program %.3f ms; baseline %.3f ms (ratio %.2f)",
+                          nombre.c_str(), C(run, "program_ms"), C(run, "baseline_ms"),
+                          C(run, "ratio"));
+        }
+        return texto;
+    }
+    std::vector<std::string> lineas_;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 5 && std::strcmp(argv[1], "--como-programa") == 0) return ComoPrograma(argc, argv);
+    if (argc == 5 && std::strcmp(argv[1], "--como-lectura") == 0) return ComoLecturaDesnuda(argv);
+
+    g_programa = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
-    QTemporaryDir carpeta;
-    if (!carpeta.isValid()) return 1;
+    QTemporaryDir raiz;
+    if (!raiz.isValid()) return 1;
+    g_raiz = &raiz;
     const QString anterior = QDir::currentPath();
-    PrepararDatos(carpeta);
-    ArrancarPrograma();
-    std::printf("max RSS with the picker's list of %d clients loaded: %.1f MB\n", kClientes,
-                MaxRssMB());
 
-    benchmark::RunSpecifiedBenchmarks();
+    Resumen resumen;
+    benchmark::RunSpecifiedBenchmarks(&resumen);
     benchmark::Shutdown();
-
-    if (g_carga > 0) {
-        std::printf("picker list load %.1f ms, bare SQLite read %.1f ms: ratio %.2f\n",
-                    g_carga * 1e3, SegundosDesnudos() * 1e3, g_carga / SegundosDesnudos());
-        if (g_dao > 0)
-            std::printf("engine layer's forward-only read %.1f ms: list load / that read %.2f\n",
-                        g_dao * 1e3, g_carga / g_dao);
-    }
     forms::testing::Reset();
     QDir::setCurrent(anterior);
     return 0;

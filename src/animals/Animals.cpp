@@ -4,6 +4,7 @@
 #include "animals/Historia.h"
 #include "animals/MensajesAnimales.h"
 #include "animals/VacunasA.h"
+#include "catalogues/ParesRazas.h"
 #include "clients/Cliente.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
@@ -104,26 +105,6 @@ int BuscarEnLista(const forms::ListControl& lista, const QString& texto) {
         if (otraCaja < 0 && fila.compare(texto, Qt::CaseInsensitive) == 0) otraCaja = i;
     }
     return otraCaja;
-}
-
-// The breed cache made again from every row of Razas, with the breeds of `especie` read in
-// the same pass.
-QStringList ReconstruirParesRazas(const QString& especie) {
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
-    auto rs = base->OpenRecordset(QStringLiteral("SELECT especie, Raza FROM Razas"), {},
-                                  dao::RecordsetType::ForwardOnly);
-    QStringList pares{QString()};
-    QStringList razas;
-    for (; !rs->Eof(); rs->MoveNext()) {
-        const QString e = rs->Fields(0).Text();
-        const QString r = rs->Fields(1).Text();
-        pares << e + QLatin1Char(';') + r;
-        if (!especie.isEmpty() && e == especie) razas << r;
-    }
-    rs->Close();
-    base->Close();
-    frame::Modulo1().ParesRazas = std::move(pares);
-    return razas;
 }
 
 }  // namespace
@@ -444,7 +425,8 @@ void Animals::LlenarEspecies() {
 }
 
 void Animals::LlenarRazas() {
-    const QStringList razas = ReconstruirParesRazas(frame::Modulo1().AnimalActual.EspecieAnimal);
+    const QStringList razas =
+        catalogues::ReconstruirParesRazas(frame::Modulo1().AnimalActual.EspecieAnimal);
     std::vector<std::pair<QString, int>> filas;
     filas.reserve(razas.size());
     for (const QString& r : razas) filas.emplace_back(r, 0);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 namespace forms {
 class Form;
 }
@@ -120,14 +122,23 @@ struct RegistroMarcoImagen {
     short IzquierdaMarcoImagen = 0;
 };
 
+// One entry of the breed cache: a breed and its species, kept apart so that a ";" in
+// either name is just a letter. Both names are spelled as in Razas.
+struct ParRaza {
+    QString Especie;
+    QString Raza;
+    bool operator==(const ParRaza&) const = default;
+};
+
 struct EstadoModulo1 {
     RegistroDatosGenerales DatosGenerales;
     RegistroValoresDefecto ValoresDefecto;
     RegistroClienteActual ClienteActual;
     RegistroAnimalActual AnimalActual;
     RegistroSelecciones Selecciones;
-    // Element 0 stays empty; elements 1..n hold "species;breed".
-    QStringList ParesRazas;
+    // The breed cache: one entry per row of Razas (see catalogues/ParesRazas.h, the only
+    // code that changes it).
+    std::vector<ParRaza> ParesRazas;
     RegistroEstadoNavegacion EstadoNavegacion;
     RegistroEstadoPrograma EstadoPrograma;
     RegistroMedidasPantalla MedidasPantalla;

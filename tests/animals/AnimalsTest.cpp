@@ -74,10 +74,11 @@ TEST_P(NuevoAnimalTest, StartsWithTheDefaultsTodayAndTheDefaultSpeciesBreeds) {
     EXPECT_EQ(m1.AnimalActual.EspecieAnimal, U("PERRO"));
     EXPECT_EQ(m1.AnimalActual.LetraMacho, U("M"));
     EXPECT_EQ(m1.AnimalActual.LetraHembra, U("H"));
-    // Every breed of Razas in the cache, element 0 empty.
-    EXPECT_EQ(m1.ParesRazas.size(), 16);
-    EXPECT_EQ(m1.ParesRazas.at(0), U(""));
-    EXPECT_TRUE(m1.ParesRazas.contains(U("HURÓN;COMÚN")));
+    // Every breed of Razas in the cache.
+    EXPECT_EQ(m1.ParesRazas.size(), 15u);
+    EXPECT_NE(std::find(m1.ParesRazas.begin(), m1.ParesRazas.end(),
+                        frame::ParRaza{U("HURÓN"), U("COMÚN")}),
+              m1.ParesRazas.end());
     EXPECT_TRUE(a.Text1.HasFocus());
 }
 INSTANTIATE_TEST_SUITE_P(OrdenFecha, NuevoAnimalTest, ::testing::Values(0, 1));

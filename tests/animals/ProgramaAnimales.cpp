@@ -1,14 +1,11 @@
 #include "ProgramaAnimales.h"
 
 #include "animals/Animals.h"
-#include "animals/Enlaces.h"
 #include "animals/EnlacesAnimales.h"
 #include "clients/Cliente.h"
-#include "clients/Enlaces.h"
 #include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
-#include "frame/Enlaces.h"
 #include "frame/Inicial.h"
 
 #include <QAbstractItemView>
@@ -51,13 +48,6 @@ void ProgramaAnimales::SetUp() {
     for (const char* sql : kDatos) Ejecutar(kQuelvar, QString::fromUtf8(sql));
     Preparar();
     Arrancar();
-}
-
-void ProgramaAnimales::TearDown() {
-    clients::Enlaces() = {};
-    animals::Enlaces() = {};
-    frame::Enlaces().MostrarCliente = nullptr;
-    ProgramaTest::TearDown();
 }
 
 clients::Cliente& ProgramaAnimales::AbrirCliente(const QString& apellidos) {

@@ -24,7 +24,6 @@ namespace testsupport {
 class ProgramaAnimales : public ProgramaTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // What a case changes in the data before the program starts.
     virtual void Preparar() {}

@@ -5,7 +5,6 @@
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
-#include "frame/Enlaces.h"
 #include "frame/Fechas.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
@@ -63,12 +62,6 @@ class ClienteTest : public testsupport::ProgramaTest {
         for (const char* sql : kDatos) Ejecutar(U("Quelvar.mdb"), U(sql));
         Preparar();
         Arrancar();
-    }
-
-    void TearDown() override {
-        clients::Enlaces() = {};
-        frame::Enlaces().MostrarCliente = nullptr;
-        ProgramaTest::TearDown();
     }
 
     // What a case changes in the data before the program starts.

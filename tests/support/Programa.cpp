@@ -7,6 +7,7 @@
 #include "frame/Enlaces.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/Enlaces.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -53,6 +54,7 @@ void ProgramaTest::SetUp() {
 void ProgramaTest::TearDown() {
     guard_.reset();
     forms::testing::Reset();
+    ReiniciarEnlaces();
     dao::Workspace::Default().RollbackAll();
     frame::ReiniciarModulo1();
     workdir_.reset();

@@ -1,0 +1,96 @@
+#include "catalogues/ParesRazas.h"
+
+#include "dao/Dao.h"
+#include "frame/Modulo1.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace catalogues {
+
+namespace {
+
+std::vector<frame::ParRaza>& Cache() { return frame::Modulo1().ParesRazas; }
+
+std::vector<frame::ParRaza>::iterator Buscar(const QString& especie, const QString& raza) {
+    auto& cache = Cache();
+    return std::find_if(cache.begin(), cache.end(), [&](const frame::ParRaza& par) {
+        return par.Especie == especie && par.Raza == raza;
+    });
+}
+
+}  // namespace
+
+QStringList ReconstruirParesRazas(dao::Database& base, const QString& especie) {
+    auto consulta = base.OpenRecordset(QStringLiteral("SELECT especie, Raza FROM Razas"), {},
+                                       dao::RecordsetType::ForwardOnly);
+    const dao::Field campoEspecie = consulta->Fields(0);
+    const dao::Field campoRaza = consulta->Fields(1);
+    std::vector<frame::ParRaza> nueva;
+    nueva.reserve(std::max<std::size_t>(Cache().size(), 256));
+    QStringList razas;
+    while (!consulta->Eof()) {
+        frame::ParRaza par{campoEspecie.Text(), campoRaza.Text()};
+        if (!especie.isEmpty() && par.Especie == especie) {
+            razas.append(par.Raza);
+        }
+        nueva.push_back(std::move(par));
+        consulta->MoveNext();
+    }
+    consulta->Close();
+    Cache() = std::move(nueva);
+    return razas;
+}
+
+QStringList ReconstruirParesRazas(const QString& especie) {
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    QStringList razas = ReconstruirParesRazas(*base, especie);
+    base->Close();
+    return razas;
+}
+
+void AgregarParRaza(const QString& especie, const QString& raza) {
+    Cache().push_back({especie, raza});
+}
+
+bool ReemplazarParRaza(const QString& especie, const QString& razaVieja, const QString& razaNueva) {
+    const auto it = Buscar(especie, razaVieja);
+    if (it == Cache().end()) {
+        return false;
+    }
+    it->Raza = razaNueva;
+    return true;
+}
+
+int CambiarEspecieParesRazas(const QString& vieja, const QString& nueva) {
+    int cambiadas = 0;
+    for (frame::ParRaza& par : Cache()) {
+        if (par.Especie == vieja) {
+            par.Especie = nueva;
+            ++cambiadas;
+        }
+    }
+    return cambiadas;
+}
+
+bool QuitarParRaza(const QString& especie, const QString& raza) {
+    const auto it = Buscar(especie, raza);
+    if (it == Cache().end()) {
+        return false;
+    }
+    Cache().erase(it);
+    return true;
+}
+
+QStringList RazasDeEspecie(const QString& especie) {
+    QStringList razas;
+    for (const frame::ParRaza& par : Cache()) {
+        if (par.Especie == especie) {
+            razas.append(par.Raza);
+        }
+    }
+    return razas;
+}
+
+}  // namespace catalogues

@@ -1,0 +1,43 @@
+#pragma once
+// The breed cache: every row of Razas held in memory as a (species, breed) pair, so that
+// listing the breeds of one species costs no query. One cache serves the whole run
+// (frame::Modulo1().ParesRazas); these routines are the only code that changes it.
+//
+// Names are compared exactly, letter case included, as the lists compare them; the data
+// engine's keys ignore case. Between user actions the cache holds exactly one entry per
+// row of Razas: whoever commits a change of Razas makes the matching change here in the
+// same handler. The order is the order in which Razas was read, new entries last; no
+// reader depends on it, since every list of breeds is sorted.
+
+#include <QString>
+#include <QStringList>
+
+namespace dao {
+class Database;
+}
+
+namespace catalogues {
+
+// Makes the cache again from every row of Razas in the given open database, and returns,
+// read in the same pass, the breeds of `especie` (none when it is empty): what the animal
+// record's breed list needs. A failed read throws dao::DaoError and leaves the cache as
+// it was.
+QStringList ReconstruirParesRazas(dao::Database& base, const QString& especie = {});
+// The same on the main data file, opened and closed here.
+QStringList ReconstruirParesRazas(const QString& especie = {});
+
+// A new breed, appended after a commit of its Razas row.
+void AgregarParRaza(const QString& especie, const QString& raza);
+// The first entry of that species and old breed takes the new breed name. False, with the
+// cache unchanged, when there is no such entry.
+bool ReemplazarParRaza(const QString& especie, const QString& razaVieja, const QString& razaNueva);
+// Every entry of species `vieja` moves to species `nueva` (a species renamed together with
+// its breeds). Returns how many moved.
+int CambiarEspecieParesRazas(const QString& vieja, const QString& nueva);
+// The first entry of that pair goes; later entries keep their order. False, with the cache
+// unchanged, when there is no such entry.
+bool QuitarParRaza(const QString& especie, const QString& raza);
+// The breeds of one species, in cache order.
+QStringList RazasDeEspecie(const QString& especie);
+
+}  // namespace catalogues

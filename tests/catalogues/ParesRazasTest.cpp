@@ -1,0 +1,173 @@
+#include "catalogues/ParesRazas.h"
+
+#include "dao/Dao.h"
+#include "frame/Modulo1.h"
+#include "support/Workdir.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <ostream>
+#include <vector>
+
+namespace frame {
+inline void PrintTo(const ParRaza& par, std::ostream* os) {
+    *os << '(' << par.Especie.toStdString() << ", " << par.Raza.toStdString() << ')';
+}
+}  // namespace frame
+
+namespace {
+
+using frame::ParRaza;
+
+class ParesRazasTest : public testsupport::WorkdirTest {
+  protected:
+    void TearDown() override {
+        frame::ReiniciarModulo1();
+        WorkdirTest::TearDown();
+    }
+    // Razas := exactly these rows, in this order.
+    void Razas(const std::vector<ParRaza>& filas) {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos);
+        base->Execute(QStringLiteral("DELETE FROM Razas"));
+        for (const ParRaza& par : filas) {
+            base->Execute(QStringLiteral("INSERT INTO Razas (especie, Raza) VALUES (?, ?)"),
+                          {par.Especie, par.Raza});
+        }
+    }
+    static const std::vector<ParRaza>& Cache() { return frame::Modulo1().ParesRazas; }
+};
+
+TEST_F(ParesRazasTest, RebuildHoldsEveryRowOfRazasInTheOrderRead) {
+    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}});
+    catalogues::AgregarParRaza("VIEJA", "ENTRADA");  // discarded by the rebuild
+
+    const QStringList dePerro = catalogues::ReconstruirParesRazas("PERRO");
+
+    EXPECT_EQ(Cache(), (std::vector<ParRaza>{
+                           {"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}}));
+    EXPECT_EQ(dePerro, (QStringList{"MESTIZO", "PODENCO"}));
+    EXPECT_EQ(catalogues::RazasDeEspecie("GATO"), QStringList{"MESTIZO"});
+}
+
+TEST_F(ParesRazasTest, EmptyRazasGivesAnEmptyCache) {
+    Razas({});
+    catalogues::AgregarParRaza("PERRO", "MESTIZO");
+    EXPECT_TRUE(catalogues::ReconstruirParesRazas("PERRO").isEmpty());
+    EXPECT_TRUE(Cache().empty());
+    EXPECT_TRUE(catalogues::RazasDeEspecie("PERRO").isEmpty());
+}
+
+// Names are matched exactly, and a ";" in either name is an ordinary letter.
+TEST_F(ParesRazasTest, BreedsOfASpeciesMatchTheSpeciesNameExactly) {
+    Razas({{"PERRO", "MESTIZO"},
+           {"perro", "CANICHE"},
+           {"AVE;EXÓTICA", "LORO"},
+           {"AVE", "EXÓTICA;LORO"},
+           {"GATO", "PERSA;MIXTO"},
+           {"PERRO ", "GALGO"}});
+    catalogues::ReconstruirParesRazas();
+
+    struct Caso {
+        QString especie;
+        QStringList razas;
+    };
+    const std::vector<Caso> casos = {
+        {"PERRO", {"MESTIZO"}},
+        {"perro", {"CANICHE"}},
+        {"AVE;EXÓTICA", {"LORO"}},
+        {"AVE", {"EXÓTICA;LORO"}},
+        {"GATO", {"PERSA;MIXTO"}},
+        {"PERRO ", {"GALGO"}},
+        {"", {}},
+        {"CONEJO", {}},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(catalogues::RazasDeEspecie(caso.especie), caso.razas)
+            << caso.especie.toStdString();
+    }
+}
+
+TEST_F(ParesRazasTest, AppendReplaceAndRemoveChangeOnlyTheirOwnEntry) {
+    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}});
+    catalogues::ReconstruirParesRazas();
+
+    catalogues::AgregarParRaza("GATO", "PERSA");
+    EXPECT_TRUE(catalogues::ReemplazarParRaza("PERRO", "MESTIZO", "CRUCE"));
+    EXPECT_TRUE(catalogues::QuitarParRaza("GATO", "MESTIZO"));
+
+    EXPECT_EQ(Cache(),
+              (std::vector<ParRaza>{{"PERRO", "CRUCE"}, {"PERRO", "PODENCO"}, {"GATO", "PERSA"}}));
+}
+
+TEST_F(ParesRazasTest, AnEntryNotFoundLeavesTheCacheAsItWas) {
+    Razas({{"PERRO", "MESTIZO"}, {"GATO", "PERSA"}});
+    catalogues::ReconstruirParesRazas();
+    const std::vector<ParRaza> antes = Cache();
+
+    EXPECT_FALSE(catalogues::ReemplazarParRaza("PERRO", "mestizo", "CRUCE"));
+    EXPECT_FALSE(catalogues::ReemplazarParRaza("GATO", "MESTIZO", "CRUCE"));
+    EXPECT_FALSE(catalogues::QuitarParRaza("PERRO", "PERSA"));
+    EXPECT_FALSE(catalogues::QuitarParRaza("Gato", "PERSA"));
+    EXPECT_EQ(catalogues::CambiarEspecieParesRazas("perro", "CAN"), 0);
+
+    EXPECT_EQ(Cache(), antes);
+}
+
+TEST_F(ParesRazasTest, RemovingTheOnlyEntryLeavesTheCacheEmpty) {
+    Razas({{"PERRO", "MESTIZO"}});
+    catalogues::ReconstruirParesRazas();
+    EXPECT_TRUE(catalogues::QuitarParRaza("PERRO", "MESTIZO"));
+    EXPECT_TRUE(Cache().empty());
+}
+
+// A breed differing from another only in letter case is an entry of its own here, though
+// the engine would not hold both; only the first equal entry is touched.
+TEST_F(ParesRazasTest, CaseOnlyDifferentBreedsAreSeparateEntries) {
+    catalogues::AgregarParRaza("PERRO", "Mestizo");
+    catalogues::AgregarParRaza("PERRO", "MESTIZO");
+    EXPECT_TRUE(catalogues::QuitarParRaza("PERRO", "MESTIZO"));
+    EXPECT_EQ(Cache(), (std::vector<ParRaza>{{"PERRO", "Mestizo"}}));
+}
+
+TEST_F(ParesRazasTest, RenamingASpeciesMovesEveryOneOfItsBreeds) {
+    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}, {"Perro", "X"}});
+    catalogues::ReconstruirParesRazas();
+
+    EXPECT_EQ(catalogues::CambiarEspecieParesRazas("PERRO", "CAN"), 2);
+
+    EXPECT_EQ(catalogues::RazasDeEspecie("CAN"), (QStringList{"MESTIZO", "PODENCO"}));
+    EXPECT_TRUE(catalogues::RazasDeEspecie("PERRO").isEmpty());
+    EXPECT_EQ(catalogues::RazasDeEspecie("Perro"), QStringList{"X"});
+    EXPECT_EQ(catalogues::RazasDeEspecie("GATO"), QStringList{"MESTIZO"});
+}
+
+// Far more breeds than a 16-bit index could count.
+TEST_F(ParesRazasTest, ABigRazasTableIsHeldWhole) {
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos);
+        base->Execute(QStringLiteral("DELETE FROM Razas"));
+        base->Execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+            "INSERT INTO Razas (especie, Raza) SELECT 'E' || (i % 7), 'R' || i FROM n"));
+    }
+    const QStringList deE3 = catalogues::ReconstruirParesRazas("E3");
+    EXPECT_EQ(Cache().size(), 40000u);
+    EXPECT_EQ(deE3.size(), 5714);
+    EXPECT_EQ(Cache().back(), (ParRaza{"E2", "R40000"}));
+    EXPECT_TRUE(catalogues::QuitarParRaza("E2", "R40000"));
+    EXPECT_EQ(Cache().size(), 39999u);
+}
+
+TEST_F(ParesRazasTest, AFailedRebuildKeepsTheEarlierCache) {
+    catalogues::AgregarParRaza("PERRO", "MESTIZO");
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos);
+        base->Execute(QStringLiteral("DROP TABLE Razas"));
+    }
+    EXPECT_THROW(catalogues::ReconstruirParesRazas(), dao::DaoError);
+    EXPECT_EQ(Cache(), (std::vector<ParRaza>{{"PERRO", "MESTIZO"}}));
+}
+
+}  // namespace
