@@ -6,6 +6,7 @@
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/CamposRegistros.h"
+#include "frame/CausaError.h"
 #include "frame/Fechas.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
@@ -415,7 +416,8 @@ void Cliente::Command5_Click() {
         ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
-        frame::AvisoError(QStringLiteral("Los datos no se han grabado: %1").arg(e.Description()));
+        frame::AvisoError(
+            QStringLiteral("Los datos no se han grabado: %1").arg(frame::CausaError(e)));
         return;
     }
     if (confirmado) ActualizarListaClientes(nuevo, codigoGrabado);

@@ -48,6 +48,9 @@ void ProgramaTest::SetUp() {
     frame::Arrancar::ReiniciarCodigoSalida();
     frame::EnlazarMarco();
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
+    // A lock that nothing will let go is not worth the real wait; the tests of the wait
+    // set their own.
+    dao::Workspace::Default().SetLockWait(100);
     guard_ = std::make_unique<MsgBoxGuard>();
 }
 
@@ -56,6 +59,7 @@ void ProgramaTest::TearDown() {
     forms::testing::Reset();
     ReiniciarEnlaces();
     dao::Workspace::Default().RollbackAll();
+    dao::Workspace::Default().SetLockWait(dao::Workspace::kDefaultLockWait);
     frame::ReiniciarModulo1();
     workdir_.reset();
 }
