@@ -164,7 +164,10 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1055, 'ha fallado el disco o la red al leer o escribir el archivo de datos.'),
     (1056, 'Las notas no se han guardado: '),
     (1057, 'Otro equipo ha cambiado estos datos desde que se abrió la pantalla: '),
-    (1058, '. No se ha grabado nada y lo escrito sigue en la pantalla: ciérrela y vuelva a abrirla para ver los datos nuevos, o grabe otra vez para poner lo escrito en su lugar.');
+    (1058, '. No se ha grabado nada y lo escrito sigue en la pantalla: ciérrela y vuelva a abrirla para ver los datos nuevos, o grabe otra vez para poner lo escrito en su lugar.'),
+    (1200, 'No hay ninguna impresora predeterminada: no se ha impreso nada.'),
+    (1201, 'La impresora no ha podido empezar el documento: no se ha impreso nada.'),
+    (1202, 'La impresión se ha interrumpido por un error de la impresora: el documento se ha cancelado.');
 
 -- The animal screens' own warnings (1100-1149).
 INSERT INTO "Español" ("Numero", "mensaje") VALUES
@@ -334,7 +337,10 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1055, 'the disk or the network failed while reading or writing the data file.'),
     (1056, 'The notes were not saved: '),
     (1057, 'Another computer has changed these data since the screen was opened: '),
-    (1058, '. Nothing was saved and your typing is still on the screen: close it and open it again to see the new data, or save again to put your typing in their place.');
+    (1058, '. Nothing was saved and your typing is still on the screen: close it and open it again to see the new data, or save again to put your typing in their place.'),
+    (1200, 'There is no default printer: nothing has been printed.'),
+    (1201, 'The printer could not start the document: nothing has been printed.'),
+    (1202, 'Printing stopped on a printer error: the document has been cancelled.');
 
 -- The animal screens' own warnings (1100-1149).
 INSERT INTO "English" ("Numero", "mensaje") VALUES
