@@ -1,3 +1,4 @@
+#include "animals/EnlacesAnimales.h"
 #include "catalogues/EnlacesCatalogos.h"
 #include "clients/EnlacesClientes.h"
 #include "frame/Arrancar.h"
@@ -8,6 +9,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clients::EnlazarClientes();
+    animals::EnlazarAnimales();
     printing::EnlazarImpresion();
     catalogues::EnlazarCatalogos();
     return frame::Arrancar::Ejecutar();
