@@ -5,12 +5,16 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/CamposRegistros.h"
+#include "frame/CausaError.h"
 #include "frame/Fechas.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+
+#include <algorithm>
 
 namespace clients {
 
@@ -22,21 +26,16 @@ constexpr forms::Color kBlanco = 0x00FFFFFF;
 constexpr forms::Color kTextoVentana = 0x80000008;
 constexpr forms::Color kTextoBoton = 0x80000012;
 
-// The boxes of the text fields, in the order the save writes them; FechaAlta (Text15) is a
-// date and is handled on its own.
-struct CampoCliente {
+// What a new client starts with, by box.
+struct ValorDefecto {
     int caja;
-    const char* campo;
+    QString frame::RegistroValoresDefecto::*miembro;
 };
-constexpr CampoCliente kCampos[] = {
-    {1, "Nombre"},   {2, "Apellidos"},  {3, "Prefijo"}, {4, "Telefono_A"}, {5, "Telefono_B"},
-    {6, "FAX"},      {7, "NIF"},        {8, "Via"},     {9, "NombreVia"},  {10, "NumeroVia"},
-    {11, "PisoVia"}, {12, "poblacion"}, {13, "CP"},     {14, "provincia"},
+using VD = frame::RegistroValoresDefecto;
+const ValorDefecto kDefectos[] = {
+    {3, &VD::PrefijoDefecto}, {8, &VD::ViaDefecto},        {12, &VD::PoblacionDefecto},
+    {13, &VD::CPDefecto},     {14, &VD::ProvinciaDefecto},
 };
-const char* const kCampoFecha = "FechaAlta";
-
-// Emptying a phone or fax box never clears the stored number.
-bool EsTelefono(int caja) { return caja == 4 || caja == 5 || caja == 6; }
 
 // Labels of Label1 with their message and design caption; `guion` puts "- " before the
 // message while the catalogue is on.
@@ -75,12 +74,6 @@ QDate FechaONula(const dao::Recordset& rs, const char* campo, const QDate& siNul
     const QVariant v = rs.Fields(U(campo)).Value();
     // Only the day counts: a time of day stored with it is dropped.
     return v.isNull() ? siNula : v.toDate();
-}
-
-void AvisoCliente(const QString& texto) {
-    frame::LectorMensajes m;
-    const QString titulo = m(44);
-    frame::Aviso(texto, titulo);
 }
 
 }  // namespace
@@ -142,23 +135,20 @@ Cliente::Cliente() {
 
     struct SitioCaja {
         forms::TextBox* caja;
-        int x, y, ancho, maximo;
+        int x, y, ancho;
     };
     const SitioCaja kCajas[] = {
-        {&Text1, 1560, 1290, 3660, 50},  {&Text2, 1560, 1680, 3660, 50},
-        {&Text3, 1560, 2070, 900, 7},    {&Text4, 2580, 2070, 2640, 0},
-        {&Text5, 2580, 2460, 2640, 0},   {&Text6, 2580, 2850, 2640, 0},
-        {&Text7, 1560, 3240, 3660, 25},  {&Text15, 1560, 3630, 1320, 10},
-        {&Text8, 6960, 1680, 900, 5},    {&Text9, 6960, 2070, 3660, 50},
-        {&Text10, 6960, 2460, 1200, 10}, {&Text11, 6960, 2850, 1800, 15},
-        {&Text12, 6960, 3240, 3660, 50}, {&Text13, 6960, 3630, 1200, 0},
-        {&Text14, 6960, 4020, 3660, 50},
+        {&Text1, 1560, 1290, 3660},  {&Text2, 1560, 1680, 3660},  {&Text3, 1560, 2070, 900},
+        {&Text4, 2580, 2070, 2640},  {&Text5, 2580, 2460, 2640},  {&Text6, 2580, 2850, 2640},
+        {&Text7, 1560, 3240, 3660},  {&Text15, 1560, 3630, 1320}, {&Text8, 6960, 1680, 900},
+        {&Text9, 6960, 2070, 3660},  {&Text10, 6960, 2460, 1200}, {&Text11, 6960, 2850, 1800},
+        {&Text12, 6960, 3240, 3660}, {&Text13, 6960, 3630, 1200}, {&Text14, 6960, 4020, 3660},
     };
     for (const SitioCaja& c : kCajas) {
         c.caja->Create(this, c.x, c.y, c.ancho, 285);
         c.caja->SetFont(U("MS Sans Serif"), 8.25, true);
-        c.caja->SetMaxLength(c.maximo);
     }
+    frame::LimitarCajas(frame::CamposCliente(), CajasPorNumero());
 
     Option1.Add(0).Create(this, 3000, 3540, 2220, 240, U("Fecha Europea"));
     Option1.Add(1).Create(this, 3000, 3810, 2220, 240, U("Fecha Americana"));
@@ -227,6 +217,10 @@ Cliente::Cliente() {
 
 forms::TextBox& Cliente::Caja(int numero) { return *cajas_.at(numero); }
 
+frame::Cajas Cliente::CajasPorNumero() {
+    return [this](int numero) -> forms::TextBox& { return Caja(numero); };
+}
+
 void Cliente::Form_Load() {
     auto& m1 = frame::Modulo1();
     frame::ColocarArriba(*this);
@@ -263,28 +257,14 @@ void Cliente::Form_Load() {
     {
         // The check refuses a text longer than its field before anything is written.
         auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
-        for (const CampoCliente& c : kCampos) tamanos_[c.caja] = tabla->Fields(U(c.campo)).Size();
+        tamanos_ = frame::LeerTamanos(*tabla, frame::CamposCliente());
         tabla->Close();
     }
 
     if (m1.EstadoNavegacion.ClienteNuevo == 0) {
         const auto& c = m1.ClienteActual;
         Label2.SetCaption(QString::number(c.CodigoCliente));
-        Text1.SetText(c.NombreCliente);
-        Text2.SetText(c.ApellidosCliente);
-        Text3.SetText(c.PrefijoCliente);
-        Text4.SetText(c.TelefonoACliente);
-        Text5.SetText(c.TelefonoBCliente);
-        Text6.SetText(c.FaxCliente);
-        Text7.SetText(c.NifCliente);
-        Text8.SetText(c.ViaCliente);
-        Text9.SetText(c.NombreViaCliente);
-        Text10.SetText(c.NumeroViaCliente);
-        Text11.SetText(c.PisoViaCliente);
-        Text12.SetText(c.PoblacionCliente);
-        Text13.SetText(c.CPCliente);
-        Text14.SetText(c.ProvinciaCliente);
-        Text15.SetText(c.FechaAltaCliente);
+        frame::MostrarRegistro(frame::CamposCliente(), c, CajasPorNumero());
         Option1(tipoFecha_ != 0 ? 1 : 0).SetValue(true);
 
         auto animales = base->OpenRecordset(
@@ -297,12 +277,7 @@ void Cliente::Form_Load() {
         animales->Close();
         List1.AddItems(filas);
     } else {
-        const auto& d = m1.ValoresDefecto;
-        Text3.SetText(d.PrefijoDefecto);
-        Text8.SetText(d.ViaDefecto);
-        Text12.SetText(d.PoblacionDefecto);
-        Text13.SetText(d.CPDefecto);
-        Text14.SetText(d.ProvinciaDefecto);
+        for (const ValorDefecto& d : kDefectos) Caja(d.caja).SetText(m1.ValoresDefecto.*d.miembro);
         Option1(tipoFecha_ != 0 ? 1 : 0).SetValue(true);
         Text15.SetText(frame::FormatearFecha(QDate::currentDate(), tipoFecha_));
     }
@@ -355,75 +330,25 @@ void Cliente::Text2_KeyPress(int& keyAscii) {
 }
 
 bool Cliente::ComprobarDatosCliente() {
-    const QString guion = QStringLiteral("-");
-    // A box holding blanks is not empty: blanks pass.
-    auto falla = [](forms::TextBox& caja, int mensaje) {
-        AvisoCliente(frame::LeerMensaje(mensaje));
-        caja.SetFocus();
-        return false;
-    };
-    if (Text1.Text().isEmpty()) return falla(Text1, 106);
-    if (Text2.Text().isEmpty()) return falla(Text2, 107);
-    if (Text3.Text().isEmpty()) Text3.SetText(guion);
-    if (Text7.Text().isEmpty()) Text7.SetText(guion);
-    if (Text8.Text().isEmpty()) Text8.SetText(guion);
-    if (Text9.Text().isEmpty()) return falla(Text9, 108);
-    if (Text10.Text().isEmpty()) return falla(Text10, 109);
-    if (Text11.Text().isEmpty()) Text11.SetText(guion);
-    if (Text12.Text().isEmpty()) return falla(Text12, 28);
-    if (Text14.Text().isEmpty()) Text14.SetText(Text12.Text());
-    if (!frame::EsFecha(Text15.Text(), tipoFecha_)) return falla(Text15, 111);
-
-    // In the focus order, which for these boxes is their order of writing.
-    for (const CampoCliente& c : kCampos) {
-        const int n = c.caja;
-        const int tamano = tamanos_[n];
-        if (tamano > 0 && Caja(n).Text().size() > tamano) {
-            AvisoCliente(QStringLiteral("El texto es demasiado largo: este dato admite como "
-                                        "máximo %1 caracteres.")
-                             .arg(tamano));
-            Caja(n).SetFocus();
-            return false;
-        }
+    const auto cajas = CajasPorNumero();
+    if (const auto* rechazado = frame::PrimeroRechazado(frame::CamposCliente(), cajas, tipoFecha_))
+        return frame::AvisoEnCaja(Caja(rechazado->caja), frame::LeerMensaje(rechazado->mensaje));
+    if (const auto* largo = frame::PrimeroLargo(frame::CamposCliente(), cajas, tamanos_)) {
+        return frame::AvisoEnCaja(Caja(largo->caja),
+                                  QStringLiteral("El texto es demasiado largo: este dato admite "
+                                                 "como máximo %1 caracteres.")
+                                      .arg(tamanos_.at(largo->caja)));
     }
     return true;
 }
 
 bool Cliente::GrabarDatosCliente(dao::Recordset& fila) {
-    bool cambiados = false;
     Label2.SetCaption(QString::number(fila.Fields(QStringLiteral("Codigo")).Value().toInt()));
-    for (const CampoCliente& c : kCampos) {
-        dao::Field campo = fila.Fields(U(c.campo));
-        const QString texto = Caja(c.caja).Text();
-        if (campo.Text() == texto) continue;
-        if (EsTelefono(c.caja) && texto.isEmpty()) continue;
-        campo.SetValue(texto);
-        cambiados = true;
-    }
-    // The date is compared and written as a date, read in the order it was shown in.
-    dao::Field alta = fila.Fields(U(kCampoFecha));
-    const auto fecha = frame::LeerFecha(Text15.Text(), tipoFecha_);
-    if (fecha && (alta.IsNull() || alta.Value().toDate() != *fecha)) {
-        alta.SetValue(*fecha);
-        cambiados = true;
-    }
-
-    auto& c = frame::Modulo1().ClienteActual;
-    c.NombreCliente = Text1.Text();
-    c.ApellidosCliente = Text2.Text();
-    c.PrefijoCliente = Text3.Text();
-    c.TelefonoACliente = Text4.Text();
-    c.TelefonoBCliente = Text5.Text();
-    c.FaxCliente = Text6.Text();
-    c.NifCliente = Text7.Text();
-    c.ViaCliente = Text8.Text();
-    c.NombreViaCliente = Text9.Text();
-    c.NumeroViaCliente = Text10.Text();
-    c.PisoViaCliente = Text11.Text();
-    c.PoblacionCliente = Text12.Text();
-    c.CPCliente = Text13.Text();
-    c.ProvinciaCliente = Text14.Text();
-    c.FechaAltaCliente = Text15.Text();
+    const auto cajas = CajasPorNumero();
+    // The registration date is read in the order it was shown in.
+    const bool cambiados =
+        frame::EscribirDistintosDeLaFila(frame::CamposCliente(), cajas, fila, tipoFecha_);
+    frame::CopiarCajas(frame::CamposCliente(), cajas, frame::Modulo1().ClienteActual);
     return cambiados;
 }
 
@@ -484,7 +409,7 @@ void Cliente::Command5_Click() {
         base->Close();
         if (!encontrado) {
             // Deleted since it was opened: nothing was saved, and the typing stays.
-            AvisoCliente(
+            frame::AvisoError(
                 QStringLiteral("No se ha encontrado el cliente: puede haberse dado de "
                                "baja. Los datos no se han grabado."));
             return;
@@ -493,7 +418,8 @@ void Cliente::Command5_Click() {
         ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
-        AvisoCliente(QStringLiteral("Los datos no se han grabado: %1").arg(e.Description()));
+        frame::AvisoError(
+            QStringLiteral("Los datos no se han grabado: %1").arg(frame::CausaError(e)));
         return;
     }
     if (confirmado) ActualizarListaClientes(nuevo, codigoGrabado);
@@ -535,7 +461,7 @@ void Cliente::Command4_Click() { CerrarPantalla(); }
 void Cliente::Command2_Click() {
     if (frame::Modulo1().EstadoNavegacion.ClienteNuevo > 0) {
         // The new client has no row yet, so it cannot have notes.
-        AvisoCliente(frame::LeerMensaje(103));
+        frame::AvisoError(frame::LeerMensaje(103));
         return;
     }
     frame::AgregarTituloVentana(frame::LeerMensaje(100));
@@ -582,7 +508,8 @@ bool Cliente::CargarAnimalSeleccionado() {
     if (tabla->NoMatch()) {
         tabla->Close();
         base->Close();
-        AvisoCliente(QStringLiteral("No se ha encontrado el animal: puede haberse dado de baja."));
+        frame::AvisoError(
+            QStringLiteral("No se ha encontrado el animal: puede haberse dado de baja."));
         return false;
     }
     auto& a = frame::Modulo1().AnimalActual;
@@ -613,7 +540,7 @@ void Cliente::Command3_Click() {
     if (nav.ClienteNuevo != 0) {
         // A new animal takes CodigoCliente as its owner, which still names the client
         // loaded before this unsaved one.
-        AvisoCliente(frame::LeerMensaje(103));
+        frame::AvisoError(frame::LeerMensaje(103));
         return;
     }
     const auto& mostrar = Enlaces().Animales.MostrarAnimal;
@@ -637,7 +564,13 @@ void Cliente::Command6_Click() {
     if (encontrado) tabla->Delete();
     tabla->Close();
     base->Close();
-    if (encontrado) List1.RemoveItem(fila);
+    if (!encontrado) return;
+    List1.RemoveItem(fila);
+    // A row stays selected, the one before the deleted one, and the list keeps the focus,
+    // so that the next press goes on from there.
+    if (List1.ListCount() == 0) return;
+    List1.SetListIndex(std::max(fila - 1, 0));
+    List1.SetFocus();
 }
 
 void Cliente::Command7_Click() {

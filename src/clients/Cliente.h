@@ -5,6 +5,7 @@
 // client (ClienteNuevo set) or for the one held in ClienteActual.
 
 #include "forms/Forms.h"
+#include "frame/Campo.h"
 
 #include <QString>
 
@@ -62,6 +63,7 @@ class Cliente : public forms::Form {
 
     // The box of a field by its number (1 to 15: Text1 to Text15).
     forms::TextBox& Caja(int numero);
+    frame::Cajas CajasPorNumero();
 
     // The focus rule runs once after each showing, at the first painting that follows.
     void Show() override;
@@ -101,7 +103,7 @@ class Cliente : public forms::Form {
 
     std::array<forms::TextBox*, 16> cajas_{};
     // Characters each box's field holds (0: no limit), read from the table at the load.
-    std::array<int, 16> tamanos_{};
+    frame::Tamanos tamanos_;
     // The trail segment that the load appended, removed again when the screen closes.
     QString segmento_;
     // The date order the registration date was shown in: it is read back in that order

@@ -3,7 +3,15 @@
 
 #include <QString>
 
+namespace forms {
+class TextBox;
+}
+
 namespace frame {
+
+// The catalogue numbers of the titles the boxes share.
+constexpr int kTituloConfirmacion = 32;  // "Quelvar - Confirmación de Datos"
+constexpr int kTituloErrores = 44;       // "Quelvar - Errores"
 
 constexpr int kEstiloSimple = 0;        // OK button, no icon
 constexpr int kEstiloPregunta = 36;     // Yes and No, question icon
@@ -23,5 +31,11 @@ inline bool Pregunta(const QString& texto, const QString& titulo, bool noPorDefe
     return MostrarMensaje(texto, noPorDefecto ? kEstiloPreguntaNo : kEstiloPregunta, titulo) ==
            kRespuestaSi;
 }
+
+// A warning under the errors title of the current language.
+void AvisoError(const QString& texto);
+// A warning about what a box holds: shown under the errors title, then the focus goes to
+// the box. Returns false, for a check to return.
+bool AvisoEnCaja(forms::TextBox& caja, const QString& texto);
 
 }  // namespace frame

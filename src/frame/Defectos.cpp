@@ -1,13 +1,13 @@
 #include "frame/Defectos.h"
 
 #include "dao/Dao.h"
+#include "frame/CamposRegistros.h"
 #include "frame/Fechas.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 
 #include <optional>
-#include <vector>
 
 namespace frame {
 
@@ -15,29 +15,6 @@ namespace {
 
 constexpr forms::Color kAzulOscuro = 0x00C00000;
 constexpr int kCajaFecha = 7;
-
-struct FilaDefecto {
-    const char* campo;  // of Defectos
-    QString RegistroValoresDefecto::*miembro;
-    int mensajeAviso;
-    const char* aviso;  // built-in warning
-};
-
-// Boxes 0 to 6, in index order, which is also screen order.
-const FilaDefecto kFilas[] = {
-    {"Prefijo", &RegistroValoresDefecto::PrefijoDefecto, 54,
-     "El Prefijo telefónico no puede quedar en blanco."},
-    {"Via", &RegistroValoresDefecto::ViaDefecto, 55, "El Tipo de Via no puede quedar en blanco."},
-    {"poblacion", &RegistroValoresDefecto::PoblacionDefecto, 28,
-     "La Población no puede quedar en blanco."},
-    {"provincia", &RegistroValoresDefecto::ProvinciaDefecto, 30,
-     "La Provincia no puede quedar en blanco."},
-    {"CP", &RegistroValoresDefecto::CPDefecto, 29, "El Código Postal no puede quedar en blanco."},
-    {"especie", &RegistroValoresDefecto::EspecieDefecto, 56,
-     "La Especie no puede quedar en blanco."},
-    {"Raza", &RegistroValoresDefecto::RazaDefecto, 57, "La Raza no puede quedar en blanco."},
-};
-constexpr int kCajasTexto = 7;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -97,10 +74,9 @@ Defectos::Defectos()
     Label9.Add(3).Create(&Frame2, 120, 1080, 1215, 255, U("Nacimiento"));
     const int anchosAnimal[] = {2295, 2295, 1215};
     for (int i = 5; i <= 7; ++i) {
-        auto& caja = Text1.Add(i);
-        caja.Create(&Frame2, 1440, 360 + 360 * (i - 5), anchosAnimal[i - 5], 285);
-        caja.SetMaxLength(15);
+        Text1.Add(i).Create(&Frame2, 1440, 360 + 360 * (i - 5), anchosAnimal[i - 5], 285);
     }
+    LimitarCajas(CamposValoresDefecto(), PorIndice(Text1));
     Option1.Add(0).Create(&Frame2, 2760, 1080, 1452, 252, QStringLiteral("dd/mm/aaaa"));
     Option1.Add(1).Create(&Frame2, 2760, 1320, 1452, 252, QStringLiteral("mm/dd/aaaa"));
 
@@ -181,7 +157,7 @@ void Defectos::Form_Unload(int& cancel) {
 
 void Defectos::MostrarValoresDefecto() {
     auto& valores = Modulo1().ValoresDefecto;
-    for (int i = 0; i < kCajasTexto; ++i) Text1(i).SetText(valores.*kFilas[i].miembro);
+    MostrarRegistro(CamposValoresDefecto(), valores, PorIndice(Text1));
 
     // The held birth date is in the order of TipoFecha (any value but 0 is month first),
     // so it is read before that value is put right.
@@ -220,33 +196,16 @@ void Defectos::Command1_Click() {
 void Defectos::Command2_Click() { Fila.Cancelar(); }
 
 bool Defectos::ComprobarValoresDefecto() {
-    LectorMensajes m;
-    // A box holding only blanks counts as filled.
-    for (int i = 0; i < kCajasTexto; ++i) {
-        if (Text1(i).Text().isEmpty())
-            return Fila.Fallo(Text1(i), m(kFilas[i].mensajeAviso, U(kFilas[i].aviso)));
-    }
-    // Read in the order the box shows it, whatever the system's order is.
-    if (!EsFecha(Text1(kCajaFecha).Text(), OrdenElegido())) {
-        return Fila.Fallo(
-            Text1(kCajaFecha),
-            m(58, QStringLiteral("La fecha de Nacimiento debe ser una fecha válida.")));
-    }
-    std::vector<GuardarFilaUnica::Caja> cajas;
-    for (int i = 0; i < kCajasTexto; ++i)
-        cajas.push_back({Text1(i), U(kFilas[i].campo), EtiquetaDe(i)});
-    return Fila.CabenLosTextos(cajas);
+    // The birth date is read in the order the screen shows it, whatever the system's is.
+    return Fila.Comprobar(CamposValoresDefecto(), PorIndice(Text1), OrdenElegido(),
+                          [this](int i) -> forms::Label& { return EtiquetaDe(i); });
 }
 
 void Defectos::GrabarValoresDefecto() {
     // Compared with what the program holds, not with the stored row.
     const auto& valores = Modulo1().ValoresDefecto;
-    bool textos[kCajasTexto] = {};
-    bool datosCambiados = false;
-    for (int i = 0; i < kCajasTexto; ++i) {
-        textos[i] = Text1(i).Text() != valores.*kFilas[i].miembro;
-        datosCambiados = datosCambiados || textos[i];
-    }
+    const auto cajas = PorIndice(Text1);
+    bool datosCambiados = TextosCambiados(CamposValoresDefecto(), cajas, valores);
     const int orden = OrdenElegido();
     const bool ordenCambiado = orden != (valores.TipoFecha == 0 ? 0 : 1);
     const QString textoFecha = Text1(kCajaFecha).Text();
@@ -260,9 +219,7 @@ void Defectos::GrabarValoresDefecto() {
     Fila.Grabar(
         datosCambiados,
         [&](dao::Recordset& tabla) {
-            for (int i = 0; i < kCajasTexto; ++i) {
-                if (textos[i]) tabla.Fields(U(kFilas[i].campo)) = Text1(i).Text();
-            }
+            EscribirTextosCambiados(CamposValoresDefecto(), cajas, valores, tabla);
             if (ordenCambiado) tabla.Fields(QStringLiteral("tipofecha")) = QVariant(orden);
             if (fechaCambiada) tabla.Fields(QStringLiteral("Nacimiento")) = fecha;
         },
@@ -271,9 +228,8 @@ void Defectos::GrabarValoresDefecto() {
 
 void Defectos::AsignarValoresDefecto() {
     auto& valores = Modulo1().ValoresDefecto;
-    for (int i = 0; i < kCajasTexto; ++i) valores.*kFilas[i].miembro = Text1(i).Text();
+    CopiarCajas(CamposValoresDefecto(), PorIndice(Text1), valores);
     valores.TipoFecha = static_cast<short>(OrdenElegido());
-    valores.NacimientoDefecto = Text1(kCajaFecha).Text();
 }
 
 }  // namespace frame

@@ -1,11 +1,10 @@
 #include "frame/General.h"
 
 #include "dao/Dao.h"
+#include "frame/CamposRegistros.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
-
-#include <vector>
 
 namespace frame {
 
@@ -13,39 +12,25 @@ namespace {
 
 constexpr forms::Color kAzulOscuro = 0x00C00000;
 
-struct FilaGeneral {
+// The layout of the boxes of the field table and of their labels, in screen order.
+struct RotuloGeneral {
     int indice;  // of Text1 and Label1
     int mensajeEtiqueta;
     const char* etiqueta;  // design caption
-    const char* campo;     // of GENERAL
-    QString RegistroDatosGenerales::*miembro;
-    int ancho;          // of the box, in twips
-    int mensajeAviso;   // 0: may stay empty
-    const char* aviso;  // built-in warning
+    int ancho;             // of the box, in twips
 };
-
-// In screen order, top to bottom.
-const FilaGeneral kFilas[] = {
-    {0, 9, "Nombre de la compañía:", "Nombre-compañia", &RegistroDatosGenerales::NombreCompania,
-     4575, 22, "El nombre de la compañia no puede estar en blanco."},
-    {1, 10, "Nombre del Titular:", "Nombre-titular", &RegistroDatosGenerales::NombreTitular, 4575,
-     23, "El nombre del Propietario no puede estar en blanco."},
-    {2, 11, "Número de colegiado:", "Numero-colegiado", &RegistroDatosGenerales::NumeroColegiado,
-     1215, 24, "El número de colegiado no puede estar en blanco."},
-    {10, 12, "C.I.F.", "cif", &RegistroDatosGenerales::CifEntidad, 1815, 25,
-     "El código de C.I.F. no puede estar en blanco."},
-    {3, 13, "Dirección: (C/, Av. Pl...)", "direccion", &RegistroDatosGenerales::DireccionEntidad,
-     4575, 26, "La dirección no puede estar en blanco."},
-    {4, 14, "Teléfono A", "Telefono-A", &RegistroDatosGenerales::TelefonoA, 1815, 27,
-     "El número de teléfono no puede estar en blanco."},
-    {5, 15, "Teléfono B", "telefono-B", &RegistroDatosGenerales::TelefonoB, 1815, 0, ""},
-    {6, 16, "Teléfono C", "telefono-C", &RegistroDatosGenerales::TelefonoC, 1815, 0, ""},
-    {7, 17, "Población:", "poblacion", &RegistroDatosGenerales::PoblacionEntidad, 4575, 28,
-     "La población no puede estar en blanco."},
-    {8, 18, "Distrito Postal", "Distrito-Postal", &RegistroDatosGenerales::DistritoPostal, 1215, 29,
-     "El distrito postal no puede estar en blanco."},
-    {9, 19, "Provincia:", "provincia", &RegistroDatosGenerales::ProvinciaEntidad, 3015, 30,
-     "La provincia no puede estar en blanco."},
+const RotuloGeneral kRotulos[] = {
+    {0, 9, "Nombre de la compañía:", 4575},
+    {1, 10, "Nombre del Titular:", 4575},
+    {2, 11, "Número de colegiado:", 1215},
+    {10, 12, "C.I.F.", 1815},
+    {3, 13, "Dirección: (C/, Av. Pl...)", 4575},
+    {4, 14, "Teléfono A", 1815},
+    {5, 15, "Teléfono B", 1815},
+    {6, 16, "Teléfono C", 1815},
+    {7, 17, "Población:", 4575},
+    {8, 18, "Distrito Postal", 1215},
+    {9, 19, "Provincia:", 3015},
 };
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
@@ -81,7 +66,7 @@ General::General()
 
     // Created in screen order, which is the tab order.
     int arriba = 1320;
-    for (const auto& f : kFilas) {
+    for (const auto& f : kRotulos) {
         auto& etiqueta = Label1.Add(f.indice);
         etiqueta.Create(this, 0, arriba, 2535, 285, U(f.etiqueta));
         etiqueta.SetFont(QStringLiteral("Times New Roman"), 9.75, true, true);
@@ -107,7 +92,7 @@ void General::Form_Load() {
     MostrarCabecera(Label1(11), Label2, Label4);
 
     LectorMensajes m;
-    for (const auto& f : kFilas) {
+    for (const auto& f : kRotulos) {
         Label1(f.indice).SetCaption(m(f.mensajeEtiqueta, Label1(f.indice).Caption()));
     }
     Command1.SetCaption(m(3, Command1.Caption()));
@@ -133,45 +118,27 @@ void General::Command1_Click() {
 void General::Command2_Click() { Fila.Cancelar(); }
 
 bool General::ComprobarDatosGenerales() {
-    // A box holding only blanks counts as filled.
-    {
-        LectorMensajes m;
-        for (const auto& f : kFilas) {
-            if (f.mensajeAviso != 0 && Text1(f.indice).Text().isEmpty())
-                return Fila.Fallo(Text1(f.indice), m(f.mensajeAviso, U(f.aviso)));
-        }
-    }
-    std::vector<GuardarFilaUnica::Caja> cajas;
-    for (const auto& f : kFilas) cajas.push_back({Text1(f.indice), U(f.campo), Label1(f.indice)});
-    return Fila.CabenLosTextos(cajas);
+    return Fila.Comprobar(CamposDatosGenerales(), PorIndice(Text1), 0, PorIndice(Label1));
 }
 
 void General::GrabarDatosGenerales() {
     // Compared with what the program holds, not with the stored row.
     const auto& datos = Modulo1().DatosGenerales;
-    bool datosCambiados = false;
-    for (const auto& f : kFilas) {
-        if (Text1(f.indice).Text() != datos.*f.miembro) datosCambiados = true;
-    }
+    const auto cajas = PorIndice(Text1);
     Fila.Grabar(
-        datosCambiados,
+        TextosCambiados(CamposDatosGenerales(), cajas, datos),
         [&](dao::Recordset& tabla) {
-            for (const auto& f : kFilas) {
-                const QString texto = Text1(f.indice).Text();
-                if (texto != datos.*f.miembro) tabla.Fields(U(f.campo)) = texto;
-            }
+            EscribirTextosCambiados(CamposDatosGenerales(), cajas, datos, tabla);
         },
         [this] { AsignarDatosGenerales(); });
 }
 
 void General::AsignarDatosGenerales() {
-    auto& datos = Modulo1().DatosGenerales;
-    for (const auto& f : kFilas) datos.*f.miembro = Text1(f.indice).Text();
+    CopiarCajas(CamposDatosGenerales(), PorIndice(Text1), Modulo1().DatosGenerales);
 }
 
 void General::MostrarDatosGenerales() {
-    const auto& datos = Modulo1().DatosGenerales;
-    for (const auto& f : kFilas) Text1(f.indice).SetText(datos.*f.miembro);
+    MostrarRegistro(CamposDatosGenerales(), Modulo1().DatosGenerales, PorIndice(Text1));
 }
 
 }  // namespace frame

@@ -2,8 +2,8 @@
 
 #include "dao/Dao.h"
 #include "forms/Forms.h"
-#include "frame/Arranque.h"
 #include "frame/Avisos.h"
+#include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -13,10 +13,6 @@
 namespace frame {
 
 namespace {
-
-QString TituloAviso(LectorMensajes& m) {
-    return m(44, TituloAplicacion() + QStringLiteral(" - Errores"));
-}
 
 // "Nombre de la compañía:" names its field as "Nombre de la compañía".
 QString NombreEtiqueta(const QString& caption) {
@@ -62,10 +58,8 @@ void GuardarFilaUnica::Aceptar(const std::function<bool()>& comprobar,
     } catch (const dao::DaoError& e) {
         // Nothing was kept: the screen stays as typed, and so does its segment.
         if (principal) principal->SetCaption(captionAntes);
-        LectorMensajes m;
-        Aviso(QStringLiteral("No se han podido guardar %1: %2\nNo se ha modificado nada.")
-                  .arg(queSeGuarda_, e.Description()),
-              TituloAviso(m));
+        AvisoError(QStringLiteral("No se han podido guardar %1: %2\nNo se ha modificado nada.")
+                       .arg(queSeGuarda_, CausaError(e)));
         return;
     }
     pantalla_.Unload();
@@ -81,34 +75,16 @@ void GuardarFilaUnica::Cancelar() {
     VolverAFormularioAnterior();
 }
 
-bool GuardarFilaUnica::Fallo(forms::TextBox& caja, const QString& aviso) const {
-    LectorMensajes m;
-    Aviso(aviso, TituloAviso(m));
-    caja.SetFocus();
-    return false;
+void GuardarFilaUnica::LeerTabla(const std::function<void(const dao::Recordset&)>& leer) const {
+    auto base = dao::Workspace::Default().OpenDatabase(NombreArchivoDatos(), true);
+    auto tabla = base->OpenTable(tabla_);
+    leer(*tabla);
 }
 
-bool GuardarFilaUnica::CabenLosTextos(const std::vector<Caja>& cajas) const {
-    // A text longer than its field is refused here, before anything is written, rather
-    // than cut by the engine or refused halfway through the save.
-    const Caja* larga = nullptr;
-    int maximo = 0;
-    {
-        auto base = dao::Workspace::Default().OpenDatabase(NombreArchivoDatos(), true);
-        auto tabla = base->OpenTable(tabla_);
-        for (const Caja& c : cajas) {
-            const dao::Field campo = tabla->Fields(c.campo);
-            if (!campo.Fits(c.caja.Text())) {
-                larga = &c;
-                maximo = campo.Size();
-                break;
-            }
-        }
-    }
-    if (!larga) return true;
-    return Fallo(larga->caja, QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
-                                  .arg(NombreEtiqueta(larga->etiqueta.Caption()))
-                                  .arg(maximo));
+bool GuardarFilaUnica::FalloLargo(forms::TextBox& caja, forms::Label& etiqueta, int maximo) const {
+    return AvisoEnCaja(caja, QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
+                                 .arg(NombreEtiqueta(etiqueta.Caption()))
+                                 .arg(maximo));
 }
 
 void GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,
@@ -123,7 +99,7 @@ void GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recor
         {
             LectorMensajes m;
             pregunta = m(33, QStringLiteral(" ¿Desea actualizar los Datos?"));
-            tituloPregunta = m(32, QStringLiteral("Quelvar - Confirmación de Datos"));
+            tituloPregunta = m(kTituloConfirmacion);
         }
         ws.BeginTrans();
         bool abierta = true;

@@ -1,13 +1,15 @@
 #pragma once
 // What the screens that edit the one row of a settings table of the main data file do
-// alike: the check of the lengths, O.K. (check, save after the question, back to the
+// alike: the check of its field table, O.K. (check, save after the question, back to the
 // screen before) and Cancelar. The screen gives what is its own: the table, its caption
 // segment, its boxes and how it tells and writes a change.
+
+#include "frame/Avisos.h"
+#include "frame/Campo.h"
 
 #include <QString>
 
 #include <functional>
-#include <vector>
 
 namespace dao {
 class Recordset;
@@ -16,7 +18,6 @@ class Recordset;
 namespace forms {
 class Form;
 class Label;
-class TextBox;
 }  // namespace forms
 
 namespace frame {
@@ -25,12 +26,8 @@ class LectorMensajes;
 
 class GuardarFilaUnica {
   public:
-    // A box written to a field of the row, and the label that names it in a warning.
-    struct Caja {
-        forms::TextBox& caja;
-        QString campo;
-        forms::Label& etiqueta;
-    };
+    // The label that names the box of that number in a warning.
+    using Etiquetas = std::function<forms::Label&(int)>;
 
     // mensajeSegmento, segmento: the caption segment (message and built-in text);
     // queSeGuarda: what a refused save says was not saved ("los datos generales").
@@ -48,11 +45,22 @@ class GuardarFilaUnica {
     // Cancelar: the screen unloads, its segment goes and the one before it comes back.
     void Cancelar();
 
-    // Shows the warning and puts the focus in the box; returns false, for a check to return.
-    bool Fallo(forms::TextBox& caja, const QString& aviso) const;
-    // True when every text fits its field; otherwise the first box in the given order whose
-    // text is longer has been reported through Fallo.
-    bool CabenLosTextos(const std::vector<Caja>& cajas) const;
+    // True when every box may be saved: walks the field table (an empty box takes what its
+    // rule gives it, a date is read in the order `orden`), then refuses a text longer than
+    // its column. Otherwise the first box at fault has been warned about and has the focus.
+    template <class Registro>
+    bool Comprobar(Campos<Registro> campos, const Cajas& cajas, int orden,
+                   const Etiquetas& etiqueta) const {
+        if (const Campo<Registro>* rechazado = PrimeroRechazado(campos, cajas, orden)) {
+            LectorMensajes m;
+            return AvisoEnCaja(cajas(rechazado->caja), AvisoCampo(*rechazado, m));
+        }
+        Tamanos tamanos;
+        LeerTabla([&](const dao::Recordset& tabla) { tamanos = LeerTamanos(tabla, campos); });
+        const Campo<Registro>* largo = PrimeroLargo(campos, cajas, tamanos);
+        if (!largo) return true;
+        return FalloLargo(cajas(largo->caja), etiqueta(largo->caja), tamanos.at(largo->caja));
+    }
 
     // With cambiado, in a transaction of its own: escribir() sets the changed fields of the
     // row being edited, the row is updated and the question asked; Yes commits and runs
@@ -62,6 +70,10 @@ class GuardarFilaUnica {
                 const std::function<void()>& asignar) const;
 
   private:
+    // Runs leer on the table, opened read-only in an opening of its own.
+    void LeerTabla(const std::function<void(const dao::Recordset&)>& leer) const;
+    bool FalloLargo(forms::TextBox& caja, forms::Label& etiqueta, int maximo) const;
+
     forms::Form& pantalla_;
     QString tabla_;
     int mensajeSegmento_;

@@ -1,7 +1,7 @@
 #include "frame/RegistrosConfiguracion.h"
 
 #include "dao/Dao.h"
-#include "frame/Fechas.h"
+#include "frame/CamposRegistros.h"
 #include "frame/Modulo1.h"
 
 #include <memory>
@@ -30,26 +30,12 @@ std::unique_ptr<dao::Recordset> PrimeraFila(dao::Database& base, const QString& 
     return rs;
 }
 
-QString Texto(dao::Recordset& rs, const char* campo) {
-    return rs.Fields(QString::fromUtf8(campo)).Text();
-}
-
 }  // namespace
 
 void CargarDatosGenerales(dao::Database& base) {
     auto rs = PrimeraFila(base, QStringLiteral("GENERAL"));
     RegistroDatosGenerales d;
-    d.NombreCompania = Texto(*rs, "Nombre-compañia");
-    d.NombreTitular = Texto(*rs, "Nombre-titular");
-    d.NumeroColegiado = Texto(*rs, "Numero-colegiado");
-    d.CifEntidad = Texto(*rs, "cif");
-    d.DireccionEntidad = Texto(*rs, "direccion");
-    d.TelefonoA = Texto(*rs, "Telefono-A");
-    d.TelefonoB = Texto(*rs, "telefono-B");
-    d.TelefonoC = Texto(*rs, "telefono-C");
-    d.PoblacionEntidad = Texto(*rs, "poblacion");
-    d.DistritoPostal = Texto(*rs, "Distrito-Postal");
-    d.ProvinciaEntidad = Texto(*rs, "provincia");
+    LeerFila(*rs, CamposDatosGenerales(), d, 0);
     rs->Close();
     Modulo1().DatosGenerales = d;
 }
@@ -57,18 +43,10 @@ void CargarDatosGenerales(dao::Database& base) {
 void CargarValoresDefecto(dao::Database& base) {
     auto rs = PrimeraFila(base, QStringLiteral("Defectos"));
     RegistroValoresDefecto v;
-    v.PrefijoDefecto = Texto(*rs, "Prefijo");
-    v.ViaDefecto = Texto(*rs, "Via");
-    v.PoblacionDefecto = Texto(*rs, "poblacion");
-    v.ProvinciaDefecto = Texto(*rs, "provincia");
-    v.CPDefecto = Texto(*rs, "CP");
-    v.EspecieDefecto = Texto(*rs, "especie");
-    v.RazaDefecto = Texto(*rs, "Raza");
     const QVariant tipo = rs->Fields(QStringLiteral("tipofecha")).Value();
     v.TipoFecha = tipo.isNull() ? 0 : static_cast<short>(tipo.toInt());
-    const QVariant nacimiento = rs->Fields(QStringLiteral("Nacimiento")).Value();
-    v.NacimientoDefecto =
-        nacimiento.isNull() ? QString() : FormatearFecha(nacimiento.toDate(), v.TipoFecha);
+    // The birth date is held in the order the same row gives.
+    LeerFila(*rs, CamposValoresDefecto(), v, v.TipoFecha);
     rs->Close();
     Modulo1().ValoresDefecto = v;
 }

@@ -2,7 +2,6 @@
 
 #include "clients/BuscarCli.h"
 #include "clients/Cliente.h"
-#include "clients/Enlaces.h"
 #include "clients/EnlacesClientes.h"
 #include "forms/Forms.h"
 #include "frame/CargarCliente.h"
@@ -15,11 +14,6 @@ void ProgramaClientes::SetUp() {
     ProgramaTest::SetUp();
     clients::EnlazarClientes();
     Arrancar();
-}
-
-void ProgramaClientes::TearDown() {
-    clients::Enlaces() = {};
-    ProgramaTest::TearDown();
 }
 
 clients::Cliente& ProgramaClientes::AbrirCliente(int codigo) {

@@ -13,7 +13,6 @@ namespace testsupport {
 class ProgramaClientes : public ProgramaTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens the client screen for that client as the picker does.
     clients::Cliente& AbrirCliente(int codigo);

@@ -1,14 +1,8 @@
 #include "ProgramaMarco.h"
 
 #include "dao/Dao.h"
-#include "frame/Enlaces.h"
 
 namespace frametest {
-
-void ProgramaMarco::TearDown() {
-    frame::Enlaces().MostrarCliente = nullptr;
-    testsupport::ProgramaTest::TearDown();
-}
 
 std::vector<int> ProgramaMarco::AgregarClientes(const std::vector<ClientePrueba>& clientes) {
     std::vector<int> codigos;

@@ -17,8 +17,6 @@ struct ClientePrueba {
 
 class ProgramaMarco : public testsupport::ProgramaTest {
   protected:
-    void TearDown() override;
-
     // Adds clients to the main data file in one transaction; returns their codes in order.
     std::vector<int> AgregarClientes(const std::vector<ClientePrueba>& clientes);
     // n clients "CLIENTE 000", "CLIENTE 001"... whose order is their number's.

@@ -1,0 +1,16 @@
+#include "support/Enlaces.h"
+
+#include "animals/Enlaces.h"
+#include "clients/Enlaces.h"
+#include "frame/Enlaces.h"
+
+namespace testsupport {
+
+void ReiniciarEnlaces() {
+    // One line per library's registry, as listed in the README's layout section.
+    frame::Enlaces() = {};
+    clients::Enlaces() = {};
+    animals::Enlaces() = {};
+}
+
+}  // namespace testsupport
