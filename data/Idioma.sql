@@ -155,7 +155,19 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (174, 'Imprimir'),
     (175, 'Ficha del Cliente'),
     (176, 'Ficha del Animal'),
-    (177, 'Nombre Calle');
+    (177, 'Nombre Calle'),
+    (1050, 'el disco del archivo de datos está lleno: libere espacio y vuelva a intentarlo.'),
+    (1051, 'la carpeta del archivo de datos es de sólo lectura y no se puede crear en ella el diario que protege los cambios: pida permiso de escritura en la carpeta.'),
+    (1052, 'el archivo de datos es de sólo lectura.'),
+    (1053, 'el archivo de datos está bloqueado por otro equipo o programa: espere un momento y vuelva a intentarlo.'),
+    (1054, 'otro equipo dejó a medias un guardado en el archivo de datos y no se puede deshacer porque el archivo es de sólo lectura.'),
+    (1055, 'ha fallado el disco o la red al leer o escribir el archivo de datos.'),
+    (1056, 'Las notas no se han guardado: '),
+    (1057, 'Otro equipo ha cambiado estos datos desde que se abrió la pantalla: '),
+    (1058, '. No se ha grabado nada y lo escrito sigue en la pantalla: ciérrela y vuelva a abrirla para ver los datos nuevos, o grabe otra vez para poner lo escrito en su lugar.'),
+    (1200, 'No hay ninguna impresora predeterminada: no se ha impreso nada.'),
+    (1201, 'La impresora no ha podido empezar el documento: no se ha impreso nada.'),
+    (1202, 'La impresión se ha interrumpido por un error de la impresora: el documento se ha cancelado.');
 
 CREATE TABLE "English" (
     "Numero" SMALLINT NOT NULL,
@@ -305,4 +317,16 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (174, 'Print'),
     (175, 'Client Card'),
     (176, 'Animal Card'),
-    (177, 'Street Name');
+    (177, 'Street Name'),
+    (1050, 'the data file''s disk is full: free some space and try again.'),
+    (1051, 'the data file''s folder is read-only, so the journal that protects the changes cannot be created in it: ask for write permission on the folder.'),
+    (1052, 'the data file is read-only.'),
+    (1053, 'the data file is locked by another computer or program: wait a moment and try again.'),
+    (1054, 'another computer left a save half done in the data file, and it cannot be undone because the file is read-only.'),
+    (1055, 'the disk or the network failed while reading or writing the data file.'),
+    (1056, 'The notes were not saved: '),
+    (1057, 'Another computer has changed these data since the screen was opened: '),
+    (1058, '. Nothing was saved and your typing is still on the screen: close it and open it again to see the new data, or save again to put your typing in their place.'),
+    (1200, 'There is no default printer: nothing has been printed.'),
+    (1201, 'The printer could not start the document: nothing has been printed.'),
+    (1202, 'Printing stopped on a printer error: the document has been cancelled.');

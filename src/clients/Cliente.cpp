@@ -6,12 +6,15 @@
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/CamposRegistros.h"
+#include "frame/CausaError.h"
 #include "frame/Fechas.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+
+#include <algorithm>
 
 namespace clients {
 
@@ -415,7 +418,8 @@ void Cliente::Command5_Click() {
         ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
-        frame::AvisoError(QStringLiteral("Los datos no se han grabado: %1").arg(e.Description()));
+        frame::AvisoError(
+            QStringLiteral("Los datos no se han grabado: %1").arg(frame::CausaError(e)));
         return;
     }
     if (confirmado) ActualizarListaClientes(nuevo, codigoGrabado);
@@ -560,7 +564,13 @@ void Cliente::Command6_Click() {
     if (encontrado) tabla->Delete();
     tabla->Close();
     base->Close();
-    if (encontrado) List1.RemoveItem(fila);
+    if (!encontrado) return;
+    List1.RemoveItem(fila);
+    // A row stays selected, the one before the deleted one, and the list keeps the focus,
+    // so that the next press goes on from there.
+    if (List1.ListCount() == 0) return;
+    List1.SetListIndex(std::max(fila - 1, 0));
+    List1.SetFocus();
 }
 
 void Cliente::Command7_Click() {

@@ -4,6 +4,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -98,6 +99,22 @@ void Notascli::Command3_Click() {
     const QString texto = Text1.Text();
 
     auto& ws = dao::Workspace::Default();
+    try {
+        if (!GrabarNotas(codigo, texto, tituloAviso, pregunta, tituloPregunta)) return;
+    } catch (const dao::DaoError& e) {
+        // Nothing of the save is kept, and the typing stays on the screen.
+        ws.RollbackAll();
+        frame::Aviso(frame::LeerMensaje(1056) + frame::CausaError(e), tituloAviso);
+        Text1.SetFocus();
+        return;
+    }
+    frame::Modulo1().ClienteActual.NotasCliente = texto;
+    VolverACliente();
+}
+
+bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& tituloAviso,
+                           const QString& pregunta, const QString& tituloPregunta) {
+    auto& ws = dao::Workspace::Default();
     auto base = ws.OpenDatabase(frame::kArchivoDatos);
     auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
     if (tabla->NoMatch()) {
@@ -109,7 +126,7 @@ void Notascli::Command3_Click() {
                                     "guardado.")
                          .arg(codigo),
                      tituloAviso);
-        return;
+        return false;
     }
     dao::Field notas = tabla->Fields(QStringLiteral("Notas"));
     const QString guardadas = notas.IsNull() ? QString() : notas.Value().toString();
@@ -124,7 +141,7 @@ void Notascli::Command3_Click() {
                              .arg(cabe),
                          tituloAviso);
             Text1.SetFocus();
-            return;
+            return false;
         }
         ws.BeginTrans();
         tabla->Edit();
@@ -136,10 +153,9 @@ void Notascli::Command3_Click() {
             ws.Rollback();
         }
     }
-    frame::Modulo1().ClienteActual.NotasCliente = texto;
     tabla->Close();
     base->Close();
-    VolverACliente();
+    return true;
 }
 
 void Notascli::Command2_Click() { VolverACliente(); }

@@ -1,6 +1,7 @@
 #include "frame/Arrancar.h"
 
 #include "dao/Dao.h"
+#include "forms/BusyPointer.h"
 #include "frame/Arranque.h"
 #include "frame/Avisos.h"
 #include "frame/Enlaces.h"
@@ -53,6 +54,7 @@ int Arrancar::Ejecutar() {
     EnlazarMarco();
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
     forms::SetErrorTitle(TituloAplicacion());
+    dao::Workspace::Default().SetWaitIndicator(forms::ShowBusyPointer);
     forms::Get<Arrancar>().Show();
     const int rc = forms::Run();
     return codigoSalida != 0 ? codigoSalida : rc;
@@ -77,10 +79,7 @@ void Arrancar::MDIForm_Activate() {
     } catch (const dao::DaoError& e) {
         // The picker reads the practice data, the defaults and the clients: without them
         // the program cannot run. The file is left as it was.
-        Aviso(QStringLiteral("No se puede usar el archivo de datos Quelvar.mdb: %1\n"
-                             "El archivo no se ha modificado. El programa se cerrará.")
-                  .arg(e.Description()),
-              QStringLiteral("Quelvar - Notificación de Error"));
+        AvisarArchivoInutilizable(e);
         TerminarPorArchivoDatos();
     }
 }

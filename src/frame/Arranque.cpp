@@ -2,6 +2,7 @@
 
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/ComprobarEstructura.h"
 #include "frame/Modulo1.h"
 
 namespace frame {
@@ -33,6 +34,13 @@ void AvisarArchivoDatos(const dao::DaoError& e) {
 
 }  // namespace
 
+void AvisarArchivoInutilizable(const dao::DaoError& e) {
+    Aviso(QStringLiteral("No se puede usar el archivo de datos %1: %2\n"
+                         "El archivo no se ha modificado. El programa se cerrará.")
+              .arg(QStringLiteral("Quelvar.mdb"), e.Description()),
+          QStringLiteral("Quelvar - Notificación de Error"));
+}
+
 QString TituloAplicacion() { return QStringLiteral("Quelvar"); }
 
 void CrearTablaRegistro(dao::Database& base) {
@@ -50,8 +58,18 @@ EstadoArranque AbrirBasesDatos() {
     std::unique_ptr<dao::Database> base;
     try {
         base = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"));
+        // A lightly damaged file opens and reads; the screens would write into it.
+        base->CheckIntegrity();
     } catch (const dao::DaoError& e) {
+        if (base) base->Close();
         AvisarArchivoDatos(e);
+        return EstadoArranque::SinArchivoDatos;
+    }
+    try {
+        ComprobarEstructura(*base);
+    } catch (const dao::DaoError& e) {
+        base->Close();
+        AvisarArchivoInutilizable(e);
         return EstadoArranque::SinArchivoDatos;
     }
 

@@ -5,7 +5,8 @@
 
 namespace dao {
 class Database;
-}
+class DaoError;
+}  // namespace dao
 
 namespace frame {
 
@@ -24,6 +25,10 @@ EstadoArranque AbrirBasesDatos();
 
 // Creates REGISTRO with one row "Español" in the given open main database.
 void CrearTablaRegistro(dao::Database& base);
+
+// The warning that the main data file opens but lacks what the program needs (a table, a
+// field, a row): the program ends, the file as it was.
+void AvisarArchivoInutilizable(const dao::DaoError& e);
 
 // The built-in title of the program, used where the catalogue is off.
 QString TituloAplicacion();

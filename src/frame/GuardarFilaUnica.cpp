@@ -3,6 +3,7 @@
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Avisos.h"
+#include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -58,7 +59,7 @@ void GuardarFilaUnica::Aceptar(const std::function<bool()>& comprobar,
         // Nothing was kept: the screen stays as typed, and so does its segment.
         if (principal) principal->SetCaption(captionAntes);
         AvisoError(QStringLiteral("No se han podido guardar %1: %2\nNo se ha modificado nada.")
-                       .arg(queSeGuarda_, e.Description()));
+                       .arg(queSeGuarda_, CausaError(e)));
         return;
     }
     pantalla_.Unload();

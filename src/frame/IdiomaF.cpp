@@ -4,6 +4,7 @@
 #include "frame/Arrancar.h"
 #include "frame/Arranque.h"
 #include "frame/Avisos.h"
+#include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -176,7 +177,7 @@ bool IdiomaF::GuardarIdioma(const QString& idioma) {
         LectorMensajes m;
         Aviso(QStringLiteral("No se ha podido guardar el idioma elegido: %1\n"
                              "El idioma no se ha cambiado.")
-                  .arg(e.Description()),
+                  .arg(CausaError(e)),
               m(44, TituloAplicacion() + QStringLiteral(" - Errores")));
         return false;
     }

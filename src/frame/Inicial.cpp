@@ -2,6 +2,7 @@
 
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/CausaError.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/CargarCliente.h"
 #include "frame/Enlaces.h"
@@ -97,6 +98,8 @@ void Inicial::Form_Load() {
     CargarValoresDefecto(*base);
     CargarListaClientes(*base);
 }
+
+void Inicial::Form_Activate() { Text1.SetFocus(); }
 
 void Inicial::CargarListaClientes(dao::Database& base) {
     LlenarListaClientes(base, List1);
@@ -273,7 +276,7 @@ void Inicial::Command2_Click() {
     } catch (const dao::DaoError& e) {
         // Nothing was deleted: the row stays as it was.
         Aviso(QStringLiteral("No se ha podido dar de baja al cliente '%1': %2")
-                  .arg(List1.List(fila), e.Description()),
+                  .arg(List1.List(fila), CausaError(e)),
               m(44));
         return;
     }

@@ -305,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTecleo{kNombre, "José Mª", "José Mª", 0},
         CasoTecleo{kTelefonoA, "91 555-12 ab", "91 555-12 ab", 0},
         CasoTecleo{kCP, "e28013", "e28013", 0},
-        // The street type takes five characters.
-        CasoTecleo{kVia, "avenida", "AVENI", 0}),
+        // The street type takes five characters; each key beyond them beeps.
+        CasoTecleo{kVia, "avenida", "AVENI", 2}),
     [](const auto& info) {
         return NombreCaja(info.param.caja) + "_" + std::to_string(info.index);
     });
@@ -490,6 +490,45 @@ TEST_F(ClienteTest, CancelWritesNothingAndReturnsToThePicker) {
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteNuevo, 0);
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteAbierto, 0);
 }
+
+// However the client screen is left, the picker comes back with the focus in its search
+// box: the next surname typed and Enter open the next client, return after return.
+struct CasoVuelta {
+    const char* nombre;
+    bool nuevo;    // "Nuevo Cliente" rather than an existing client
+    bool aceptar;  // O.K. (an existing client unchanged, a new one saved) or CANCELAR
+};
+
+void PrintTo(const CasoVuelta& k, std::ostream* os) { *os << k.nombre; }
+
+class VueltaTest : public ClienteTest, public ::testing::WithParamInterface<CasoVuelta> {};
+
+TEST_P(VueltaTest, ThePickersRoadWorksOnEveryReturn) {
+    const CasoVuelta& k = GetParam();
+    Cliente& c = k.nuevo ? NuevoValido() : AbrirCliente(kAlonso);
+    if (k.aceptar && k.nuevo) cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
+    Pulsar(k.aceptar ? c.Command5 : c.Command4);
+    ASSERT_FALSE(PantallaAbierta());
+    EXPECT_TRUE(TieneFoco(Picker(), Picker().Text1));
+    EXPECT_FALSE(TieneFoco(Picker(), Picker().Command2));
+
+    TeclearAlFoco(U("bla\r"));
+    ASSERT_TRUE(PantallaAbierta());
+    EXPECT_EQ(PantallaCliente().Text2.Text(), U("BLANCO"));
+    Pulsar(PantallaCliente().Command4);
+    TeclearAlFoco(U("can\r"));
+    ASSERT_TRUE(PantallaAbierta());
+    EXPECT_EQ(PantallaCliente().Text2.Text(), U("CANO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Salidas, VueltaTest,
+                         ::testing::Values(CasoVuelta{"ExistenteOK", false, true},
+                                           CasoVuelta{"ExistenteCancelar", false, false},
+                                           CasoVuelta{"NuevoGuardado", true, true},
+                                           CasoVuelta{"NuevoCancelado", true, false}),
+                         [](const ::testing::TestParamInfo<CasoVuelta>& info) {
+                             return std::string(info.param.nombre);
+                         });
 
 // ---------------------------------------------------------------------------------------
 // Saving an existing client
@@ -877,6 +916,37 @@ TEST_P(BorrarAnimalTest, DeletesTheSelectedAnimalOnlyAfterYes) {
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, BorrarAnimalTest,
                          ::testing::Values(forms::vbYes, forms::vbNo));
+
+// After a deletion the row before the deleted one (or the first) is selected and the list
+// keeps the focus, so that the next press deletes the next animal.
+TEST_F(ClienteTest, AfterADeletionARowStaysSelectedAndTheListHasTheFocus) {
+    testsupport::SembrarAnimal({.Codigo = 13, .propietario = kAlonso, .Nombre = U("LUNA")});
+    Cliente& c = AbrirCliente(kAlonso);
+    ASSERT_EQ(c.List1.ListCount(), 3);
+    c.List1.SetListIndex(2);
+    const QString borrada = c.List1.List(2);
+    const QString anterior = c.List1.List(1);
+    cuadros().Answer(forms::vbYes, U("¿Desea borrar el Animal seleccionado?"));
+    Pulsar(c.Command6);
+    ASSERT_EQ(c.List1.ListCount(), 2);
+    EXPECT_NE(c.List1.List(1), borrada);
+    EXPECT_EQ(c.List1.ListIndex(), 1);
+    EXPECT_EQ(c.List1.List(1), anterior);
+    EXPECT_TRUE(TieneFoco(c, c.List1));
+
+    c.List1.SetListIndex(0);
+    cuadros().Answer(forms::vbYes, U("¿Desea borrar el Animal seleccionado?"));
+    Pulsar(c.Command6);
+    ASSERT_EQ(c.List1.ListCount(), 1);
+    EXPECT_EQ(c.List1.ListIndex(), 0);
+    EXPECT_EQ(c.List1.List(0), anterior);
+    cuadros().Answer(forms::vbYes, U("¿Desea borrar el Animal seleccionado?"));
+    Pulsar(c.Command6);
+    EXPECT_EQ(c.List1.ListCount(), 0);
+    EXPECT_EQ(Leer(testsupport::kQuelvar, U("SELECT COUNT(*) FROM ANIMALES WHERE propietario = 1"))
+                  .toInt(),
+              0);
+}
 
 TEST_F(ClienteTest, WithoutTheAnimalScreenOrPrintingTheButtonsLeaveTheScreenAsItIs) {
     Cliente& c = AbrirCliente(kAlonso);

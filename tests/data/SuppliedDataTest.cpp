@@ -444,7 +444,11 @@ const std::vector<int> kMessageNumbers = {
     99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
     117, 118, 119, 121, 122, 123, 124, 125, 126, 127, 128, 129, 131, 132, 133, 134, 135, 136,
     137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 159, 160, 161,
-    162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177};
+    162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177,
+    // The engine's causes of a refused save, and the changes of another copy.
+    1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058,
+    // The warnings of the printed documents.
+    1200, 1201, 1202};
 
 TEST_F(SuppliedFileTest, CatalogueListsSpanishFirstThenEnglish) {
     auto db = Workspace::Default().OpenDatabase(kIdioma, true);

@@ -25,7 +25,13 @@ MsgBoxGuard::~MsgBoxGuard() {
 }
 
 MsgBoxGuard& MsgBoxGuard::Answer(int answer, const QString& textContains) {
-    answers_.push_back(Queued{answer, textContains});
+    answers_.push_back(Queued{answer, textContains, {}});
+    return *this;
+}
+
+MsgBoxGuard& MsgBoxGuard::Answer(int answer, const QString& textContains,
+                                 std::function<void()> whileShown) {
+    answers_.push_back(Queued{answer, textContains, std::move(whileShown)});
     return *this;
 }
 
@@ -70,6 +76,7 @@ int MsgBoxGuard::OnBox(const forms::testing::ShownBox& box) {
                       << next.answer;
         return forms::testing::DefaultAnswer(box.style);
     }
+    if (next.whileShown) next.whileShown();
     return next.answer;
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -30,6 +31,10 @@ class MsgBoxGuard {
     // The answer to the next box (vbOK, vbYes, vbNo...). When textContains is given, the
     // box's text must contain it.
     MsgBoxGuard& Answer(int answer, const QString& textContains = QString());
+    // The same, running whileShown while the box is up, before the answer is given (to
+    // copy a data file as a crash at that moment would leave it, or to change it as
+    // another workstation would).
+    MsgBoxGuard& Answer(int answer, const QString& textContains, std::function<void()> whileShown);
     // The choice in the next pop-up menu: the position among its visible items, -1 for none.
     MsgBoxGuard& ChoosePopup(int item);
 
@@ -47,6 +52,7 @@ class MsgBoxGuard {
     struct Queued {
         int answer;
         QString textContains;
+        std::function<void()> whileShown;
     };
     int OnBox(const forms::testing::ShownBox& box);
     int OnPopup(const forms::testing::ShownPopup& popup);

@@ -36,6 +36,8 @@ void Database::CreateTable(const QString& name, const std::vector<FieldDef>& fie
     impl_->CreateTable(name, fields);
 }
 
+void Database::CheckIntegrity() const { impl_->CheckIntegrity(); }
+
 void Database::Close() { impl_->Close(); }
 
 bool Database::IsOpen() const { return impl_->IsOpen(); }

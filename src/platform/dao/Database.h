@@ -48,6 +48,9 @@ class Database {
     // A new table holding the given fields; TableExists when one of that name exists.
     void CreateTable(const QString& name, const std::vector<FieldDef>& fields);
 
+    // The engine's check of the file's structure; BadFormat when it is damaged. Reads only.
+    void CheckIntegrity() const;
+
     void Close();
     bool IsOpen() const;
 

@@ -12,6 +12,7 @@
 #include "dao/detail/Values.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <SQLiteCpp/Exception.h>
 
@@ -70,16 +71,20 @@ const char* SkipBlank(const char* p, const char* end) {
 
 }  // namespace
 
-DatabaseImpl::DatabaseImpl(const QString& name) : name_(name) {}
+DatabaseImpl::DatabaseImpl(const QString& path, const QString& name, bool readOnly)
+    : path_(path), name_(name), readOnly_(readOnly) {}
 
 std::shared_ptr<DatabaseImpl> DatabaseImpl::Open(const QString& path, const QString& name,
                                                  bool readOnly) {
     if (!LooksLikeDatabase(path, name)) throw BadFile(name);
-    std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(name));
+    std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(path, name, readOnly));
     try {
-        // Never OPEN_CREATE: a missing file must stay missing.
-        impl->db_.emplace(path.toStdString(),
-                          (readOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE) | kOneThread);
+        // Never OPEN_CREATE: a missing file must stay missing. A file opened for reading is
+        // still opened for writing at the engine (query_only keeps it from writing), so
+        // that a save another copy left half done when it died is rolled back at the first
+        // read instead of making every read fail; a file the system keeps from writing is
+        // opened read-only by the engine itself.
+        impl->db_.emplace(path.toStdString(), SQLite::OPEN_READWRITE | kOneThread);
     } catch (const SQLite::Exception& e) {
         if ((e.getErrorCode() & 0xFF) == SQLITE_CANTOPEN)
             throw DaoError(err::FileNotFound,
@@ -92,7 +97,7 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::Open(const QString& path, const QStr
 }
 
 std::shared_ptr<DatabaseImpl> DatabaseImpl::Create(const QString& path, const QString& name) {
-    std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(name));
+    std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(path, name, false));
     try {
         impl->db_.emplace(path.toStdString(),
                           SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | kOneThread);
@@ -115,8 +120,31 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::Create(const QString& path, const QS
 
 DatabaseImpl::~DatabaseImpl() { Close(); }
 
+int DatabaseImpl::BusyWait(void* self, int count) {
+    auto* impl = static_cast<DatabaseImpl*>(self);
+    const Workspace& ws = Workspace::Default();
+    const auto now = std::chrono::steady_clock::now();
+    if (count == 0) {
+        impl->waitStart_ = now;
+        if (ws.WaitIndicator()) {
+            try {
+                ws.WaitIndicator()();
+            } catch (...) {
+                // The pointer is only a courtesy; the wait goes on without it.
+            }
+        }
+    }
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - impl->waitStart_).count();
+    if (waited >= ws.LockWait()) return 0;
+    sqlite3_sleep(static_cast<int>(std::min<long long>(10, ws.LockWait() - waited)));
+    return 1;
+}
+
 void DatabaseImpl::SetUp() {
     RegisterEngineFunctions(Handle());
+    sqlite3_busy_handler(Handle(), &DatabaseImpl::BusyWait, this);
+    if (readOnly_) RunInternal("PRAGMA query_only = 1");
     RunInternal("PRAGMA foreign_keys = ON");
     // Reading the schema proves the file is a readable database before anything is written.
     RunInternal("SELECT count(*) FROM sqlite_master");
@@ -124,7 +152,7 @@ void DatabaseImpl::SetUp() {
 
 bool DatabaseImpl::ReadOnly() const {
     CheckOpen();
-    return sqlite3_db_readonly(Handle(), "main") == 1;
+    return readOnly_ || sqlite3_db_readonly(Handle(), "main") == 1;
 }
 
 void DatabaseImpl::CheckOpen() const {
@@ -454,6 +482,30 @@ TableSchema DatabaseImpl::LoadSchema(const QString& storedName) const {
     return schema;
 }
 
+void DatabaseImpl::CheckIntegrity() const {
+    // quick_check reads every page once, without the index-against-table comparison of
+    // integrity_check, which keeps it within start-up's time on a large file.
+    {
+        PreparedStatement stmt = Prepare(QStringLiteral("PRAGMA quick_check"));
+        const int rc = sqlite3_step(stmt.get());
+        if (rc != SQLITE_ROW) Fail(rc);
+        const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+        if (!first || std::strcmp(first, "ok") != 0) throw BadFile(name_);
+    }
+    // A file cut short by a few bytes still reads (the engine fills the missing end of
+    // its last page with zeros), so its length is checked against its pages as well.
+    auto number = [this](const char* sql) {
+        PreparedStatement stmt = Prepare(QString::fromLatin1(sql));
+        const int rc = sqlite3_step(stmt.get());
+        if (rc != SQLITE_ROW) Fail(rc);
+        return sqlite3_column_int64(stmt.get(), 0);
+    };
+    const qint64 pageSize = number("PRAGMA page_size");
+    const qint64 pages = number("PRAGMA page_count");
+    const qint64 size = QFileInfo(path_).size();
+    if (pageSize <= 0 || size % pageSize != 0 || size < pages * pageSize) throw BadFile(name_);
+}
+
 void DatabaseImpl::Close() {
     if (!db_) return;
     const std::vector<RecordsetImpl*> open = recordsets_;
@@ -464,9 +516,22 @@ void DatabaseImpl::Close() {
     db_.reset();
 }
 
+void DatabaseImpl::BeginWithWriteLock() {
+    if (readOnly_ || sqlite3_db_readonly(Handle(), "main") == 1 ||
+        !sqlite3_get_autocommit(Handle()) || Workspace::Default().WriteLockHeldBesides(this))
+        return;
+    began_ = sqlite3_exec(Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 void DatabaseImpl::JoinTo(int level) {
     while (joined_ < level) {
-        RunInternal(("SAVEPOINT " + Savepoint(joined_ + 1)).toUtf8().constData());
+        if (joined_ == 0) BeginWithWriteLock();
+        try {
+            RunInternal(("SAVEPOINT " + Savepoint(joined_ + 1)).toUtf8().constData());
+        } catch (...) {
+            if (joined_ == 0) RollbackEverything();
+            throw;
+        }
         ++joined_;
     }
 }
@@ -477,6 +542,7 @@ void DatabaseImpl::Release(int level) {
         // The engine itself gave the transaction up after an error: nothing of it is kept,
         // and saying it was committed would be a lie.
         joined_ = 0;
+        began_ = false;
         ++resets_;
         throw DaoError(err::General,
                        QStringLiteral("La transacción sobre «%1» se anuló por un error anterior; "
@@ -484,6 +550,13 @@ void DatabaseImpl::Release(int level) {
                            .arg(name_));
     }
     RunInternal(("RELEASE " + Savepoint(level)).toUtf8().constData());
+    if (level == 1 && began_) {
+        // A failed commit (the disk full, a reader that keeps the lock) leaves the
+        // transaction open for the caller's rollback.
+        joined_ = 1;
+        RunInternal("COMMIT");
+        began_ = false;
+    }
     joined_ = level - 1;
 }
 
@@ -492,6 +565,13 @@ void DatabaseImpl::RollbackTo(int level) {
     ++resets_;
     if (sqlite3_get_autocommit(Handle())) {
         joined_ = 0;
+        began_ = false;
+        return;
+    }
+    if (level == 1) {
+        sqlite3_exec(Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        joined_ = 0;
+        began_ = false;
         return;
     }
     const QByteArray sql =
@@ -511,6 +591,7 @@ void DatabaseImpl::RollbackEverything() noexcept {
         ++resets_;
     }
     joined_ = 0;
+    began_ = false;
 }
 
 bool DatabaseImpl::HasWrites() const {

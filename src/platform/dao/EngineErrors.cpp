@@ -35,7 +35,27 @@ DaoError Make(int rc, const QString& engineText, const QString& file) {
                             QStringLiteral("El archivo «%1» no es una base de datos o está "
                                            "dañado.")
                                 .arg(file));
+        case SQLITE_FULL:
+            return DaoError(
+                err::DiskFull,
+                QStringLiteral("No queda espacio en el disco del archivo «%1».").arg(file));
+        case SQLITE_IOERR:
+            return DaoError(
+                err::DiskError,
+                QStringLiteral("Error del disco o de la red al leer o escribir «%1».").arg(file));
         case SQLITE_READONLY:
+            if (rc == SQLITE_READONLY_DIRECTORY)
+                return DaoError(err::ReadOnlyFolder,
+                                QStringLiteral("La carpeta de «%1» es de sólo lectura: no se "
+                                               "puede crear en ella el diario que protege "
+                                               "los cambios.")
+                                    .arg(file));
+            if (rc == SQLITE_READONLY_ROLLBACK)
+                return DaoError(err::PendingRecovery,
+                                QStringLiteral("Otro equipo dejó a medias un guardado en «%1» "
+                                               "y no se puede deshacer porque el archivo es de "
+                                               "sólo lectura.")
+                                    .arg(file));
             return DaoError(err::ReadOnly,
                             QStringLiteral("No se puede modificar «%1»: la base de datos está "
                                            "abierta sólo para lectura.")

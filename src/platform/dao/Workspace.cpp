@@ -95,6 +95,12 @@ void Workspace::Attach(DatabaseImpl* db) {
     db->JoinTo(level_);
 }
 
+bool Workspace::WriteLockHeldBesides(const DatabaseImpl* db) const {
+    return std::any_of(open_.begin(), open_.end(), [db](const DatabaseImpl* other) {
+        return other != db && other->HoldsWriteLock() && other->Path() == db->Path();
+    });
+}
+
 void Workspace::Detach(DatabaseImpl* db) {
     open_.erase(std::remove(open_.begin(), open_.end(), db), open_.end());
 }

@@ -1,12 +1,18 @@
 #pragma once
 // The default workspace: opens the files and holds the transaction that covers every
 // database open in it, also those opened after BeginTrans. A transaction may stay open
-// across a modal question: nothing here waits for anything.
+// across a modal question.
+//
+// A lock that another program (another workstation) holds on a file is waited for, up to
+// LockWait() milliseconds, before the statement fails with Locked. A transaction takes the
+// write lock of each file it may write (opened for writing) when it begins, so that it
+// waits there for a writer that is finishing rather than failing at its first change.
 
 #include "dao/Database.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,6 +43,17 @@ class Workspace {
     // Never throws.
     void RollbackAll();
 
+    static constexpr int kDefaultLockWait = 5000;
+    int LockWait() const { return lockWait_; }
+    void SetLockWait(int milliseconds) { lockWait_ = milliseconds; }
+    // Called (on the program's one thread, inside the engine call) when a statement starts
+    // waiting for a lock: the screens show the busy pointer. It must not throw or reenter
+    // the engine.
+    void SetWaitIndicator(std::function<void()> indicator) {
+        waitIndicator_ = std::move(indicator);
+    }
+    const std::function<void()>& WaitIndicator() const { return waitIndicator_; }
+
   private:
     friend class DatabaseImpl;
     Workspace() = default;
@@ -44,7 +61,13 @@ class Workspace {
     void Detach(DatabaseImpl* db);
     int Level() const { return level_; }
 
+    // Whether another connection of this workspace to the same file already holds its
+    // write lock: waiting for it here would only wait for ourselves.
+    bool WriteLockHeldBesides(const DatabaseImpl* db) const;
+
     int level_ = 0;
+    int lockWait_ = kDefaultLockWait;
+    std::function<void()> waitIndicator_;
     std::vector<DatabaseImpl*> open_;
 };
 

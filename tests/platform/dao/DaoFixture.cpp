@@ -54,12 +54,17 @@ CREATE TABLE "Vacio" ("Codigo" INTEGER PRIMARY KEY AUTOINCREMENT, "Nombre" VARCH
 
 void DaoTest::SetUp() {
     WorkdirTest::SetUp();
+    // A lock that nothing will let go is not worth the real wait; the tests of the wait
+    // set their own.
+    dao::Workspace::Default().SetLockWait(100);
     MakeFile(kClinicFile, kClinicSql);
 }
 
 void DaoTest::TearDown() {
     // A test that fails half-way must not leave its transaction to the next one.
     dao::Workspace::Default().RollbackAll();
+    dao::Workspace::Default().SetLockWait(dao::Workspace::kDefaultLockWait);
+    dao::Workspace::Default().SetWaitIndicator({});
     WorkdirTest::TearDown();
 }
 

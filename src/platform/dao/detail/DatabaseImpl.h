@@ -11,6 +11,7 @@
 #include <SQLiteCpp/Database.h>
 #include "dao/detail/PreparedStatement.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
     DatabaseImpl& operator=(const DatabaseImpl&) = delete;
 
     QString Name() const { return name_; }
+    QString Path() const { return path_; }
     bool ReadOnly() const;
     bool IsOpen() const { return db_.has_value(); }
     void CheckOpen() const;
@@ -68,6 +70,10 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
     void CreateTable(const QString& name, const std::vector<FieldDef>& fields);
     TableSchema LoadSchema(const QString& storedName) const;
 
+    // The engine's check of the file's structure (pages, indexes, records); BadFormat
+    // when it finds damage. Reads only.
+    void CheckIntegrity() const;
+
     void Close();
 
     // The workspace's transaction: this connection holds savepoints dao_1..dao_Joined().
@@ -77,18 +83,28 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
     void RollbackTo(int level);  // undo and end that level
     void RollbackEverything() noexcept;
     bool HasWrites() const;
+    // The transaction began by taking the file's write lock.
+    bool HoldsWriteLock() const { return began_; }
 
     void Attach(RecordsetImpl* rs);
     void Detach(RecordsetImpl* rs);
 
   private:
-    explicit DatabaseImpl(const QString& name);
+    DatabaseImpl(const QString& path, const QString& name, bool readOnly);
+    static int BusyWait(void* self, int count);
+    // Takes the write lock for the outermost level of a transaction, waiting for it; when
+    // it cannot be had the transaction goes on without it and its first write says so.
+    void BeginWithWriteLock();
     void SetUp();  // engine functions, pragmas, schema check; throws for a bad file
     std::unique_ptr<Recordset> Wrap(std::unique_ptr<RecordsetImpl> impl);
 
+    QString path_;
     QString name_;
+    bool readOnly_ = false;  // opened for reading only
     std::optional<SQLite::Database> db_;
     int joined_ = 0;
+    bool began_ = false;  // level 1 is a BEGIN IMMEDIATE around the savepoints
+    std::chrono::steady_clock::time_point waitStart_;
     std::uint64_t resets_ = 0;
     std::vector<RecordsetImpl*> recordsets_;
 };

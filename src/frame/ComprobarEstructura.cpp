@@ -1,0 +1,64 @@
+#include "frame/ComprobarEstructura.h"
+
+#include "dao/Dao.h"
+
+#include <initializer_list>
+
+namespace frame {
+
+namespace {
+
+struct Tabla {
+    const char* nombre;
+    std::initializer_list<const char*> campos;
+};
+
+// The tables of the main data file and the fields the program reads and writes.
+const Tabla kTablas[] = {
+    {"GENERAL",
+     {"Nombre-compañia", "Nombre-titular", "Numero-colegiado", "cif", "direccion", "Telefono-A",
+      "telefono-B", "telefono-C", "poblacion", "Distrito-Postal", "provincia"}},
+    {"Defectos",
+     {"Prefijo", "Via", "poblacion", "provincia", "CP", "especie", "Raza", "tipofecha",
+      "Nacimiento"}},
+    {"CLIENTES",
+     {"Codigo", "Nombre", "Apellidos", "Prefijo", "Telefono_A", "Telefono_B", "FAX", "NIF", "Via",
+      "NombreVia", "NumeroVia", "PisoVia", "poblacion", "CP", "provincia", "FechaAlta", "Notas"}},
+    {"ANIMALES",
+     {"Codigo", "propietario", "Nombre", "especie", "Raza", "Sexo", "Piel", "Pelo", "Nacido",
+      "Castrado", "ProxVisita", "Chip", "Identificacion", "Chapa", "Historia", "imagen"}},
+    {"Vacunaciones", {"IdVacunacion", "IdAnimal", "Vacuna", "FechaVacunacion", "Notificar"}},
+    {"Especies", {"especie"}},
+    {"Razas", {"especie", "Raza"}},
+    {"Vacunas", {"IdVacuna", "Vacuna", "especie", "descripcion"}},
+};
+
+dao::DaoError Danado(const dao::Database& base, const QString& que) {
+    return dao::DaoError(
+        dao::err::BadFormat,
+        QStringLiteral("El archivo de datos %1 está dañado: %2.").arg(base.Name(), que));
+}
+
+}  // namespace
+
+void ComprobarEstructura(dao::Database& base) {
+    for (const Tabla& t : kTablas) {
+        const QString tabla = QString::fromUtf8(t.nombre);
+        if (!base.HasTable(tabla))
+            throw Danado(base, QStringLiteral("falta la tabla %1").arg(tabla));
+        auto rs = base.OpenTable(tabla);
+        for (const char* c : t.campos) {
+            const QString campo = QString::fromUtf8(c);
+            try {
+                rs->Fields(campo);
+            } catch (const dao::DaoError& e) {
+                if (e.Number() != dao::err::ItemNotFound) throw;
+                throw Danado(base,
+                             QStringLiteral("falta el campo %1 de la tabla %2").arg(campo, tabla));
+            }
+        }
+        rs->Close();
+    }
+}
+
+}  // namespace frame
