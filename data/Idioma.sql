@@ -164,7 +164,39 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1055, 'ha fallado el disco o la red al leer o escribir el archivo de datos.'),
     (1056, 'Las notas no se han guardado: '),
     (1057, 'Otro equipo ha cambiado estos datos desde que se abrió la pantalla: '),
-    (1058, '. No se ha grabado nada y lo escrito sigue en la pantalla: ciérrela y vuelva a abrirla para ver los datos nuevos, o grabe otra vez para poner lo escrito en su lugar.');
+    (1058, '. No se ha grabado nada y lo escrito sigue en la pantalla: ciérrela y vuelva a abrirla para ver los datos nuevos, o grabe otra vez para poner lo escrito en su lugar.'),
+    (1150, 'El nombre '''),
+    (1151, ''' es demasiado largo: este dato admite como mucho '),
+    (1152, ' caracteres. No se ha grabado nada.'),
+    (1153, 'Ya existe la especie '''),
+    (1154, ''', escrita con otras mayúsculas o minúsculas. No se ha grabado nada.'),
+    (1155, 'Ya existe la raza '''),
+    (1156, 'No se ha podido grabar el cambio: '),
+    (1157, 'No se puede cambiar el nombre de la especie '''),
+    (1158, 'No se ha podido borrar la especie '''),
+    (1159, ''' y no se ha modificado nada: '),
+    (1160, ' No se ha modificado nada.'),
+    (1161, 'El nombre nuevo no puede quedar en blanco.'),
+    (1162, 'No se ha encontrado la especie '''),
+    (1163, 'No se ha encontrado la raza '''),
+    (1164, 'No se ha encontrado la vacuna '''),
+    (1165, ''': puede que se haya borrado o cambiado de nombre desde otro puesto. No se ha modificado nada.'),
+    (1166, 'Seleccione primero la especie de la vacuna.'),
+    (1167, ''' porque hay otros registros que dependen de ella.'),
+    (1200, 'No hay ninguna impresora predeterminada: no se ha impreso nada.'),
+    (1201, 'La impresora no ha podido empezar el documento: no se ha impreso nada.'),
+    (1202, 'La impresión se ha interrumpido por un error de la impresora: el documento se ha cancelado.');
+
+-- The animal screens' own warnings (1100-1149).
+INSERT INTO "Español" ("Numero", "mensaje") VALUES
+    (1100, 'El dato «%1» admite como máximo %2 caracteres.'),
+    (1101, 'Los datos del animal no se han grabado: '),
+    (1102, 'No se ha encontrado el animal: puede haberse dado de baja. Los datos no se han grabado.'),
+    (1103, 'No se ha podido dar de alta en el catálogo: '),
+    (1104, 'Debe indicar la vacuna que desea aplicar.'),
+    (1105, 'La vacunación no se ha grabado: '),
+    (1106, 'La vacunación no se ha eliminado: '),
+    (1107, 'La historia no se ha grabado: ');
 
 CREATE TABLE "English" (
     "Numero" SMALLINT NOT NULL,
@@ -323,4 +355,36 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1055, 'the disk or the network failed while reading or writing the data file.'),
     (1056, 'The notes were not saved: '),
     (1057, 'Another computer has changed these data since the screen was opened: '),
-    (1058, '. Nothing was saved and your typing is still on the screen: close it and open it again to see the new data, or save again to put your typing in their place.');
+    (1058, '. Nothing was saved and your typing is still on the screen: close it and open it again to see the new data, or save again to put your typing in their place.'),
+    (1150, 'The name '''),
+    (1151, ''' is too long: this field holds at most '),
+    (1152, ' characters. Nothing has been saved.'),
+    (1153, 'The species '''),
+    (1154, ''' already exists, written with other capitals or small letters. Nothing has been saved.'),
+    (1155, 'The breed '''),
+    (1156, 'The change could not be saved: '),
+    (1157, 'The name of the species '''),
+    (1158, 'The species '''),
+    (1159, ''' could not be deleted and nothing has been changed: '),
+    (1160, ' Nothing has been changed.'),
+    (1161, 'The new name cannot be empty.'),
+    (1162, 'The species '''),
+    (1163, 'The breed '''),
+    (1164, 'The vaccine '''),
+    (1165, ''' was not found: it may have been deleted or renamed from another workstation. Nothing has been changed.'),
+    (1166, 'Select the vaccine''s species first.'),
+    (1167, ''' cannot be changed because other records depend on it.'),
+    (1200, 'There is no default printer: nothing has been printed.'),
+    (1201, 'The printer could not start the document: nothing has been printed.'),
+    (1202, 'Printing stopped on a printer error: the document has been cancelled.');
+
+-- The animal screens' own warnings (1100-1149).
+INSERT INTO "English" ("Numero", "mensaje") VALUES
+    (1100, 'The «%1» entry holds at most %2 characters.'),
+    (1101, 'The animal''s data have not been saved: '),
+    (1102, 'The animal was not found: it may have been deleted. The data have not been saved.'),
+    (1103, 'Could not add it to the catalogue: '),
+    (1104, 'You must state the vaccine to apply.'),
+    (1105, 'The vaccination has not been saved: '),
+    (1106, 'The vaccination has not been deleted: '),
+    (1107, 'The history has not been saved: ');

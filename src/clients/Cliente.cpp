@@ -1,5 +1,6 @@
 #include "clients/Cliente.h"
 
+#include "clients/ConsultaBusqueda.h"
 #include "clients/Enlaces.h"
 #include "clients/Notascli.h"
 #include "dao/Dao.h"
@@ -14,6 +15,8 @@
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+
+#include <algorithm>
 
 namespace clients {
 
@@ -279,10 +282,8 @@ void Cliente::CargarDatos() {
         frame::MostrarRegistro(frame::CamposCliente(), c, CajasPorNumero());
         Option1(tipoFecha_ != 0 ? 1 : 0).SetValue(true);
 
-        auto animales = base->OpenRecordset(
-            QStringLiteral("SELECT Animales.Nombre, Animales.Codigo FROM Animales "
-                           "WHERE Animales.Propietario = ?"),
-            {c.CodigoCliente}, dao::RecordsetType::Snapshot);
+        auto animales = base->OpenRecordset(ConsultaAnimalesDeCliente(), {c.CodigoCliente},
+                                            dao::RecordsetType::Snapshot);
         std::vector<std::pair<QString, int>> filas;
         for (; !animales->Eof(); animales->MoveNext())
             filas.emplace_back(animales->Fields(0).Text(), animales->Fields(1).Value().toInt());
@@ -586,7 +587,13 @@ void Cliente::Command6_Click() {
     if (encontrado) tabla->Delete();
     tabla->Close();
     base->Close();
-    if (encontrado) List1.RemoveItem(fila);
+    if (!encontrado) return;
+    List1.RemoveItem(fila);
+    // A row stays selected, the one before the deleted one, and the list keeps the focus,
+    // so that the next press goes on from there.
+    if (List1.ListCount() == 0) return;
+    List1.SetListIndex(std::max(fila - 1, 0));
+    List1.SetFocus();
 }
 
 void Cliente::Command7_Click() {

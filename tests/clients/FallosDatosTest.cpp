@@ -2,8 +2,6 @@
 // saving the same client meanwhile, a copy killed with the save question open, a full
 // disk, another program's lock held for a moment, and a client screen that cannot load.
 
-#include "ProgramaClientes.h"
-
 #include "clients/Cliente.h"
 #include "clients/Notascli.h"
 #include "dao/Dao.h"
@@ -12,6 +10,8 @@
 #include "frame/Modulo1.h"
 #include "support/BloqueoBreve.h"
 #include "support/DiscoLleno.h"
+#include "support/ProgramaClientes.h"
+#include "support/Sembrar.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,18 +25,26 @@ namespace {
 using clients::Cliente;
 using clients::Notascli;
 
-const QString kQuelvar = QStringLiteral("Quelvar.mdb");
+using testsupport::kQuelvar;
 
 class FallosDatosTest : public testsupport::ProgramaClientes {
   protected:
-    void SetUp() override {
-        testsupport::ProgramaClientes::SetUp();
-        Ejecutar(kQuelvar,
-                 QStringLiteral("INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, Prefijo, "
-                                "Telefono_A, NIF, Via, NombreVia, NumeroVia, PisoVia, poblacion, "
-                                "CP, provincia, FechaAlta, Notas) VALUES (1, 'ANA', 'RUIZ', '91', "
-                                "'5551234', '-', 'C/', 'MAYOR', '12', '-', 'MADRID', '28013', "
-                                "'MADRID', '1998-03-05', 'Antes')"));
+    void Sembrar() override {
+        testsupport::SembrarCliente({.Codigo = 1,
+                                     .Nombre = QStringLiteral("ANA"),
+                                     .Apellidos = QStringLiteral("RUIZ"),
+                                     .Prefijo = QStringLiteral("91"),
+                                     .Telefono_A = QStringLiteral("5551234"),
+                                     .NIF = QStringLiteral("-"),
+                                     .Via = QStringLiteral("C/"),
+                                     .NombreVia = QStringLiteral("MAYOR"),
+                                     .NumeroVia = QStringLiteral("12"),
+                                     .PisoVia = QStringLiteral("-"),
+                                     .poblacion = QStringLiteral("MADRID"),
+                                     .CP = QStringLiteral("28013"),
+                                     .provincia = QStringLiteral("MADRID"),
+                                     .FechaAlta = QStringLiteral("1998-03-05"),
+                                     .Notas = QStringLiteral("Antes")});
     }
     QVariant Guardado(const QString& campo) {
         return Leer(kQuelvar,
@@ -161,11 +169,7 @@ TEST_P(MuerteTest, WhatAKillAtTheQuestionLeavesOpensIntactWithoutTheChange) {
             break;
         }
         case CasoMuerte::Que::NuevoCliente: {
-            frame::Modulo1().EstadoNavegacion.ClienteNuevo = 1;
-            Picker().Hide();
-            Cliente& cliente = forms::Get<Cliente>();
-            cliente.Show();
-            Procesar();
+            Cliente& cliente = AbrirNuevo();
             Escribir(cliente.Text1, QStringLiteral("PEDRO"));
             Escribir(cliente.Text2, QStringLiteral("GIL"));
             Escribir(cliente.Text9, QStringLiteral("SOL"));

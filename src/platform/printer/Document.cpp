@@ -1,0 +1,140 @@
+#include "printer/detail/Document.h"
+
+#include "printer/PrinterError.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace printer::detail {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+}  // namespace
+
+Document::Document(const QString& pdfFile) {
+    if (pdfFile.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            throw PrinterError(PrinterError::Kind::NoPrinter, "no default printer");
+        }
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        if (!printer_->isValid()) {
+            throw PrinterError(PrinterError::Kind::NoStart, "the default printer cannot be used: " +
+                                                                info.printerName().toStdString());
+        }
+    } else {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfFile);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+    }
+    scale_ = printer_->resolution() / kTwipsPerInch;
+    pages_.emplace_back();
+}
+
+Document::~Document() = default;
+
+double Document::WidthTwips() const {
+    return printer_->pageRect(QPrinter::Inch).width() * kTwipsPerInch;
+}
+
+double Document::HeightTwips() const {
+    return printer_->pageRect(QPrinter::Inch).height() * kTwipsPerInch;
+}
+
+QFont Document::MakeFont(const QString& family, double points, bool bold, bool italic,
+                         bool underline) const {
+    QFont font(family);
+    font.setPointSizeF(points > 0 ? points : 1);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    // Widths measured here are the widths printed: no hinting to the screen's pixels.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferOutline);
+    return font;
+}
+
+double Document::Advance(const QFont& font, const QString& text) const {
+    return QFontMetricsF(font, printer_.get()).horizontalAdvance(text);
+}
+
+double Document::Height(const QFont& font) const {
+    return QFontMetricsF(font, printer_.get()).height();
+}
+
+double Document::Ascent(const QFont& font) const {
+    return QFontMetricsF(font, printer_.get()).ascent();
+}
+
+void Document::AddText(const QPointF& baseline, const QFont& font, const QColor& color,
+                       const QString& text) {
+    Step step;
+    step.kind = Step::Kind::Text;
+    step.from = baseline;
+    step.font = font;
+    step.color = color;
+    step.text = text;
+    pages_.back().push_back(std::move(step));
+}
+
+void Document::AddLine(const QPointF& from, const QPointF& to, const QColor& color, double width) {
+    Step step;
+    step.kind = Step::Kind::Line;
+    step.from = from;
+    step.to = to;
+    step.color = color;
+    step.width = width;
+    pages_.back().push_back(std::move(step));
+}
+
+void Document::AddPicture(const QRectF& target, const QImage& picture) {
+    Step step;
+    step.kind = Step::Kind::Picture;
+    step.target = target;
+    step.picture = picture;
+    pages_.back().push_back(std::move(step));
+}
+
+void Document::AddPage() { pages_.emplace_back(); }
+
+void Document::Send() {
+    QPainter painter;
+    if (!painter.begin(printer_.get())) {
+        throw PrinterError(PrinterError::Kind::NoStart, "the printer did not start the document");
+    }
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        if (i > 0 && !printer_->newPage()) {
+            printer_->abort();
+            painter.end();
+            throw PrinterError(PrinterError::Kind::Failed, "the printer refused a new page");
+        }
+        for (const Step& step : pages_[i]) {
+            switch (step.kind) {
+                case Step::Kind::Text:
+                    painter.setFont(step.font);
+                    painter.setPen(step.color);
+                    painter.drawText(step.from, step.text);
+                    break;
+                case Step::Kind::Line:
+                    painter.setPen(QPen(step.color, step.width, Qt::SolidLine, Qt::FlatCap));
+                    painter.drawLine(step.from, step.to);
+                    break;
+                case Step::Kind::Picture:
+                    painter.drawImage(step.target, step.picture);
+                    break;
+            }
+        }
+    }
+    if (!painter.end() || printer_->printerState() == QPrinter::Error) {
+        throw PrinterError(PrinterError::Kind::Failed, "the printer did not take the document");
+    }
+}
+
+}  // namespace printer::detail
