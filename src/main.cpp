@@ -1,3 +1,5 @@
+#include "animals/EnlacesAnimales.h"
+#include "catalogues/EnlacesCatalogos.h"
 #include "clients/EnlacesClientes.h"
 #include "frame/Arrancar.h"
 #include "printing/EnlacesImpresion.h"
@@ -7,6 +9,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clients::EnlazarClientes();
+    animals::EnlazarAnimales();
     printing::EnlazarImpresion();
+    catalogues::EnlazarCatalogos();
     return frame::Arrancar::Ejecutar();
 }

@@ -722,19 +722,19 @@ TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
     EXPECT_FALSE(Picker().Visible());
     const auto& a = frame::Modulo1().AnimalActual;
     EXPECT_EQ(a.CodigoAnimal, 12);
-    EXPECT_EQ(a.NombreAnimal.toString(), "-");
-    EXPECT_EQ(a.EspecieAnimal.toString(), "-");
-    EXPECT_EQ(a.RazaAnimal.toString(), "-");
+    EXPECT_EQ(a.NombreAnimal, "-");
+    EXPECT_EQ(a.EspecieAnimal, "-");
+    EXPECT_EQ(a.RazaAnimal, "-");
     EXPECT_EQ(a.SexoAnimal, "M");
-    EXPECT_EQ(a.PielAnimal.toString(), "-");
+    EXPECT_EQ(a.PielAnimal, "-");
     EXPECT_EQ(a.PeloAnimal, "-");
     EXPECT_EQ(a.NacidoAnimal, QDate(1995, 1, 1));
-    EXPECT_EQ(a.CastradoAnimal.toString(), "");
+    EXPECT_EQ(a.CastradoAnimal, "");
     EXPECT_EQ(a.ProxVisitaAnimal, QDate(2999, 1, 1));
-    EXPECT_EQ(a.ChipAnimal.toString(), "-");
-    EXPECT_EQ(a.IdentificacionAnimal.toString(), "-");
-    EXPECT_EQ(a.ChapaAnimal.toString(), "-");
-    EXPECT_EQ(a.HistoriaAnimal.toString(), "-");
+    EXPECT_EQ(a.ChipAnimal, "-");
+    EXPECT_EQ(a.IdentificacionAnimal, "-");
+    EXPECT_EQ(a.ChapaAnimal, "-");
+    EXPECT_EQ(a.HistoriaAnimal, "-");
     EXPECT_EQ(a.ImagenAnimal, "-");
 }
 
@@ -744,12 +744,12 @@ TEST_F(AnimalesTest, DoubleClickOpensTheClickedAnimalAndTheReturnSelectsTheFirst
     ASSERT_EQ(mostrado, 1);
     const auto& a = frame::Modulo1().AnimalActual;
     EXPECT_EQ(a.CodigoAnimal, 10);
-    EXPECT_EQ(a.NombreAnimal.toString(), "TOBY");
+    EXPECT_EQ(a.NombreAnimal, "TOBY");
     EXPECT_EQ(a.SexoAnimal, "M");
-    EXPECT_EQ(a.CastradoAnimal.toString(), "S");
+    EXPECT_EQ(a.CastradoAnimal, "S");
     EXPECT_EQ(a.NacidoAnimal, QDate(2010, 6, 15));
     EXPECT_EQ(a.ProxVisitaAnimal, QDate(2024, 1, 10));
-    EXPECT_EQ(a.HistoriaAnimal.toString(), "Sano");
+    EXPECT_EQ(a.HistoriaAnimal, "Sano");
     EXPECT_EQ(a.ImagenAnimal, "TOBY");
 
     // As the animal screen comes back: its segment goes, the client's returns.
