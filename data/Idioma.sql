@@ -169,6 +169,17 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1201, 'La impresora no ha podido empezar el documento: no se ha impreso nada.'),
     (1202, 'La impresión se ha interrumpido por un error de la impresora: el documento se ha cancelado.');
 
+-- The animal screens' own warnings (1100-1149).
+INSERT INTO "Español" ("Numero", "mensaje") VALUES
+    (1100, 'El dato «%1» admite como máximo %2 caracteres.'),
+    (1101, 'Los datos del animal no se han grabado: '),
+    (1102, 'No se ha encontrado el animal: puede haberse dado de baja. Los datos no se han grabado.'),
+    (1103, 'No se ha podido dar de alta en el catálogo: '),
+    (1104, 'Debe indicar la vacuna que desea aplicar.'),
+    (1105, 'La vacunación no se ha grabado: '),
+    (1106, 'La vacunación no se ha eliminado: '),
+    (1107, 'La historia no se ha grabado: ');
+
 CREATE TABLE "English" (
     "Numero" SMALLINT NOT NULL,
     "mensaje" TEXT COLLATE ES NOT NULL
@@ -330,3 +341,14 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1200, 'There is no default printer: nothing has been printed.'),
     (1201, 'The printer could not start the document: nothing has been printed.'),
     (1202, 'Printing stopped on a printer error: the document has been cancelled.');
+
+-- The animal screens' own warnings (1100-1149).
+INSERT INTO "English" ("Numero", "mensaje") VALUES
+    (1100, 'The «%1» entry holds at most %2 characters.'),
+    (1101, 'The animal''s data have not been saved: '),
+    (1102, 'The animal was not found: it may have been deleted. The data have not been saved.'),
+    (1103, 'Could not add it to the catalogue: '),
+    (1104, 'You must state the vaccine to apply.'),
+    (1105, 'The vaccination has not been saved: '),
+    (1106, 'The vaccination has not been deleted: '),
+    (1107, 'The history has not been saved: ');

@@ -1,3 +1,4 @@
+#include "animals/EnlacesAnimales.h"
 #include "clients/EnlacesClientes.h"
 #include "frame/Arrancar.h"
 #include "printing/EnlacesImpresion.h"
@@ -7,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clients::EnlazarClientes();
+    animals::EnlazarAnimales();
     printing::EnlazarImpresion();
     return frame::Arrancar::Ejecutar();
 }

@@ -14,6 +14,8 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 
+#include <algorithm>
+
 namespace clients {
 
 namespace {
@@ -562,7 +564,13 @@ void Cliente::Command6_Click() {
     if (encontrado) tabla->Delete();
     tabla->Close();
     base->Close();
-    if (encontrado) List1.RemoveItem(fila);
+    if (!encontrado) return;
+    List1.RemoveItem(fila);
+    // A row stays selected, the one before the deleted one, and the list keeps the focus,
+    // so that the next press goes on from there.
+    if (List1.ListCount() == 0) return;
+    List1.SetListIndex(std::max(fila - 1, 0));
+    List1.SetFocus();
 }
 
 void Cliente::Command7_Click() {

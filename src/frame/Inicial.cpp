@@ -99,6 +99,8 @@ void Inicial::Form_Load() {
     CargarListaClientes(*base);
 }
 
+void Inicial::Form_Activate() { Text1.SetFocus(); }
+
 void Inicial::CargarListaClientes(dao::Database& base) {
     LlenarListaClientes(base, List1);
     base.Close();

@@ -30,6 +30,9 @@ class Inicial : public forms::Form {
 
   protected:
     void Form_Load() override;
+    // Back in front (a client screen closed, a toolbar screen left): the user goes on
+    // typing a surname, so the search box takes the focus.
+    void Form_Activate() override;
 
   private:
     void Text1_Change();

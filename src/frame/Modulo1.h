@@ -63,22 +63,22 @@ struct RegistroClienteActual {
 };
 
 struct RegistroAnimalActual {
-    int CodigoAnimal = 0;
-    QVariant NombreAnimal;
-    QVariant EspecieAnimal;
-    QVariant RazaAnimal;
+    int CodigoAnimal = 0;  // 0 until an animal is opened
+    QString NombreAnimal;
+    QString EspecieAnimal;  // also the species whose breeds the animal screen lists
+    QString RazaAnimal;
     QString SexoAnimal;
-    QVariant PielAnimal;
+    QString PielAnimal;
     QString PeloAnimal;
     QDate NacidoAnimal;
-    QVariant CastradoAnimal;
+    QString CastradoAnimal;
     QDate ProxVisitaAnimal;
-    QVariant ChipAnimal;
-    QVariant IdentificacionAnimal;
-    QVariant ChapaAnimal;
-    QVariant HistoriaAnimal;
+    QString ChipAnimal;
+    QString IdentificacionAnimal;
+    QString ChapaAnimal;
+    QString HistoriaAnimal;
     QString ImagenAnimal;
-    QString ArchivoImagen;
+    QString ArchivoImagen;  // the picture file the animal screen shows; empty for none
     QString LetraMacho;
     QString LetraHembra;
 };

@@ -256,8 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         // As typed.
         CasoTecleo{1, "José Mª", "José Mª", 0}, CasoTecleo{4, "91 555-12 ab", "91 555-12 ab", 0},
         CasoTecleo{13, "e28013", "e28013", 0},
-        // The street type takes five characters.
-        CasoTecleo{8, "avenida", "AVENI", 0}),
+        // The street type takes five characters; each key beyond them beeps.
+        CasoTecleo{8, "avenida", "AVENI", 2}),
     [](const auto& info) {
         return "Text" + std::to_string(info.param.caja) + "_" + std::to_string(info.index);
     });
@@ -434,6 +434,45 @@ TEST_F(ClienteTest, CancelWritesNothingAndReturnsToThePicker) {
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteNuevo, 0);
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.ClienteAbierto, 0);
 }
+
+// However the client screen is left, the picker comes back with the focus in its search
+// box: the next surname typed and Enter open the next client, return after return.
+struct CasoVuelta {
+    const char* nombre;
+    bool nuevo;    // "Nuevo Cliente" rather than an existing client
+    bool aceptar;  // O.K. (an existing client unchanged, a new one saved) or CANCELAR
+};
+
+void PrintTo(const CasoVuelta& k, std::ostream* os) { *os << k.nombre; }
+
+class VueltaTest : public ClienteTest, public ::testing::WithParamInterface<CasoVuelta> {};
+
+TEST_P(VueltaTest, ThePickersRoadWorksOnEveryReturn) {
+    const CasoVuelta& k = GetParam();
+    Cliente& c = k.nuevo ? NuevoValido() : AbrirCliente(U("ALONSO"));
+    if (k.aceptar && k.nuevo) cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
+    Pulsar(k.aceptar ? c.Command5 : c.Command4);
+    ASSERT_FALSE(PantallaAbierta());
+    EXPECT_TRUE(TieneFoco(Picker(), Picker().Text1));
+    EXPECT_FALSE(TieneFoco(Picker(), Picker().Command2));
+
+    TeclearAlFoco(U("bla\r"));
+    ASSERT_TRUE(PantallaAbierta());
+    EXPECT_EQ(Pantalla().Text2.Text(), U("BLANCO"));
+    Pulsar(Pantalla().Command4);
+    TeclearAlFoco(U("can\r"));
+    ASSERT_TRUE(PantallaAbierta());
+    EXPECT_EQ(Pantalla().Text2.Text(), U("CANO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Salidas, VueltaTest,
+                         ::testing::Values(CasoVuelta{"ExistenteOK", false, true},
+                                           CasoVuelta{"ExistenteCancelar", false, false},
+                                           CasoVuelta{"NuevoGuardado", true, true},
+                                           CasoVuelta{"NuevoCancelado", true, false}),
+                         [](const ::testing::TestParamInfo<CasoVuelta>& info) {
+                             return std::string(info.param.nombre);
+                         });
 
 // ---------------------------------------------------------------------------------------
 // Saving an existing client
@@ -683,19 +722,19 @@ TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
     EXPECT_FALSE(Picker().Visible());
     const auto& a = frame::Modulo1().AnimalActual;
     EXPECT_EQ(a.CodigoAnimal, 12);
-    EXPECT_EQ(a.NombreAnimal.toString(), "-");
-    EXPECT_EQ(a.EspecieAnimal.toString(), "-");
-    EXPECT_EQ(a.RazaAnimal.toString(), "-");
+    EXPECT_EQ(a.NombreAnimal, "-");
+    EXPECT_EQ(a.EspecieAnimal, "-");
+    EXPECT_EQ(a.RazaAnimal, "-");
     EXPECT_EQ(a.SexoAnimal, "M");
-    EXPECT_EQ(a.PielAnimal.toString(), "-");
+    EXPECT_EQ(a.PielAnimal, "-");
     EXPECT_EQ(a.PeloAnimal, "-");
     EXPECT_EQ(a.NacidoAnimal, QDate(1995, 1, 1));
-    EXPECT_EQ(a.CastradoAnimal.toString(), "");
+    EXPECT_EQ(a.CastradoAnimal, "");
     EXPECT_EQ(a.ProxVisitaAnimal, QDate(2999, 1, 1));
-    EXPECT_EQ(a.ChipAnimal.toString(), "-");
-    EXPECT_EQ(a.IdentificacionAnimal.toString(), "-");
-    EXPECT_EQ(a.ChapaAnimal.toString(), "-");
-    EXPECT_EQ(a.HistoriaAnimal.toString(), "-");
+    EXPECT_EQ(a.ChipAnimal, "-");
+    EXPECT_EQ(a.IdentificacionAnimal, "-");
+    EXPECT_EQ(a.ChapaAnimal, "-");
+    EXPECT_EQ(a.HistoriaAnimal, "-");
     EXPECT_EQ(a.ImagenAnimal, "-");
 }
 
@@ -705,12 +744,12 @@ TEST_F(AnimalesTest, DoubleClickOpensTheClickedAnimalAndTheReturnSelectsTheFirst
     ASSERT_EQ(mostrado, 1);
     const auto& a = frame::Modulo1().AnimalActual;
     EXPECT_EQ(a.CodigoAnimal, 10);
-    EXPECT_EQ(a.NombreAnimal.toString(), "TOBY");
+    EXPECT_EQ(a.NombreAnimal, "TOBY");
     EXPECT_EQ(a.SexoAnimal, "M");
-    EXPECT_EQ(a.CastradoAnimal.toString(), "S");
+    EXPECT_EQ(a.CastradoAnimal, "S");
     EXPECT_EQ(a.NacidoAnimal, QDate(2010, 6, 15));
     EXPECT_EQ(a.ProxVisitaAnimal, QDate(2024, 1, 10));
-    EXPECT_EQ(a.HistoriaAnimal.toString(), "Sano");
+    EXPECT_EQ(a.HistoriaAnimal, "Sano");
     EXPECT_EQ(a.ImagenAnimal, "TOBY");
 
     // As the animal screen comes back: its segment goes, the client's returns.
@@ -817,6 +856,38 @@ TEST_P(BorrarAnimalTest, DeletesTheSelectedAnimalOnlyAfterYes) {
 
 INSTANTIATE_TEST_SUITE_P(Respuestas, BorrarAnimalTest,
                          ::testing::Values(forms::vbYes, forms::vbNo));
+
+// After a deletion the row before the deleted one (or the first) is selected and the list
+// keeps the focus, so that the next press deletes the next animal.
+TEST_F(ClienteTest, AfterADeletionARowStaysSelectedAndTheListHasTheFocus) {
+    Ejecutar(U("Quelvar.mdb"),
+             U("INSERT INTO ANIMALES (Codigo, propietario, Nombre) VALUES (13, 1, 'LUNA')"));
+    Cliente& c = AbrirCliente(U("ALONSO"));
+    ASSERT_EQ(c.List1.ListCount(), 3);
+    c.List1.SetListIndex(2);
+    const QString borrada = c.List1.List(2);
+    const QString anterior = c.List1.List(1);
+    cuadros().Answer(forms::vbYes, U("¿Desea borrar el Animal seleccionado?"));
+    Pulsar(c.Command6);
+    ASSERT_EQ(c.List1.ListCount(), 2);
+    EXPECT_NE(c.List1.List(1), borrada);
+    EXPECT_EQ(c.List1.ListIndex(), 1);
+    EXPECT_EQ(c.List1.List(1), anterior);
+    EXPECT_TRUE(TieneFoco(c, c.List1));
+
+    c.List1.SetListIndex(0);
+    cuadros().Answer(forms::vbYes, U("¿Desea borrar el Animal seleccionado?"));
+    Pulsar(c.Command6);
+    ASSERT_EQ(c.List1.ListCount(), 1);
+    EXPECT_EQ(c.List1.ListIndex(), 0);
+    EXPECT_EQ(c.List1.List(0), anterior);
+    cuadros().Answer(forms::vbYes, U("¿Desea borrar el Animal seleccionado?"));
+    Pulsar(c.Command6);
+    EXPECT_EQ(c.List1.ListCount(), 0);
+    EXPECT_EQ(
+        Leer(U("Quelvar.mdb"), U("SELECT COUNT(*) FROM ANIMALES WHERE propietario = 1")).toInt(),
+        0);
+}
 
 TEST_F(ClienteTest, WithoutTheAnimalScreenOrPrintingTheButtonsLeaveTheScreenAsItIs) {
     Cliente& c = AbrirCliente(U("ALONSO"));

@@ -85,6 +85,8 @@ TEST_F(IdiomaFTest, ApplyingALanguageStoresItAndRetitlesOnlyTheMainWindow) {
     // The screen has gone and the picker is back with the captions it was loaded with.
     EXPECT_EQ(forms::IfLoaded<frame::IdiomaF>(), nullptr);
     EXPECT_TRUE(Picker().Visible());
+    // Its search box has the focus again, never "Baja de un Cliente".
+    EXPECT_TRUE(TieneFoco(Picker(), Picker().Text1));
     EXPECT_EQ(Picker().Command1.Caption(), nuevoAntes);
     EXPECT_EQ(Picker().Label1.Caption(), instruccionesAntes);
 

@@ -1,5 +1,6 @@
 #include "support/Enlaces.h"
 
+#include "animals/Enlaces.h"
 #include "clients/Enlaces.h"
 #include "frame/Enlaces.h"
 
@@ -9,6 +10,7 @@ void ReiniciarEnlaces() {
     // One line per library's registry, as listed in the README's layout section.
     frame::Enlaces() = {};
     clients::Enlaces() = {};
+    animals::Enlaces() = {};
 }
 
 }  // namespace testsupport

@@ -89,6 +89,27 @@ void ProgramaTest::Procesar() const {
     QApplication::processEvents(QEventLoop::AllEvents);
 }
 
+namespace {
+
+// One typed character as the keyboard sends it.
+void TeclearCaracter(QWidget* w, QChar ch) {
+    if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) {
+        QTest::keyClick(w, Qt::Key_Return);
+    } else if (ch == QLatin1Char('\b')) {
+        QTest::keyClick(w, Qt::Key_Backspace);
+    } else if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F) {
+        QTest::keyClick(w, static_cast<char>(ch.unicode()));
+    } else {
+        // QTest refuses characters outside ASCII: a key event carrying the text.
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &pulsada);
+        QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(w, &soltada);
+    }
+}
+
+}  // namespace
+
 void ProgramaTest::Teclear(forms::Control& control, const QString& texto) {
     control.SetFocus();
     Procesar();
@@ -96,20 +117,18 @@ void ProgramaTest::Teclear(forms::Control& control, const QString& texto) {
         // Asked for every key: a key that unloads the screen takes the widget with it.
         QWidget* w = control.Widget();
         if (!w) throw std::runtime_error("typing into a control whose screen has unloaded");
-        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) {
-            QTest::keyClick(w, Qt::Key_Return);
-        } else if (ch == QLatin1Char('\b')) {
-            QTest::keyClick(w, Qt::Key_Backspace);
-        } else if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F) {
-            QTest::keyClick(w, static_cast<char>(ch.unicode()));
-        } else {
-            // QTest refuses characters outside ASCII: a key event carrying the text.
-            QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(w, &pulsada);
-            QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(w, &soltada);
-        }
+        TeclearCaracter(w, ch);
         // A user's keys come one by one, with what each one caused run in between.
+        Procesar();
+    }
+}
+
+void ProgramaTest::TeclearAlFoco(const QString& texto) {
+    Procesar();
+    for (const QChar ch : texto) {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) throw std::runtime_error("typing with no control holding the focus");
+        TeclearCaracter(w, ch);
         Procesar();
     }
 }

@@ -65,6 +65,9 @@ class ProgramaTest : public ::testing::Test {
     // Puts the focus in the control and types the text, key by key; "\n" and "\r" are
     // Enter, "\b" is Backspace, and letters outside ASCII arrive as key events with text.
     void Teclear(forms::Control& control, const QString& texto);
+    // Types the text, as Teclear does, into whatever control has the keyboard focus now
+    // (as a user goes on typing when a screen comes back).
+    void TeclearAlFoco(const QString& texto);
     // One key without text (Qt::Key_Down, Qt::Key_Return...) to the control.
     void Tecla(forms::Control& control, int qtKey);
     // Empties a box (or an editable combo) as a user does: selects its text with keys that

@@ -3,6 +3,7 @@
 #include "forms/Container.h"
 #include "forms/ListModel.h"
 #include "forms/detail/Internal.h"
+#include "forms/detail/TextEntry.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -65,6 +66,12 @@ void ComboBox::Create(Container* parent, int left, int top, int width, int heigh
     combo->setMaxVisibleItems(8);
     if (style == ComboStyle::DropDownCombo) {
         combo->setEditable(true);
+        // Composed letters and pastes pass the combo's KeyPress as typed letters do.
+        auto* edit = new detail::EntryLineEdit;
+        edit->admit = [this](const QString& incoming) {
+            return detail::AdmitText(*this, incoming, false, -1);
+        };
+        combo->setLineEdit(edit);
         // Typing is the user's own: nothing is completed, Enter adds no row.
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);

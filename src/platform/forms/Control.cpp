@@ -302,7 +302,8 @@ void Control::SetBackColor(Color color) {
         palette.setColor(role, qcolor);
     }
     s_->widget->setPalette(palette);
-    s_->widget->setAutoFillBackground(true);
+    s_->widget->setAutoFillBackground(!PaintsOwnBack());
+    s_->widget->update();
 }
 
 void Control::ZOrder(int position) {

@@ -126,6 +126,8 @@ class Control {
         (void)button;
         return true;
     }
+    // Whether the control paints its own back colour (a shape fills only its outline).
+    virtual bool PaintsOwnBack() const { return false; }
     // Whether Enter belongs to the control rather than to the form's Default button.
     virtual bool TakesEnter() const { return false; }
     void ApplyGeometry();

@@ -194,6 +194,8 @@ bool ControlEvents::OnKeyPress(QObject* watched, QKeyEvent* event) {
             if (code == 0) return true;
         }
     }
+    // A paste is no typed character: its text goes through KeyPress when it enters the box.
+    if (event->matches(QKeySequence::Paste)) return false;
     const int typed = detail::CharCodeOf(event);
     if (!typed || !control.KeyPress) return false;
     int ascii = typed;

@@ -23,7 +23,7 @@ class ShapeWidget : public QWidget {
         const int w = shape_.borderWidth_;
         painter.setPen(QPen(detail::ToQColor(shape_.borderColor_), w));
         if (shape_.backStyle_ == BackStyle::Opaque) {
-            painter.setBrush(palette().color(QPalette::Window));
+            painter.setBrush(detail::ToQColor(shape_.BackColor()));
         } else {
             painter.setBrush(Qt::NoBrush);
         }
@@ -38,9 +38,11 @@ class ShapeWidget : public QWidget {
             case ShapeKind::Circle:
                 painter.drawEllipse(r);
                 break;
-            case ShapeKind::RoundedRectangle:
-                painter.drawRoundedRect(r, r.width() / 10, r.height() / 10);
+            case ShapeKind::RoundedRectangle: {
+                const double radius = std::min(r.width(), r.height()) / 4;
+                painter.drawRoundedRect(r, radius, radius);
                 break;
+            }
             default:
                 painter.drawRect(r);
                 break;

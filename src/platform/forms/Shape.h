@@ -1,5 +1,6 @@
 #pragma once
-// A drawn rectangle, square, oval or circle.
+// A drawn rectangle, square, oval, circle or rounded rectangle. An opaque shape is filled
+// with its back colour inside its outline only.
 
 #include "forms/Control.h"
 
@@ -21,6 +22,9 @@ class Shape : public Control {
     void SetBorderWidth(int width);
     forms::BackStyle GetBackStyle() const;
     void SetBackStyle(forms::BackStyle style);
+
+  protected:
+    bool PaintsOwnBack() const override { return true; }
 
   private:
     friend class ShapeWidget;

@@ -1,7 +1,9 @@
 #include "forms/TextBox.h"
 
 #include "forms/Container.h"
+#include "forms/Dispatch.h"
 #include "forms/detail/Internal.h"
+#include "forms/detail/TextEntry.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -56,6 +58,16 @@ struct TextBox::Impl {
 
     explicit Impl(TextBox& o) : owner(o) {}
 
+    // What typing, an input method or a paste may still add, counted as Text counts.
+    int Room() const {
+        if (maxLength <= 0) return -1;
+        const int kept = static_cast<int>(Current().size()) - owner.SelLength();
+        return std::max(0, maxLength - kept);
+    }
+    QString Admit(const QString& incoming) {
+        return detail::AdmitText(owner, incoming, !plain.isNull(), Room());
+    }
+
     QString Current() const {
         if (line) return line->text();
         if (plain) return FromShown(plain->toPlainText());
@@ -92,6 +104,7 @@ struct TextBox::Impl {
             cursor.setPosition(std::min<int>(at, static_cast<int>(plainBefore.size())));
             plain->setTextCursor(cursor);
             reverting = false;
+            Beep();
             return;
         }
         if (plain) plainBefore = plain->toPlainText();
@@ -111,7 +124,9 @@ void TextBox::Create(Container* parent, int left, int top, int width, int height
                      ScrollBars scrollBars) {
     QWidget* widget = nullptr;
     if (multiLine) {
-        auto* plain = new QPlainTextEdit;
+        auto* plain = new detail::EntryPlainTextEdit;
+        plain->admit = [this](const QString& incoming) { return d_->Admit(incoming); };
+        plain->room = [this] { return d_->Room(); };
         plain->setTabChangesFocus(true);
         const bool horizontal =
             scrollBars == ScrollBars::Horizontal || scrollBars == ScrollBars::Both;
@@ -125,7 +140,9 @@ void TextBox::Create(Container* parent, int left, int top, int width, int height
         d_->plain = plain;
         widget = plain;
     } else {
-        auto* line = new QLineEdit;
+        auto* line = new detail::EntryLineEdit;
+        line->admit = [this](const QString& incoming) { return d_->Admit(incoming); };
+        line->room = [this] { return d_->Room(); };
         line->setMaxLength(INT_MAX);
         d_->validator = new LengthValidator(line);
         line->setValidator(d_->validator);
@@ -147,7 +164,11 @@ QString TextBox::Text() const { return d_->Current(); }
 void TextBox::SetText(const QString& text) {
     detail::RaiseScope scope;
     if (d_->line) {
-        d_->line->setText(text);
+        // A value set by the program is shown from its beginning.
+        if (text != d_->line->text()) {
+            d_->line->setText(text);
+            d_->line->setCursorPosition(0);
+        }
     } else if (d_->plain) {
         const QString shown = ToShown(text);
         if (shown != d_->plain->toPlainText()) {

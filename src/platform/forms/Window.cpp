@@ -202,6 +202,7 @@ void Window::SetVisible(bool visible) {
             s_->outer->hide();
         }
     } else {
+        if (!visible && s_->outer->isVisible()) s_->focusAtHide = FocusWithin();
         s_->outer->setVisible(visible);
     }
     if (visible) {
@@ -260,6 +261,21 @@ void Window::Show() {
         s_->outer->raise();
         s_->outer->activateWindow();
     }
+    // While the window was hidden the toolkit moved its focus to some other control; it
+    // comes back where it was (the screen's own rules, at its paint, may move it on).
+    if (QWidget* back = s_->focusAtHide.data()) {
+        s_->focusAtHide = nullptr;
+        if (back->isVisible() && back->isEnabled()) back->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QWidget* Window::FocusWithin() const {
+    QWidget* outer = s_->outer;
+    if (!outer) return nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && outer->isAncestorOf(focus)) return focus;
+    focus = s_->client ? s_->client->focusWidget() : nullptr;
+    return focus && outer->isAncestorOf(focus) ? focus : nullptr;
 }
 
 void Window::Hide() { SetVisible(false); }

@@ -99,6 +99,8 @@ class Window : public Container {
 
   private:
     bool UnloadWithMode(int unloadMode);
+    // The widget of this window that has (or last had) the focus.
+    QWidget* FocusWithin() const;
     friend class FormRegistry;
     friend class WindowEvents;
     friend class WindowEventsAccess;

@@ -2,7 +2,10 @@
 #include "FormsFixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -49,6 +52,22 @@ TEST_F(ComboBoxTest, TypingRaisesChangeAndListIndexFollowsTheText) {
     Type(f.Combo1.Widget(), "o");
     EXPECT_EQ(f.Combo1.ListIndex(), 1);
     EXPECT_EQ(f.events, QStringList({"Change:G", "Change:GA", "Change:GAT", "Change:GATO"}));
+}
+
+// A letter composed by the dead accent key and a pasted text pass KeyPress as typed ones do.
+TEST_F(ComboBoxTest, ComposedAndPastedTextPassKeyPress) {
+    ComboForm& f = Shown();
+    QWidget* edit = f.Combo1.Widget()->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    Focus(f.Combo1.Widget());
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("é"));
+    QApplication::sendEvent(edit, &composed);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("ñu"));
+    PressKey(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Combo1.Text(), QString::fromUtf8("ÉÑU"));
+    EXPECT_EQ(f.events,
+              QStringList({QString::fromUtf8("Change:É"), QString::fromUtf8("Change:ÉÑU")}));
 }
 
 TEST_F(ComboBoxTest, SetTextRaisesChangeOnceAndNotForTheSameText) {

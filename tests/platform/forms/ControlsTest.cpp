@@ -301,5 +301,62 @@ TEST_F(ControlsTest, ToolbarButtonsCarryTagTooltipAndPicture) {
     EXPECT_EQ(main.Etiqueta.Caption(), QStringLiteral("Label1"));
 }
 
+// Each shape is drawn as its kind, an opaque one filled with its back colour inside its
+// outline only: the search's small red markers are filled circles, not squares.
+struct ShapeCase {
+    forms::ShapeKind kind;
+    const char* name;
+    int width, height;  // twips
+    bool cornerFilled;  // the top-left pixel
+    bool besideFilled;  // a pixel near the left edge, halfway down
+};
+
+class ShapeKinds : public ControlsTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+class ShapeForm : public forms::Form {
+  public:
+    forms::Shape Shape1;
+    ShapeForm() {
+        Move(0, 0, 3000, 2000);
+        SetBackColor(0x00FFFFFF);
+    }
+};
+
+TEST_P(ShapeKinds, DrawnAsItsKindAndFilledInsideItsOutline) {
+    ShowMain();
+    ShapeForm& f = forms::Get<ShapeForm>();
+    const ShapeCase& c = GetParam();
+    f.Shape1.Create(&f, 120, 120, c.width, c.height, c.kind);
+    f.Shape1.SetBackStyle(forms::BackStyle::Opaque);
+    f.Shape1.SetBackColor(0x000000FF);
+    f.Shape1.SetBorderColor(0x000000FF);
+    f.Show();
+    Settle();
+    // Grabbed from the form, as the user sees it over the form's white.
+    const QImage image = f.ClientWidget()->grab(f.Shape1.Widget()->geometry()).toImage();
+    auto red = [&image](int x, int y) {
+        const QColor pixel = image.pixelColor(x, y);
+        return pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+    };
+    const int w = image.width();
+    const int h = image.height();
+    EXPECT_TRUE(red(w / 2, h / 2));
+    EXPECT_EQ(red(0, 0), c.cornerFilled);
+    EXPECT_EQ(red(1, h / 2), c.besideFilled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShapeKinds,
+    ::testing::Values(ShapeCase{forms::ShapeKind::Rectangle, "Rectangle", 900, 450, true, true},
+                      ShapeCase{forms::ShapeKind::Square, "Square", 900, 450, false, false},
+                      ShapeCase{forms::ShapeKind::Oval, "Oval", 900, 450, false, true},
+                      ShapeCase{forms::ShapeKind::Circle, "Circle", 900, 450, false, false},
+                      ShapeCase{forms::ShapeKind::RoundedRectangle, "RoundedRectangle", 900, 450,
+                                false, true},
+                      ShapeCase{forms::ShapeKind::Circle, "SearchMarker", 120, 120, false, true}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
 }  // namespace
 }  // namespace formstest

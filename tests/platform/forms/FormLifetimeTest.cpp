@@ -330,5 +330,61 @@ TEST_F(FormLifetimeTest, TabFollowsTabIndex) {
     EXPECT_EQ(p.Text1.Widget()->focusPolicy() & Qt::TabFocus, 0);
 }
 
+// A screen with a box and two buttons, the first of which hides the screen (as the picker's
+// "Nuevo Cliente" does); nothing of its own moves the focus.
+class Buttons : public forms::Form {
+  public:
+    forms::TextBox Text1;
+    forms::CommandButton Command1;
+    forms::CommandButton Command2;
+    Buttons() {
+        Move(0, 0, 4000, 3000);
+        Text1.Create(this, 120, 120, 2000, 300);
+        Command1.Create(this, 120, 600, 1200, 400, QStringLiteral("Ocultar"));
+        Command2.Create(this, 120, 1200, 1200, 400, QStringLiteral("Borrar"));
+        Command1.Click = [this] { Hide(); };
+    }
+};
+
+// Shown again, a hidden screen has the focus where it had it, never on the control the
+// toolkit moved it to while hiding the screen.
+TEST_F(FormLifetimeTest, AScreenShownAgainHasTheFocusWhereItWas) {
+    ShowMain();
+    Buttons& b = forms::Get<Buttons>();
+    b.Show();
+    Settle();
+    Focus(b.Text1.Widget());
+    b.Hide();
+    Settle();
+    forms::Get<FormA>().Show();
+    Settle();
+    forms::Get<FormA>().Hide();
+    b.Show();
+    Settle();
+    EXPECT_TRUE(b.Text1.HasFocus());
+    EXPECT_EQ(b.ActiveControl(), &b.Text1);
+
+    FocusByClick(b.Command1.Widget());  // hides the screen
+    ASSERT_FALSE(b.Visible());
+    b.Show();
+    Settle();
+    EXPECT_TRUE(b.Command1.HasFocus());
+    EXPECT_FALSE(b.Command2.HasFocus());
+}
+
+// The screen's own rule, run when it is painted, still has the last word.
+TEST_F(FormLifetimeTest, APaintRuleOverridesTheFocusKeptFromBefore) {
+    ShowMain();
+    Painted& p = forms::Get<Painted>();
+    p.Show();
+    Settle();
+    Focus(p.Text1.Widget());
+    p.Hide();
+    Settle();
+    p.Show();
+    Settle();
+    EXPECT_TRUE(p.Text2.HasFocus());
+}
+
 }  // namespace
 }  // namespace formstest

@@ -1,7 +1,12 @@
 // Text boxes: Change, key events (codes, replaced and dropped characters), selection.
 #include "FormsFixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -59,6 +64,7 @@ TEST_F(TextBoxTest, ChangeFollowsTypingAndSetTextButNotTheSameText) {
     f.Text1.SetText("ANA");
     f.Text1.SetText("ANA");
     Focus(f.Text1.Widget());
+    PressKey(f.Text1.Widget(), Qt::Key_End);
     QTest::keyClicks(f.Text1.Widget(), "b");
     f.Text1.SetText("");
     EXPECT_EQ(f.changes, QStringList({"ANA", "ANAB", ""}));
@@ -252,6 +258,7 @@ TEST_F(TextBoxTest, MaxLengthLimitsTypingButNeverCutsTextFromTheProgram) {
     f.Text1.SetText("LARGO DE VERDAD");
     EXPECT_EQ(f.Text1.Text(), QStringLiteral("LARGO DE VERDAD"));
     f.Text1.SetMaxLength(0);
+    PressKey(f.Text1.Widget(), Qt::Key_End);
     QTest::keyClicks(f.Text1.Widget(), "x");
     EXPECT_EQ(f.Text1.Text(), QStringLiteral("LARGO DE VERDADX"));
 }
@@ -270,6 +277,176 @@ TEST_F(TextBoxTest, MultiLineTextKeepsItsLineBreaks) {
     PressKey(plain, Qt::Key_Return);  // Enter is the box's own: a new line
     QTest::keyClicks(plain, "x");
     EXPECT_EQ(f.Text3.Text(), QStringLiteral("primera\r\nsegunda\r\nx"));
+}
+
+// The roads by which text reaches a box: typed key by key, composed by an input method (the
+// dead accent key of a Spanish keyboard: ´ then a gives one committed "á"), pasted with
+// Ctrl+V, and one key event that carries several characters at once.
+enum class Road { Typed, InputMethod, Pasted, OneKey };
+
+void Enter(QWidget* widget, Road road, const QString& text) {
+    switch (road) {
+        case Road::Typed:
+            Type(widget, text);
+            break;
+        case Road::InputMethod:
+            for (QChar c : text) {
+                QInputMethodEvent preedit(QStringLiteral("´"), {});
+                QApplication::sendEvent(widget, &preedit);
+                QInputMethodEvent commit;
+                commit.setCommitString(QString(c));
+                QApplication::sendEvent(widget, &commit);
+            }
+            Settle();
+            break;
+        case Road::Pasted:
+            QGuiApplication::clipboard()->setText(text);
+            PressKey(widget, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Road::OneKey: {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+            QApplication::sendEvent(widget, &press);
+            Settle();
+            break;
+        }
+    }
+}
+
+struct RoadCase {
+    Road road;
+    const char* name;
+};
+
+std::string RoadName(const ::testing::TestParamInfo<RoadCase>& info) { return info.param.name; }
+void PrintTo(const RoadCase& c, std::ostream* out) { *out << c.name; }
+
+const auto kRoads =
+    ::testing::Values(RoadCase{Road::Typed, "Typed"}, RoadCase{Road::InputMethod, "InputMethod"},
+                      RoadCase{Road::Pasted, "Pasted"}, RoadCase{Road::OneKey, "OneKey"});
+
+class EveryRoad : public TextBoxTest, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(EveryRoad, TextPassesTheBoxsKeyPressRules) {
+    TextForm& f = Shown();
+    forms::testing::ResetBeepCount();
+    Focus(f.Text1.Widget());
+    Enter(f.Text1.Widget(), GetParam().road, QString::fromUtf8("peña güell, á"));
+    EXPECT_EQ(f.Text1.Text(), QString::fromUtf8("PEÑA GÜELL, Á"));
+    Focus(f.Text2.Widget());
+    Enter(f.Text2.Widget(), GetParam().road, QString::fromUtf8("sí n"));
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("SN"));
+    EXPECT_EQ(forms::testing::BeepCount(), 2);  // "í" and the blank, each refused
+}
+
+// What does not fit in the box's room is refused with a beep: one beep per key typed or
+// composed, one for a pasted text that did not fit, the part that fits going in.
+TEST_P(EveryRoad, TextBeyondTheRoomIsRefusedWithABeep) {
+    TextForm& f = Shown();
+    f.Text1.SetMaxLength(5);
+    f.Text3.SetMaxLength(6);
+    Focus(f.Text1.Widget());
+    Type(f.Text1.Widget(), "ab");
+    forms::testing::ResetBeepCount();
+    Enter(f.Text1.Widget(), GetParam().road, QStringLiteral("cdefgh"));
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("ABCDE"));
+    const bool perKey = GetParam().road == Road::Typed || GetParam().road == Road::InputMethod;
+    const int beeps = perKey ? 3 : 1;
+    EXPECT_EQ(forms::testing::BeepCount(), beeps);
+    // The selection makes room: it is replaced.
+    f.Text1.SetSelStart(0);
+    f.Text1.SetSelLength(5);
+    Enter(f.Text1.Widget(), GetParam().road, QStringLiteral("xy"));
+    EXPECT_EQ(f.Text1.Text(), QStringLiteral("XY"));
+    EXPECT_EQ(forms::testing::BeepCount(), beeps);
+
+    Focus(f.Text3.Widget());
+    Enter(f.Text3.Widget(), GetParam().road, QStringLiteral("notas largas"));
+    EXPECT_EQ(f.Text3.Text(), QStringLiteral("notas "));
+    EXPECT_EQ(forms::testing::BeepCount(), beeps + (perKey ? 6 : 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EveryRoad, kRoads, RoadName);
+
+TEST_F(TextBoxTest, PastedLineBreaksAreBlanksInOneLineAndEnterInSeveral) {
+    TextForm& f = Shown();
+    std::vector<int> seen;
+    f.Text1.KeyPress = [&seen](int& keyAscii) {
+        seen.push_back(keyAscii);
+        keyAscii = forms::UpperChar(keyAscii);
+    };
+    Focus(f.Text1.Widget());
+    Enter(f.Text1.Widget(), Road::Pasted, QString::fromUtf8("garcía\tlópez\r\nsanz\r\n"));
+    EXPECT_EQ(f.Text1.Text(), QString::fromUtf8("GARCÍA LÓPEZ SANZ"));
+    // No Enter reaches a one-line box's handler from a paste (the picker opens on Enter).
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 13), 0);
+
+    Focus(f.Text3.Widget());
+    Enter(f.Text3.Widget(), Road::Pasted, QStringLiteral("uno\ndos\r\ntres"));
+    EXPECT_EQ(f.Text3.Text(), QStringLiteral("uno\r\ndos\r\ntres"));
+}
+
+TEST_F(TextBoxTest, TheContextMenusPasteAndADropPassTheRulesToo) {
+    TextForm& f = Shown();
+    auto* line = static_cast<QLineEdit*>(f.Text2.Widget());
+    Focus(line);
+    QGuiApplication::clipboard()->setText(QStringLiteral("sxn"));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(line, &menuEvent);
+    Settle();
+    QMenu* menu = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+    }
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* a : menu->actions()) {
+        if (a->text().endsWith(keys)) paste = a;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    Settle();
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("SN"));
+
+    QMimeData mime;
+    mime.setText(QStringLiteral("nxs"));
+    QDropEvent drop(QPointF(line->width() - 2, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                    Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(line->width() - 2, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    QApplication::sendEvent(line, &drop);
+    Settle();
+    EXPECT_EQ(f.Text2.Text(), QStringLiteral("SNNS"));
+}
+
+// Tab into a filled box leaves its text unselected; a box whose GotFocus selects all still
+// does.
+TEST_F(TextBoxTest, TabSelectsNothingButWhatGotFocusSelects) {
+    TextForm& f = Shown();
+    f.Text2.SetText("SN");
+    f.Text4.SetText("GARCIA");
+    Focus(f.Text1.Widget());
+    PressKey(f.Text1.Widget(), Qt::Key_Tab);
+    ASSERT_TRUE(f.Text2.HasFocus());
+    EXPECT_EQ(f.Text2.SelLength(), 0);
+    Focus(f.Text3.Widget());
+    PressKey(f.Text3.Widget(), Qt::Key_Tab);
+    ASSERT_TRUE(f.Text4.HasFocus());
+    EXPECT_EQ(f.Text4.SelText(), QStringLiteral("GARCIA"));
+}
+
+TEST_F(TextBoxTest, TextSetByTheProgramShowsItsBeginning) {
+    TextForm& f = Shown();
+    Focus(f.Text1.Widget());
+    const QString largo = QStringLiteral("CALLE DEL DOCTOR FERNANDEZ DE LA REGUERA Y ALTAMIRANO");
+    f.Text1.SetText(largo);
+    EXPECT_EQ(f.Text1.SelStart(), 0);
+    EXPECT_EQ(static_cast<QLineEdit*>(f.Text1.Widget())->cursorPosition(), 0);
+    f.Text3.SetText(largo + QStringLiteral("\r\nOTRA"));
+    EXPECT_EQ(f.Text3.SelStart(), 0);
 }
 
 }  // namespace

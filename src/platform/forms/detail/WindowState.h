@@ -39,6 +39,9 @@ struct Window::State {
     bool activatePending = false, paintPending = false;
     bool mainActivated = false;
     bool unloading = false;
+    // The widget that had the focus when the window was hidden, given it back when the
+    // window is shown again.
+    QPointer<QWidget> focusAtHide;
 };
 
 }  // namespace forms

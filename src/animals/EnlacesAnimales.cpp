@@ -1,0 +1,39 @@
+#include "animals/EnlacesAnimales.h"
+
+#include "animals/Animals.h"
+#include "animals/Historia.h"
+#include "animals/VacunasA.h"
+#include "clients/Enlaces.h"
+#include "forms/Forms.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+
+namespace animals {
+
+void EnlazarAnimales() {
+    auto& enlaces = clients::Enlaces().Animales;
+    enlaces.MostrarAnimal = [] { forms::Get<Animals>().Show(); };
+    enlaces.CerrarPantallasAnimales = [] { CerrarPantallasAnimales(); };
+}
+
+void CerrarPantallasAnimales() {
+    const auto& nav = frame::Modulo1().EstadoNavegacion;
+    frame::LectorMensajes m;
+    if (nav.AnimalAbierto == 1) {
+        frame::QuitarTituloVentana(m(104));
+        if (auto* animal = forms::IfLoaded<Animals>()) animal->Unload();
+    }
+    if (nav.HistoriaAbierta == 1) {
+        frame::QuitarTituloVentana(m(116));
+        if (auto* historia = forms::IfLoaded<Historia>()) historia->Unload();
+    }
+    // Left loaded, its next showing would skip its loading and list the vaccinations of the
+    // animal it was opened for.
+    if (auto* vacunas = forms::IfLoaded<VacunasA>()) {
+        frame::QuitarTituloVentana(m(41));
+        vacunas->Unload();
+    }
+}
+
+}  // namespace animals

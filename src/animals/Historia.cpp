@@ -1,0 +1,167 @@
+#include "animals/Historia.h"
+
+#include "animals/Animals.h"
+#include "animals/MensajesAnimales.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/BuscarPorCodigo.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+
+namespace animals {
+
+namespace {
+
+constexpr forms::Color kAzul = 0x00C00000;
+constexpr forms::Color kBlanco = 0x00FFFFFF;
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+// The box gives its lines joined by CR LF; a history stored with bare line feeds is the
+// same text.
+QString SinRetornos(QString texto) {
+    return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+void Valor(forms::Label& l, bool derecha) {
+    l.SetBorderStyle(1);
+    l.SetBackStyle(forms::BackStyle::Opaque);
+    l.SetBackColor(kBlanco);
+    l.SetFont(U("MS Sans Serif"), 8.25, true);
+    if (derecha) l.SetAlignment(forms::Alignment::Right);
+}
+
+}  // namespace
+
+Historia::Historia() {
+    SetBorderStyle(forms::FormBorder::FixedSingle);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    Move(0, 0, 7305, 7125);
+
+    Label1.Add(15).Create(this, 0, 0, 7215, 855, U("Label1"));
+    Label1(15).SetAlignment(forms::Alignment::Center);
+    Label1(15).SetFont(U("Times New Roman"), 24, true, true);
+    Label1(15).SetForeColor(kAzul);
+    Label7.Create(this, 120, 960, 3135, 320, U("Label7"));
+    Label7.SetFont(U("Times New Roman"), 14.25, true, true);
+    Label7.SetForeColor(kAzul);
+    Label4.Create(this, 5760, 960, 1455, 320, U("Label4"));
+    Label4.SetAlignment(forms::Alignment::Right);
+    Label4.SetFont(U("Times New Roman"), 14.25, true, true);
+    Label4.SetForeColor(kAzul);
+    Line1.Create(this, 0, 1350, 7225, 1350);
+    Line1.SetBorderWidth(3);
+    Line1.SetBorderColor(kAzul);
+
+    Label3.Add(0).Create(this, 120, 1650, 1575, 255, U("Cliente"));
+    Label3.Add(1).Create(this, 120, 2000, 1575, 255, U("Animal"));
+    Label3(0).SetFont(U("Times New Roman"), 8.25, true);
+    Label3(1).SetFont(U("Times New Roman"), 8.25, true);
+    Label5.Create(this, 1680, 1560, 4575, 255);
+    Valor(Label5, false);
+    Label2.Create(this, 6360, 1560, 855, 255);
+    Valor(Label2, true);
+    Label6.Create(this, 1680, 1920, 2895, 255);
+    Valor(Label6, false);
+    Label8.Create(this, 4680, 1920, 855, 255);
+    Valor(Label8, true);
+
+    Label1.Add(0).Create(this, 600, 2340, 5535, 375, U("Historia"));
+    Label1(0).SetAlignment(forms::Alignment::Center);
+    Label1(0).SetFont(U("Times New Roman"), 14.25, true, true);
+    Label1(0).SetFontUnderline(true);
+    Label1(0).SetForeColor(kAzul);
+
+    Text1.Create(this, 600, 2760, 6135, 3495, true, forms::ScrollBars::Vertical);
+    Text1.SetFont(U("Times New Roman"), 9, false, true);
+
+    Command3.Create(this, 600, 6360, 1335, 615, U("Actualizar"));
+    Command2.Create(this, 5400, 6360, 1335, 615, U("Cancelar"));
+    for (forms::CommandButton* b : {&Command3, &Command2})
+        b->SetFont(U("MS Sans Serif"), 9.75, true, true);
+
+    Command3.Click = [this] { Command3_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+void Historia::Form_Load() {
+    auto& m1 = frame::Modulo1();
+    frame::ColocarArriba(*this);
+    if (frame::IdiomaCargado()) {
+        frame::LectorMensajes m;
+        Label1(0).SetCaption(m(116, Label1(0).Caption()));
+        Command3.SetCaption(m(132, Command3.Caption()));
+        Command2.SetCaption(m(53, Command2.Caption()));
+        Label3(1).SetCaption(m(171, Label3(1).Caption()));
+        Label3(0).SetCaption(m(172, Label3(0).Caption()));
+    }
+    frame::MostrarCabecera(Label1(15), Label7, Label4);
+    const auto& a = m1.AnimalActual;
+    const auto& c = m1.ClienteActual;
+    Text1.SetText(a.HistoriaAnimal);
+    Label2.SetCaption(QString::number(c.CodigoCliente));
+    Label5.SetCaption(c.ApellidosCliente + QStringLiteral(", ") + c.NombreCliente);
+    Label6.SetCaption(a.NombreAnimal);
+    Label8.SetCaption(QString::number(a.CodigoAnimal));
+    m1.EstadoNavegacion.HistoriaAbierta = 1;
+}
+
+void Historia::Form_Unload(int& cancel) {
+    (void)cancel;
+    frame::Modulo1().EstadoNavegacion.HistoriaAbierta = 0;
+}
+
+void Historia::Command3_Click() {
+    auto& animal = frame::Modulo1().AnimalActual;
+    const int codigo = Label8.Caption().trimmed().toInt();
+    const QString texto = Text1.Text();
+    QString titulo, pregunta;
+    {
+        frame::LectorMensajes m;
+        titulo = m(32);
+        pregunta = m(33);
+    }
+    auto& ws = dao::Workspace::Default();
+    try {
+        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
+        auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
+        if (!tabla->NoMatch()) {
+            dao::Field historia = tabla->Fields(QStringLiteral("Historia"));
+            // A Null history counts as empty, so the "-" shown for it is written at once.
+            if (SinRetornos(texto) != SinRetornos(historia.Text())) {
+                ws.BeginTrans();
+                tabla->Edit();
+                historia.SetValue(texto);
+                tabla->Update();
+                if (frame::Pregunta(pregunta, titulo)) {
+                    ws.CommitTrans();
+                } else {
+                    ws.Rollback();
+                }
+            }
+        }
+        tabla->Close();
+        base->Close();
+    } catch (const dao::DaoError& e) {
+        // Nothing half-written, and the typing stays on the screen.
+        ws.RollbackAll();
+        frame::LectorMensajes m;
+        frame::Aviso(TextoConMotivo(kMensajeHistoriaNoGrabada, e.Description()), m(44));
+        return;
+    }
+    animal.HistoriaAnimal = texto;
+    Volver();
+}
+
+void Historia::Command2_Click() { Volver(); }
+
+void Historia::Volver() {
+    Unload();
+    frame::QuitarTituloVentana(frame::LeerMensaje(116));
+    forms::Get<Animals>().Show();
+}
+
+}  // namespace animals

@@ -1,0 +1,35 @@
+#pragma once
+// The catalogue numbers of the warnings the animal screens give beyond the screens' own
+// texts, and the routines that build them. Each text is in every language table of
+// Idioma.mdb, and compiled in from the Spanish one for when the catalogue is off.
+
+#include <QString>
+
+namespace frame {
+class LectorMensajes;
+}
+
+namespace animals {
+
+// "El dato «%1» admite como máximo %2 caracteres."
+constexpr int kMensajeDemasiadoLargo = 1100;
+// The refusal of an animal's save, followed by the engine's reason.
+constexpr int kMensajeAnimalNoGrabado = 1101;
+// The animal's row went while its screen was open.
+constexpr int kMensajeAnimalNoEncontrado = 1102;
+// The refusal of a species or breed added from the animal screen, followed by the reason.
+constexpr int kMensajeCatalogoNoGrabado = 1103;
+// "Aplicar" with an empty vaccine box.
+constexpr int kMensajeVacunaVacia = 1104;
+// The refusal of a vaccination's write or delete, followed by the reason.
+constexpr int kMensajeVacunacionNoGrabada = 1105;
+constexpr int kMensajeVacunacionNoEliminada = 1106;
+// The refusal of the history's save, followed by the reason.
+constexpr int kMensajeHistoriaNoGrabada = 1107;
+
+// Message n followed by the engine's reason.
+QString TextoConMotivo(int n, const QString& motivo);
+// The length refusal for the field shown under that caption.
+QString TextoDemasiadoLargo(frame::LectorMensajes& m, const QString& dato, int tamano);
+
+}  // namespace animals

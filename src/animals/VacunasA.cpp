@@ -1,0 +1,279 @@
+#include "animals/VacunasA.h"
+
+#include "animals/Animals.h"
+#include "animals/MensajesAnimales.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+
+#include <QLocale>
+
+namespace animals {
+
+namespace {
+
+constexpr forms::Color kAzul = 0x00C00000;
+constexpr forms::Color kBlanco = 0x00FFFFFF;
+constexpr forms::Color kTextoVentana = 0x80000008;
+constexpr forms::Color kTextoBoton = 0x80000012;
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+void AvisoVacunas(const QString& texto) {
+    frame::LectorMensajes m;
+    const QString titulo = m(44);
+    frame::Aviso(texto, titulo);
+}
+
+}  // namespace
+
+VacunasA::VacunasA() {
+    SetBorderStyle(forms::FormBorder::FixedDialog);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 8025, 5670);
+    SetFont(U("MS Sans Serif"), 8.25, true);
+
+    Label11.Create(this, 120, 0, 7932, 732);
+    Label11.SetAlignment(forms::Alignment::Center);
+    Label11.SetFont(U("Times New Roman"), 24, true, true);
+    Label11.SetForeColor(kAzul);
+    Label12.Create(this, 120, 840, 3135, 375);
+    Label12.SetFont(U("Times New Roman"), 14.25, true, true);
+    Label12.SetForeColor(kAzul);
+    Label13.Create(this, 5160, 840, 2772, 372);
+    Label13.SetAlignment(forms::Alignment::Right);
+    Label13.SetFont(U("Times New Roman"), 14.25, true, true);
+    Label13.SetForeColor(kAzul);
+    Line2.Create(this, 0, 1320, 8040, 1320);
+    Line2.SetBorderWidth(3);
+    Line2.SetBorderColor(kAzul);
+
+    Frame1.Create(this, 120, 1560, 7812, 3375, U("Animal "));
+    Frame1.SetFont(U("Times New Roman"), 9.75, true, true);
+    Frame1.SetFontUnderline(true);
+    Frame1.SetForeColor(kAzul);
+
+    struct Rotulo {
+        forms::Label* l;
+        int x, y, ancho;
+        const char* diseno;
+        bool valor;
+    };
+    const Rotulo kRotulos[] = {
+        {&Label1, 240, 600, 615, "Nombre:", false},   {&Label2, 1080, 550, 2415, "", true},
+        {&Label3, 240, 960, 735, "Especie:", false},  {&Label4, 1080, 930, 1575, "", true},
+        {&Label5, 240, 1320, 735, "Código:", false},  {&Label6, 1080, 1320, 975, "", true},
+        {&Label8, 240, 1680, 735, "Fecha:", false},   {&Label9, 1080, 1680, 1215, "", true},
+        {&Label10, 240, 2100, 735, "Vacuna:", false},
+    };
+    for (const Rotulo& r : kRotulos) {
+        r.l->Create(&Frame1, r.x, r.y, r.ancho, 255, U(r.diseno));
+        r.l->SetFont(U("MS Sans Serif"), 8.25, true);
+        r.l->SetForeColor(kTextoVentana);
+        if (r.valor) {
+            r.l->SetBorderStyle(1);
+            r.l->SetBackStyle(forms::BackStyle::Opaque);
+            r.l->SetBackColor(kBlanco);
+        }
+    }
+    Combo1.Create(&Frame1, 1080, 2040, 1695, 315, forms::ComboStyle::DropDownCombo, true);
+    Combo1.SetFont(U("MS Sans Serif"), 8.25, true);
+    Combo1.SetForeColor(kTextoVentana);
+    Command1.Create(&Frame1, 240, 2640, 1095, 495, U("Aplicar"));
+    Command1.SetFont(U("MS Sans Serif"), 9.75, true);
+    Command1.SetForeColor(kTextoBoton);
+    Check1.Create(&Frame1, 1800, 2640, 1455, 255, U("¿Notificar?"));
+    Check1.SetFont(U("MS Sans Serif"), 8.25, true);
+    Check1.SetForeColor(kTextoVentana);
+    Check1.SetValue(1);
+    Label7.Create(&Frame1, 3840, 480, 3612, 252,
+                  U("Fecha") + QString(20, QLatin1Char(' ')) + U("Not.") +
+                      QString(12, QLatin1Char(' ')) + U("Vacuna"));
+    Label7.SetFont(U("Times New Roman"), 9.75, true, true);
+    Label7.SetForeColor(kAzul);
+    Line1.Create(&Frame1, 3840, 792, 7440, 792);
+    Line1.SetBorderWidth(2);
+    Line1.SetBorderColor(kAzul);
+    List1.Create(&Frame1, 3840, 840, 3612, 2010);
+    List1.SetFont(U("MS Sans Serif"), 8.25, true);
+    List1.SetForeColor(kTextoVentana);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label8, &Label9, &Label10,
+             &Combo1, &Command1, &Check1, &Label7, &List1})
+        c->SetFontUnderline(false);
+
+    Command2.Create(this, 6240, 5040, 1335, 495, U("Cancelar"));
+    Command2.SetFont(U("MS Sans Serif"), 9.75, true);
+
+    Borrar.Create(this, U("Borrar"));
+    Borrar.SetVisible(false);
+    Eliminar.Create(Borrar, U("¿Eliminar?"));
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Eliminar.Click = [this] { Eliminar_Click(); };
+    List1.MouseUp = [this](int button, int, double, double) { List1_MouseUp(button); };
+}
+
+QString VacunasA::TextoFila(const QDate& fecha, const QVariant& notificar,
+                            const QString& vacuna) const {
+    const QString dia = fecha.isValid()
+                            ? fecha.toString(tipoFecha_ == 0 ? QStringLiteral("dd-MM-yyyy")
+                                                             : QStringLiteral("MM-dd-yyyy"))
+                            : QString();
+    const bool marcada = !notificar.isNull() && notificar.toBool();
+    return dia + QLatin1Char('\t') + (marcada ? marcaNotificar_ : marcaNoNotificar_) +
+           QLatin1Char('\t') + vacuna;
+}
+
+void VacunasA::Form_Load() {
+    auto& m1 = frame::Modulo1();
+    const auto& animal = m1.AnimalActual;
+    frame::ColocarCentradoVertical(*this);
+    tipoFecha_ = m1.ValoresDefecto.TipoFecha;
+    {
+        frame::LectorMensajes m;
+        // Read with the catalogue off too: the marks have no design text of their own.
+        marcaNotificar_ = m(169);
+        marcaNoNotificar_ = m(170);
+        if (frame::IdiomaCargado()) {
+            Frame1.SetCaption(m(163, Frame1.Caption()));
+            Label7.SetCaption(m(164, Label7.Caption()));
+            Label1.SetCaption(m(171, Label1.Caption()));
+            Label3.SetCaption(m(49, Label3.Caption()));
+            Label5.SetCaption(m(94, Label5.Caption()));
+            Label8.SetCaption(m(159, Label8.Caption()));
+            Label10.SetCaption(m(160, Label10.Caption()));
+            Check1.SetCaption(m(161, Check1.Caption()));
+            Command1.SetCaption(m(162, Command1.Caption()));
+            Command2.SetCaption(m(53, Command2.Caption()));
+        }
+    }
+    frame::MostrarCabecera(Label11, Label12, Label13);
+    Label2.SetCaption(animal.NombreAnimal);
+    Label4.SetCaption(animal.EspecieAnimal);
+    Label6.SetCaption(QString::number(animal.CodigoAnimal));
+    Label9.SetCaption(
+        QLocale::system().toString(QDate::currentDate(), QStringLiteral("dd MMMM yyyy")));
+    if (auto* pantalla = forms::IfLoaded<Animals>()) pantalla->Hide();
+
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    {
+        auto rs = base->OpenRecordset(
+            QStringLiteral("SELECT IdVacunacion, FechaVacunacion, Notificar, Vacuna "
+                           "FROM Vacunaciones WHERE IdAnimal = ?"),
+            {animal.CodigoAnimal}, dao::RecordsetType::ForwardOnly);
+        std::vector<std::pair<QString, int>> filas;
+        for (; !rs->Eof(); rs->MoveNext())
+            filas.emplace_back(TextoFila(rs->Fields(1).Value().toDate(), rs->Fields(2).Value(),
+                                         rs->Fields(3).Text()),
+                               rs->Fields(0).Value().toInt());
+        rs->Close();
+        List1.AddItems(std::move(filas));
+    }
+    if (List1.ListCount() > 0) List1.SetListIndex(0);
+    {
+        auto rs =
+            base->OpenRecordset(QStringLiteral("SELECT Vacuna FROM Vacunas WHERE especie = ?"),
+                                {animal.EspecieAnimal}, dao::RecordsetType::ForwardOnly);
+        std::vector<std::pair<QString, int>> filas;
+        for (; !rs->Eof(); rs->MoveNext()) filas.emplace_back(rs->Fields(0).Text(), 0);
+        rs->Close();
+        Combo1.AddItems(std::move(filas));
+    }
+    base->Close();
+    if (Combo1.ListCount() > 0) Combo1.SetText(Combo1.List(0));
+}
+
+void VacunasA::Command1_Click() {
+    const auto& animal = frame::Modulo1().AnimalActual;
+    const QString vacuna = Combo1.Text();
+    if (vacuna.isEmpty()) {
+        AvisoVacunas(frame::LeerMensaje(kMensajeVacunaVacia));
+        Combo1.SetFocus();
+        return;
+    }
+    QString titulo, pregunta;
+    {
+        frame::LectorMensajes m;
+        titulo = m(32);
+        pregunta = m(165) + vacuna + m(166) + animal.NombreAnimal + QStringLiteral("' ?");
+    }
+    if (!frame::Pregunta(pregunta, titulo)) return;
+    const QDate hoy = QDate::currentDate();
+    const bool notificar = Check1.Value() == 1;
+    int id = 0;
+    try {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+        auto tabla = base->OpenTable(QStringLiteral("Vacunaciones"));
+        tabla->AddNew();
+        tabla->Fields(QStringLiteral("Vacuna")).SetValue(vacuna);
+        tabla->Fields(QStringLiteral("IdAnimal")).SetValue(animal.CodigoAnimal);
+        tabla->Fields(QStringLiteral("FechaVacunacion")).SetValue(hoy);
+        tabla->Fields(QStringLiteral("Notificar")).SetValue(notificar);
+        id = tabla->Fields(QStringLiteral("IdVacunacion")).Value().toInt();
+        tabla->Update();
+        tabla->Close();
+        base->Close();
+    } catch (const dao::DaoError& e) {
+        AvisoVacunas(TextoConMotivo(kMensajeVacunacionNoGrabada, e.Description()));
+        return;
+    }
+    // Listed only once its row is written.
+    const int fila = List1.AddItem(TextoFila(hoy, notificar, vacuna));
+    List1.SetItemData(fila, id);
+    List1.SetListIndex(fila);
+}
+
+void VacunasA::List1_MouseUp(int button) {
+    if (button == forms::vbRightButton && List1.ListCount() > 0) PopupMenu(Borrar);
+}
+
+void VacunasA::Eliminar_Click() {
+    const int fila = List1.ListIndex();
+    if (fila < 0) return;
+    QString titulo, pregunta;
+    {
+        frame::LectorMensajes m;
+        titulo = m(32);
+        pregunta = m(167) + List1.List(fila) + m(168) + frame::Modulo1().AnimalActual.NombreAnimal +
+                   QStringLiteral("' ?");
+    }
+    if (!frame::Pregunta(pregunta, titulo)) return;
+    bool borrada = false;
+    try {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+        auto tabla = base->OpenTable(QStringLiteral("Vacunaciones"));
+        tabla->SetIndex(QStringLiteral("Primarykey"));
+        tabla->Seek(QStringLiteral("="), List1.ItemData(fila));
+        if (!tabla->NoMatch()) {
+            tabla->Delete();
+            borrada = true;
+        }
+        tabla->Close();
+        base->Close();
+    } catch (const dao::DaoError& e) {
+        AvisoVacunas(TextoConMotivo(kMensajeVacunacionNoEliminada, e.Description()));
+        return;
+    }
+    if (!borrada) return;
+    List1.RemoveItem(fila);
+    if (List1.ListCount() > 0) List1.SetListIndex(fila > 0 ? fila - 1 : 0);
+}
+
+void VacunasA::Command2_Click() {
+    Unload();
+    frame::QuitarTituloVentana(frame::LeerMensaje(41));
+    frame::OcultarFormularios();
+    if (auto* pantalla = forms::IfLoaded<Animals>()) {
+        pantalla->SetVisible(true);
+        pantalla->Show();
+    }
+}
+
+}  // namespace animals
