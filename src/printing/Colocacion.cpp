@@ -147,6 +147,13 @@ double XDerecha(printer::Printer& p, double ancho) {
     return std::max(0.0, std::trunc(p.Width()) - ancho - 400);
 }
 
+void ImprimirTituloCentrado(printer::Printer& p, const QString& texto) {
+    const double ancho = AnchoMedido(p, texto, 24);
+    AplicarEstilo(p, Estilo::Titulo);
+    p.CurrentX = XCentrado(p, ancho);
+    p.Print(texto);
+}
+
 void FilaDosColumnas(printer::Printer& p, const QString& izquierda, Estilo estiloIzquierda,
                      double xDerecha, const QString& derecha, Estilo estiloDerecha) {
     AplicarEstilo(p, estiloIzquierda);
