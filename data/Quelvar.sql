@@ -85,6 +85,9 @@ CREATE TABLE "ANIMALES" (
     "imagen" VARCHAR(255) COLLATE ES
 );
 CREATE UNIQUE INDEX "ANIMALES.PrimaryKey" ON "ANIMALES"("Codigo");
+-- A client's animals, and the owners the client search finds, are found by their owner.
+-- A file made before this index reads the same rows, only slower.
+CREATE INDEX "ANIMALES.propietario" ON "ANIMALES"("propietario");
 
 -- The vaccinations given. Vacuna holds any name of Vacunas.Vacuna.
 CREATE TABLE "Vacunaciones" (

@@ -1,4 +1,5 @@
 #include "animals/EnlacesAnimales.h"
+#include "catalogues/EnlacesCatalogos.h"
 #include "clients/EnlacesClientes.h"
 #include "frame/Arrancar.h"
 #include "printing/EnlacesImpresion.h"
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     clients::EnlazarClientes();
     animals::EnlazarAnimales();
     printing::EnlazarImpresion();
+    catalogues::EnlazarCatalogos();
     return frame::Arrancar::Ejecutar();
 }

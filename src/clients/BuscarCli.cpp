@@ -1,6 +1,7 @@
 #include "clients/BuscarCli.h"
 
 #include "clients/Cliente.h"
+#include "clients/ConsultaBusqueda.h"
 #include "clients/Enlaces.h"
 #include "clients/Notascli.h"
 #include "dao/Dao.h"
@@ -27,7 +28,6 @@ constexpr forms::Color kAzulOscuro = 0x00C00000;
 constexpr forms::Color kRojo = 0x000000FF;
 
 constexpr int kCriterios = 7;
-constexpr int kFechaAlta = 3;
 
 struct Criterio {
     const char* etiqueta;  // design caption of Label8(i)
@@ -40,13 +40,6 @@ constexpr Criterio kCriteriosDiseno[kCriterios] = {
     {"Fecha de Alta", 88, 2880}, {"Nombre", 83, 3600},   {"Identificación", 128, 3960},
     {"Raza", 50, 4320},
 };
-
-// Any of several fields equal to the same typed text.
-QString AlgunoIgual(const QStringList& campos) {
-    QStringList partes;
-    for (const QString& campo : campos) partes << campo + QStringLiteral(" = ?");
-    return QStringLiteral("(") + partes.join(QStringLiteral(" OR ")) + QStringLiteral(")");
-}
 
 }  // namespace
 
@@ -150,85 +143,27 @@ void BuscarCli::Text1_Change(int Index) {
 void BuscarCli::Command1_Click() {
     List1.Clear();
 
-    // Every typed text goes to the query as a parameter, exactly as typed; the data file
-    // compares text without regard to case.
-    QStringList delCliente;
-    QStringList delAnimal;
-    std::vector<QVariant> paramsCliente;
-    std::vector<QVariant> paramsAnimal;
-    auto repetir = [](std::vector<QVariant>& params, const QString& texto, int veces) {
-        for (int i = 0; i < veces; ++i) params.emplace_back(texto);
-    };
-    for (int i = 0; i < kCriterios; ++i) {
-        const QString texto = Text1(i).Text();
-        if (texto.isEmpty()) continue;
-        switch (i) {
-            case 0:
-                delCliente << QStringLiteral("CLIENTES.NombreVia = ?");
-                repetir(paramsCliente, texto, 1);
-                break;
-            case 1:
-                delCliente << AlgunoIgual({QStringLiteral("CLIENTES.Telefono_A"),
-                                           QStringLiteral("CLIENTES.Telefono_B"),
-                                           QStringLiteral("CLIENTES.FAX")});
-                repetir(paramsCliente, texto, 3);
-                break;
-            case 2:
-                delCliente << QStringLiteral("CLIENTES.NIF = ?");
-                repetir(paramsCliente, texto, 1);
-                break;
-            case kFechaAlta: {
-                // Read in the order the screens show dates, never the system's.
-                const auto fecha =
-                    frame::LeerFecha(texto, frame::Modulo1().ValoresDefecto.TipoFecha);
-                if (!fecha) {
-                    frame::LectorMensajes m;
-                    frame::Aviso(m(111), m(44));
-                    Text1(kFechaAlta).SetFocus();
-                    return;
-                }
-                delCliente << QStringLiteral("CLIENTES.FechaAlta = ?");
-                paramsCliente.emplace_back(*fecha);
-                break;
-            }
-            case 4:
-                delAnimal << QStringLiteral("ANIMALES.Nombre = ?");
-                repetir(paramsAnimal, texto, 1);
-                break;
-            case 5:
-                delAnimal << AlgunoIgual({QStringLiteral("ANIMALES.Chip"),
-                                          QStringLiteral("ANIMALES.Identificacion"),
-                                          QStringLiteral("ANIMALES.Chapa")});
-                repetir(paramsAnimal, texto, 3);
-                break;
-            case 6:
-                delAnimal << QStringLiteral("ANIMALES.Raza = ?");
-                repetir(paramsAnimal, texto, 1);
-                break;
+    CriteriosBusqueda criterios;
+    for (int i = 0; i < kCriterios; ++i) criterios.textos[i] = Text1(i).Text();
+    const QString fecha = criterios.textos[CriteriosBusqueda::FechaAlta];
+    if (!fecha.isEmpty()) {
+        // Read in the order the screens show dates, never the system's.
+        criterios.fechaAlta = frame::LeerFecha(fecha, frame::Modulo1().ValoresDefecto.TipoFecha);
+        if (!criterios.fechaAlta) {
+            frame::LectorMensajes m;
+            frame::Aviso(m(111), m(44));
+            Text1(CriteriosBusqueda::FechaAlta).SetFocus();
+            return;
         }
     }
-    if (delCliente.isEmpty() && delAnimal.isEmpty()) return;
-
-    // Each client once, however many of its animals match; a client without animals is
-    // found as long as no animal criterion was typed.
-    QStringList condiciones = delCliente;
-    std::vector<QVariant> params = std::move(paramsCliente);
-    if (!delAnimal.isEmpty()) {
-        condiciones << QStringLiteral(
-                           "EXISTS (SELECT 1 FROM ANIMALES "
-                           "WHERE ANIMALES.propietario = CLIENTES.Codigo AND ") +
-                           delAnimal.join(QStringLiteral(" AND ")) + QStringLiteral(")");
-        params.insert(params.end(), paramsAnimal.begin(), paramsAnimal.end());
-    }
-    const QString consulta = QStringLiteral(
-                                 "SELECT CLIENTES.Codigo, CLIENTES.Apellidos, CLIENTES.Nombre "
-                                 "FROM CLIENTES WHERE ") +
-                             condiciones.join(QStringLiteral(" AND "));
+    const ConsultaBusqueda consulta = ConstruirConsultaBusqueda(criterios);
+    if (consulta.sql.isEmpty()) return;
 
     std::vector<std::pair<QString, int>> filas;
     {
         auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);
-        auto rs = base->OpenRecordset(consulta, params, dao::RecordsetType::ForwardOnly);
+        auto rs =
+            base->OpenRecordset(consulta.sql, consulta.parametros, dao::RecordsetType::ForwardOnly);
         while (!rs->Eof()) {
             filas.emplace_back(frame::TextoFilaCliente(rs->Fields(1).Text(), rs->Fields(2).Text()),
                                rs->Fields(0).Value().toInt());

@@ -1,5 +1,6 @@
 #include "clients/Cliente.h"
 
+#include "clients/ConsultaBusqueda.h"
 #include "clients/Enlaces.h"
 #include "clients/Notascli.h"
 #include "dao/Dao.h"
@@ -267,10 +268,8 @@ void Cliente::Form_Load() {
         frame::MostrarRegistro(frame::CamposCliente(), c, CajasPorNumero());
         Option1(tipoFecha_ != 0 ? 1 : 0).SetValue(true);
 
-        auto animales = base->OpenRecordset(
-            QStringLiteral("SELECT Animales.Nombre, Animales.Codigo FROM Animales "
-                           "WHERE Animales.Propietario = ?"),
-            {c.CodigoCliente}, dao::RecordsetType::Snapshot);
+        auto animales = base->OpenRecordset(ConsultaAnimalesDeCliente(), {c.CodigoCliente},
+                                            dao::RecordsetType::Snapshot);
         std::vector<std::pair<QString, int>> filas;
         for (; !animales->Eof(); animales->MoveNext())
             filas.emplace_back(animales->Fields(0).Text(), animales->Fields(1).Value().toInt());

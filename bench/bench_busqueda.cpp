@@ -1,0 +1,306 @@
+// The client search over a clinic's file of 100,000 clients and 200,000 animals (the shared
+// generated file, bench/datos, with animals added to reach 200,000). For each criterion
+// alone (street, phone, identity number, registration date, animal name, identification,
+// breed) and two combined, what the user waits for: the criteria typed, the search button
+// pressed, the result list filled, its events processed and the list painted. Baseline, in
+// paired rounds of the same run (bench/datos/Emparejado.h): the best query for the same rows
+// run bare through SQLite's C API (prepared, bound, stepped, every column read). The best
+// query is the one the search builds: one pass over the animals for the owners, then each
+// owner by the client key.
+//
+// Goal: each criterion under 50 ms and at most 3 times its baseline.
+// Run: build/bench/bench_busqueda --benchmark_repetitions=5 --benchmark_report_aggregates_only
+#include "bench/datos/DatosClinica.h"
+#include "bench/datos/Emparejado.h"
+#include "clients/BuscarCli.h"
+#include "clients/ConsultaBusqueda.h"
+#include "clients/EnlacesClientes.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "forms/Testing.h"
+#include "frame/Arrancar.h"
+#include "frame/Enlaces.h"
+#include "frame/Fechas.h"
+#include "frame/Inicial.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using clients::CriteriosBusqueda;
+using Caja = CriteriosBusqueda::Caja;
+
+constexpr int kClientes = 100000;
+constexpr int kAnimales = 200000;
+
+bench::Clinica g_clinica;
+
+void Morir(const char* que) {
+    std::fprintf(stderr, "bench_busqueda: %s\n", que);
+    std::exit(1);
+}
+
+// The generated file holds about 1.45 animals a client: copies of its animals, each given
+// to another client and a chip of its own, bring it to kAnimales. The owner index of the
+// supplied file is made when an older generated copy lacks it.
+void CompletarAnimales(const QString& ruta) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
+        Morir("cannot open the data file");
+    sqlite3_stmt* contar = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*), MAX(Codigo) FROM ANIMALES", -1, &contar, nullptr);
+    sqlite3_step(contar);
+    const int hay = sqlite3_column_int(contar, 0);
+    sqlite3_finalize(contar);
+    const int faltan = kAnimales - hay;
+    const std::string sql =
+        "BEGIN;"
+        "CREATE INDEX IF NOT EXISTS \"ANIMALES.propietario\" ON ANIMALES(propietario);"
+        "INSERT INTO ANIMALES (propietario, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, "
+        "Castrado, ProxVisita, Chip, Identificacion, Chapa, Historia, imagen) "
+        "SELECT (propietario * 7919) % " +
+        std::to_string(g_clinica.ultimoCodigo) +
+        " + 1, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, Castrado, ProxVisita, "
+        "CASE WHEN Chip IS NULL THEN NULL ELSE '942' || substr(Chip, 4) END, "
+        "CASE WHEN Identificacion IS NULL THEN NULL ELSE 'C' || Identificacion END, "
+        "CASE WHEN Chapa IS NULL THEN NULL ELSE 'C' || Chapa END, Historia, imagen "
+        "FROM ANIMALES ORDER BY Codigo LIMIT " +
+        std::to_string(faltan > 0 ? faltan : 0) + ";COMMIT;";
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) Morir(error);
+    sqlite3_close(db);
+}
+
+void ProcesarEventos() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+    forms::testing::ProcessDeferred();
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The program started as the clinic starts it, in the folder of the generated file, with
+// the search open from the toolbar.
+clients::BuscarCli& Busqueda() {
+    static clients::BuscarCli* busqueda = [] {
+        forms::testing::SetMsgBoxHook([](const forms::testing::ShownBox& box) {
+            std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text));
+            return forms::testing::DefaultAnswer(box.style);
+        });
+        clients::EnlazarClientes();
+        frame::EnlazarMarco();
+        forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
+        forms::Get<frame::Arrancar>().Show();
+        for (int i = 0; i < 50 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
+        if (!forms::IsLoaded<frame::Inicial>()) Morir("the picker did not load");
+        frame::OcultarFormularios();
+        auto& b = forms::Get<clients::BuscarCli>();
+        b.Show();
+        ProcesarEventos();
+        return &b;
+    }();
+    return *busqueda;
+}
+
+// A probe: the criteria of a real client and animal of the file.
+struct Sonda {
+    const char* nombre;
+    std::vector<Caja> cajas;
+};
+
+const Sonda kSondas[] = {
+    {"Calle", {Caja::Calle}},
+    {"Telefono", {Caja::Telefono}},
+    {"NIF", {Caja::Nif}},
+    {"FechaAlta", {Caja::FechaAlta}},
+    {"NombreAnimal", {Caja::NombreAnimal}},
+    {"Identificacion", {Caja::Identificacion}},
+    {"Raza", {Caja::Raza}},
+    {"Calle+NombreAnimal", {Caja::Calle, Caja::NombreAnimal}},
+    {"FechaAlta+Raza", {Caja::FechaAlta, Caja::Raza}},
+};
+
+QString Columna(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK ||
+        sqlite3_step(st) != SQLITE_ROW)
+        Morir(sqlite3_errmsg(db));
+    const QString valor =
+        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return valor;
+}
+
+// The typed values, from an animal halfway down the file and its owner, both with every
+// searched field filled.
+CriteriosBusqueda Valores(sqlite3* db) {
+    const QString animal =
+        Columna(db,
+                "SELECT a.Codigo FROM ANIMALES a JOIN CLIENTES c ON c.Codigo = a.propietario "
+                "WHERE a.Codigo > 100000 AND a.Nombre IS NOT NULL AND a.Chip IS NOT NULL "
+                "AND a.Raza IS NOT NULL AND c.NombreVia IS NOT NULL AND c.Telefono_A IS NOT NULL "
+                "AND c.NIF IS NOT NULL AND c.FechaAlta IS NOT NULL ORDER BY a.Codigo LIMIT 1");
+    const std::string de = " WHERE Codigo = " + animal.toStdString();
+    const std::string dueno =
+        " FROM CLIENTES WHERE Codigo = (SELECT propietario FROM ANIMALES" + de + ")";
+    CriteriosBusqueda v;
+    v.textos[Caja::Calle] = Columna(db, ("SELECT NombreVia" + dueno).c_str()).toLower();
+    v.textos[Caja::Telefono] = Columna(db, ("SELECT Telefono_A" + dueno).c_str());
+    v.textos[Caja::Nif] = Columna(db, ("SELECT NIF" + dueno).c_str()).toLower();
+    v.fechaAlta =
+        QDate::fromString(Columna(db, ("SELECT FechaAlta" + dueno).c_str()).left(10), Qt::ISODate);
+    v.textos[Caja::NombreAnimal] = Columna(db, ("SELECT Nombre FROM ANIMALES" + de).c_str());
+    v.textos[Caja::Identificacion] = Columna(db, ("SELECT Chip FROM ANIMALES" + de).c_str());
+    v.textos[Caja::Raza] = Columna(db, ("SELECT Raza FROM ANIMALES" + de).c_str()).toLower();
+    return v;
+}
+
+// The bare run of the query for the same rows: prepared, bound and stepped through the C
+// API, every column read.
+long long CorrerDesnudo(sqlite3* db, const clients::ConsultaBusqueda& consulta,
+                        int* filas = nullptr) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray sql = consulta.sql.toUtf8();
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK)
+        Morir(sqlite3_errmsg(db));
+    int i = 1;
+    for (const QVariant& p : consulta.parametros) {
+        const QByteArray texto = p.typeId() == QMetaType::QDate
+                                     ? p.toDate().toString(Qt::ISODate).toUtf8()
+                                     : p.toString().toUtf8();
+        sqlite3_bind_text(st, i++, texto.constData(), static_cast<int>(texto.size()),
+                          SQLITE_TRANSIENT);
+    }
+    long long suma = 0;
+    int n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++n;
+        suma += sqlite3_column_int(st, 0);
+        for (int c = 1; c < 3; ++c) suma += sqlite3_column_bytes(st, c);
+        benchmark::DoNotOptimize(sqlite3_column_text(st, 1));
+        benchmark::DoNotOptimize(sqlite3_column_text(st, 2));
+    }
+    sqlite3_finalize(st);
+    if (filas) *filas = n;
+    return suma;
+}
+
+void BM_Busqueda(benchmark::State& state, const Sonda& sonda) {
+    clients::BuscarCli& b = Busqueda();
+    sqlite3* db = bench::AbrirDesnudo(g_clinica.ruta);
+    const CriteriosBusqueda valores = Valores(db);
+    CriteriosBusqueda criterios;
+    for (Caja c : sonda.cajas) {
+        criterios.textos[c] = valores.textos[c];
+        if (c == Caja::FechaAlta) criterios.fechaAlta = valores.fechaAlta;
+    }
+    const clients::ConsultaBusqueda consulta = clients::ConstruirConsultaBusqueda(criterios);
+    int filas = 0;
+    CorrerDesnudo(db, consulta, &filas);
+
+    const auto teclear = [&] {
+        b.List1.Clear();
+        for (int i = 0; i < CriteriosBusqueda::Cajas; ++i) {
+            QString texto = criterios.textos[i];
+            if (i == Caja::FechaAlta && criterios.fechaAlta)
+                texto = frame::FormatearFecha(*criterios.fechaAlta,
+                                              frame::Modulo1().ValoresDefecto.TipoFecha);
+            b.Text1(i).SetText(texto);
+        }
+        ProcesarEventos();
+    };
+    const bench::Medianas m = bench::RondasEmparejadas(
+        state, [&] { benchmark::DoNotOptimize(CorrerDesnudo(db, consulta)); },
+        [&] {
+            b.Command1.Press();
+            ProcesarEventos();
+            b.List1.Widget()->repaint();
+        },
+        teclear);
+    if (b.List1.ListCount() != filas) {
+        std::fprintf(stderr, "%s: listed %d rows, the bare query %d\n", qPrintable(consulta.sql),
+                     b.List1.ListCount(), filas);
+        state.SkipWithError("the search listed other rows");
+    }
+    state.counters["rows"] = filas;
+    (void)m;
+    sqlite3_close(db);
+}
+
+// Prints the medians over the repetitions of the figures the goal is about.
+class Resumen : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
+            char texto[512];
+            const double programa = C(run, "program_ms");
+            const double ratio = C(run, "ratio");
+            std::snprintf(texto, sizeof texto,
+                          "%-48s %6.0f rows: search %7.2f ms; bare query %7.2f ms; ratio %5.2f %s",
+                          run.run_name.str().c_str(), C(run, "rows"), programa,
+                          C(run, "baseline_ms"), ratio,
+                          programa < 50 && ratio <= 3 ? "" : "(over the goal)");
+            lineas_.push_back(texto);
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf(
+            "\nSummary, %d clients and %d animals (medians; ratios are medians of "
+            "paired rounds; goal: under 50 ms and ratio <= 3):\n",
+            g_clinica.clientes, kAnimales);
+        for (const std::string& l : lineas_) std::printf("  %s\n", l.c_str());
+    }
+
+  private:
+    static double C(const Run& run, const char* nombre) {
+        auto it = run.counters.find(nombre);
+        return it == run.counters.end() ? 0 : it->second.value;
+    }
+    std::vector<std::string> lineas_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid()) return 1;
+    const QString anterior = QDir::currentPath();
+    g_clinica = bench::PrepararCarpeta(carpeta.path(), kClientes);
+    CompletarAnimales(g_clinica.ruta);
+    QDir::setCurrent(carpeta.path());
+
+    for (const Sonda& sonda : kSondas) {
+        benchmark::RegisterBenchmark((std::string("BM_Busqueda/") + sonda.nombre).c_str(),
+                                     BM_Busqueda, sonda)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(15);
+    }
+    Resumen resumen;
+    benchmark::RunSpecifiedBenchmarks(&resumen);
+    benchmark::Shutdown();
+    forms::testing::Reset();
+    QDir::setCurrent(anterior);
+    return 0;
+}

@@ -1,0 +1,416 @@
+#include "catalogues/Especief.h"
+
+#include "catalogues/AvisosCatalogos.h"
+#include "catalogues/Listas.h"
+#include "catalogues/ModEspRaz.h"
+#include "catalogues/ParesRazas.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/CausaError.h"
+#include "frame/Inicial.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+
+#include <utility>
+#include <vector>
+
+namespace catalogues {
+
+namespace {
+
+constexpr forms::Color kAzulOscuro = 0x00C00000;
+constexpr int kEnter = 13;
+
+frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
+
+// Why the engine refused a new species or breed, in the user's words.
+QString TextoAltaRechazada(const dao::DaoError& error, const QString& especie,
+                           const QString& raza) {
+    if (error.Number() != dao::err::Duplicate) return TextoNoGrabado(error);
+    frame::LectorMensajes m;
+    if (raza.isNull()) return m(msg::EspecieDuplicada) + especie + m(msg::SinMayusculas);
+    return m(msg::RazaDuplicada) + raza + m(115) + especie + m(msg::SinMayusculas);
+}
+
+}  // namespace
+
+Especief::Especief() {
+    SetBorderStyle(forms::FormBorder::FixedSingle);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 5280, 7530);
+    SetFont("MS Sans Serif", 8.25);
+
+    Label1.Add(2).Create(this, 0, 120, 5205, 600, "Label1");
+    Label1(2).SetAlignment(forms::Alignment::Center);
+    Label1(2).SetFont("Times New Roman", 24, true, true);
+    Label1(2).SetForeColor(kAzulOscuro);
+    Label2.Create(this, 0, 720, 3255, 285, "Label2");
+    Label2.SetFont("Times New Roman", 14.25, true, true);
+    Label2.SetForeColor(kAzulOscuro);
+    Label4.Create(this, 4000, 720, 1215, 285, "Label4");
+    Label4.SetAlignment(forms::Alignment::Right);
+    Label4.SetFont("Times New Roman", 14.25, true, true);
+    Label4.SetForeColor(kAzulOscuro);
+    Line1.Create(this, 0, 1095, 5280, 1095);
+    Line1.SetBorderColor(kAzulOscuro);
+    Line1.SetBorderWidth(3);
+
+    for (const auto& [indice, izquierda, texto] :
+         {std::tuple{0, 360, "Especies:"}, std::tuple{1, 2640, "Razas:"}}) {
+        forms::Label& titulo = Label1.Add(indice);
+        titulo.Create(this, izquierda, 1320, 2052, 252, QString::fromUtf8(texto));
+        titulo.SetAlignment(forms::Alignment::Center);
+        titulo.SetFont("Times New Roman", 9.75, true, true);
+        titulo.SetFontUnderline(true);
+    }
+    Label3.Create(this, 360, 1680, 4332, 612,
+                  QStringLiteral("Para modificar el nombre de una Especie o Raza, situese en la "
+                                 "caja de texto correspondiente y cuando contenga el nombre a "
+                                 "modificar, pulse INTRO."));
+    Label3.SetWordWrap(true);
+    Text1.Create(this, 360, 2400, 2055, 375);
+    Text1.SetFont("MS Sans Serif", 9.75, true);
+    Text2.Create(this, 2640, 2400, 2055, 375);
+    Text2.SetFont("MS Sans Serif", 9.75, true);
+    Label1.Add(3).Create(
+        this, 360, 2880, 2052, 732,
+        QStringLiteral("Para dar de alta una nueva especie, escriba su nombre y pulse INTRO."));
+    Label1(3).SetWordWrap(true);
+    Label1.Add(4).Create(this, 2640, 2880, 2415, 855,
+                         QStringLiteral("Para dar de alta una nueva raza, escriba su nombre y, "
+                                        "cuando su especie esté resaltada,  pulse INTRO."));
+    Label1(4).SetWordWrap(true);
+    List1.Create(this, 360, 3720, 2055, 2595, /*sorted=*/true);
+    List2.Create(this, 2640, 3720, 2055, 2595, /*sorted=*/true);
+    Command1.Create(this, 480, 6600, 1845, 372, QStringLiteral("Baja de la Especie"));
+    Command1.SetFont("MS Sans Serif", 8.25, true);
+    Command2.Create(this, 2760, 6600, 1845, 372, QStringLiteral("Baja de la Raza"));
+    Command2.SetFont("MS Sans Serif", 8.25, true);
+    Command3.Create(this, 480, 7080, 4095, 372, QStringLiteral("C A N C E L A R "));
+    Command3.SetFont("MS Sans Serif", 9.75, true);
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    List1.Click = [this] { List1_Click(); };
+    List2.Click = [this] { List2_Click(); };
+    Text1.GotFocus = [this] { Text1.SelectAll(); };
+    Text2.GotFocus = [this] { Text2.SelectAll(); };
+    Text1.KeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+    Text2.KeyPress = [this](int& keyAscii) { Text2_KeyPress(keyAscii); };
+}
+
+void Especief::Form_Load() {
+    frame::ColocarCentrado(*this);
+    frame::MostrarCabecera(Label1(2), Label2, Label4);
+    if (frame::IdiomaCargado()) {
+        frame::LectorMensajes m;
+        Label1(0).SetCaption(m(49, Label1(0).Caption()));
+        Label3.SetCaption(m(173, Label3.Caption()));
+        Label1(1).SetCaption(m(50, Label1(1).Caption()));
+        Command1.SetCaption(m(75, Command1.Caption()));
+        Command2.SetCaption(m(76, Command2.Caption()));
+        Label1(3).SetCaption(m(77, Label1(3).Caption()));
+        Label1(4).SetCaption(m(78, Label1(4).Caption()));
+        Command3.SetCaption(m(21, Command3.Caption()));
+        if (!CargaTerminada) frame::AgregarTituloVentana(m(37, TituloIncorporado()));
+    }
+
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    LlenarEspecies(*base, List1);
+    ReconstruirParesRazas(*base);
+    if (List1.ListCount() > 0) List1.SetListIndex(0);
+    base->Close();
+    if (List1.ListCount() > 0) Text1.SetText(List1.Text());
+    if (List2.ListCount() > 0) Text2.SetText(List2.Text());
+    CargaTerminada = true;
+}
+
+void Especief::Form_Paint() {
+    if (auto* picker = forms::IfLoaded<frame::Inicial>()) picker->Hide();
+}
+
+void Especief::Form_Unload(int& cancel) {
+    (void)cancel;
+    CargaTerminada = false;
+}
+
+void Especief::List1_Click() {
+    Text1.SetText(List1.Text());
+    MostrarRazas();
+    Text2.SetText(List2.ListCount() > 0 ? List2.Text() : QString());
+    if (CargaTerminada) Text1.SetFocus();
+}
+
+void Especief::List2_Click() {
+    Text2.SetText(List2.Text());
+    if (CargaTerminada) Text2.SetFocus();
+}
+
+void Especief::MostrarRazas() {
+    List2.Clear();
+    Selecciones().EspecieElegida = List1.Text();
+    std::vector<std::pair<QString, int>> filas;
+    for (QString& raza : RazasDeEspecie(Selecciones().EspecieElegida)) {
+        filas.emplace_back(std::move(raza), 0);
+    }
+    List2.AddItems(std::move(filas));
+    if (List2.ListCount() > 0) List2.SetListIndex(0);
+}
+
+void Especief::Text1_KeyPress(int& keyAscii) {
+    keyAscii = forms::UpperChar(keyAscii);
+    if (keyAscii != kEnter) return;
+    keyAscii = 0;
+    const QString nombre = Text1.Text();
+    if (nombre.isEmpty()) {
+        Text1.SetText(List1.Text());
+    } else if (FilaExacta(List1, nombre) >= 0) {
+        AbrirRenombrar(nombre, QString(), nombre);
+    } else {
+        AltaEspecie(nombre);
+    }
+}
+
+void Especief::Text2_KeyPress(int& keyAscii) {
+    keyAscii = forms::UpperChar(keyAscii);
+    if (keyAscii != kEnter) return;
+    keyAscii = 0;
+    const QString nombre = Text2.Text();
+    if (nombre.isEmpty()) {
+        Text2.SetText(List2.List(0));
+    } else if (FilaExacta(List2, nombre) >= 0) {
+        AbrirRenombrar(List1.Text(), nombre, nombre);
+    } else if (List1.ListIndex() >= 0) {
+        AltaRaza(List1.Text(), nombre);
+    }
+}
+
+void Especief::AbrirRenombrar(const QString& especie, const QString& raza, const QString& nombre) {
+    Selecciones().EspecieElegida = especie;
+    Selecciones().RazaElegida = raza;
+    ModEspRaz& dialogo = forms::Get<ModEspRaz>();
+    dialogo.Label2.SetCaption(nombre);
+    dialogo.Text1.SetText(nombre);
+    dialogo.ShowModal();
+}
+
+void Especief::AltaEspecie(const QString& nombre) {
+    QString pregunta, titulo;
+    {
+        frame::LectorMensajes m;
+        if (frame::IdiomaCargado()) {
+            pregunta = m(99) + nombre + QStringLiteral("'?");
+            titulo = m(32);
+        } else {
+            pregunta =
+                QStringLiteral("¿Desea dar de alta la especie '") + nombre + QStringLiteral("' ?");
+            titulo = QStringLiteral("Quelvar - Confirmación de Datos");
+        }
+    }
+    if (AgregarFila(QStringLiteral("Especies"), {{QStringLiteral("especie"), nombre}}, Text1,
+                    pregunta, titulo, nombre, QString())) {
+        List1.SetListIndex(List1.AddItem(nombre));
+    }
+}
+
+void Especief::AltaRaza(const QString& especie, const QString& raza) {
+    QString pregunta, titulo;
+    {
+        frame::LectorMensajes m;
+        pregunta = m(114) + raza + m(115) + especie + QStringLiteral("'?");
+        titulo = m(32);
+    }
+    Selecciones().EspecieElegida = especie;
+    if (AgregarFila(QStringLiteral("Razas"),
+                    {{QStringLiteral("especie"), especie}, {QStringLiteral("Raza"), raza}}, Text2,
+                    pregunta, titulo, especie, raza)) {
+        List2.SetListIndex(List2.AddItem(raza));
+        AgregarParRaza(especie, raza);
+    }
+}
+
+bool Especief::AgregarFila(const QString& tabla,
+                           const std::vector<std::pair<QString, QString>>& campos,
+                           forms::TextBox& caja, const QString& pregunta, const QString& titulo,
+                           const QString& especie, const QString& raza) {
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+    auto filas = base->OpenTable(tabla);
+    for (const auto& [campo, valor] : campos) {
+        if (!Cabe(filas->Fields(campo), valor)) {
+            caja.SelectAll();
+            return false;
+        }
+    }
+    const bool escrita = EscribirEnTransaccion(
+        [&] {
+            filas->AddNew();
+            for (const auto& [campo, valor] : campos) filas->Fields(campo).SetValue(valor);
+            filas->Update();
+        },
+        [&](const dao::DaoError& e) {
+            if (filas->GetEditMode() != dao::EditMode::None) filas->CancelUpdate();
+            return TextoAltaRechazada(e, especie, raza);
+        });
+    if (!escrita) {
+        caja.SelectAll();
+        return false;
+    }
+    auto& ws = dao::Workspace::Default();
+    if (!frame::Pregunta(pregunta, titulo)) {
+        ws.Rollback();
+        caja.SelectAll();
+        return false;
+    }
+    ws.CommitTrans();
+    filas->Close();
+    base->Close();
+    return true;
+}
+
+void Especief::VaciarPantalla() {
+    List2.Clear();
+    Text1.SetText(QString());
+    Text2.SetText(QString());
+}
+
+void Especief::Command1_Click() {
+    const QString especie = List1.Text();
+    Selecciones().EspecieElegida = especie;
+    QString tituloAviso, noEncontrada, pregunta, tituloPregunta, relacionada;
+    {
+        frame::LectorMensajes m;
+        tituloAviso = m(44);
+        noEncontrada = m(139);
+        pregunta = m(140) + especie + m(141);
+        tituloPregunta = m(32);
+        relacionada = m(144) + especie + m(145);
+    }
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+    auto BoRaza = base->OpenTable(QStringLiteral("Razas"));
+    auto BoEspecie = base->OpenTable(QStringLiteral("Especies"));
+    bool hallada = false;
+    for (BoEspecie->MoveFirst(); !BoEspecie->Eof(); BoEspecie->MoveNext()) {
+        const dao::Field campo = BoEspecie->Fields(QStringLiteral("especie"));
+        if (!campo.IsNull() && campo.Text() == especie) {
+            hallada = true;
+            break;
+        }
+    }
+    if (!hallada) {
+        frame::Aviso(noEncontrada, tituloAviso);
+        return;
+    }
+    QStringList borradas;
+    const bool borrada = EscribirEnTransaccion(
+        [&] {
+            for (BoRaza->MoveFirst(); !BoRaza->Eof(); BoRaza->MoveNext()) {
+                const dao::Field campo = BoRaza->Fields(QStringLiteral("especie"));
+                if (!campo.IsNull() && campo.Text() == especie) {
+                    borradas.append(BoRaza->Fields(QStringLiteral("Raza")).Text());
+                    BoRaza->Delete();
+                }
+            }
+            BoEspecie->SetIndex(QStringLiteral("PrimaryKey"));
+            BoEspecie->Seek(QStringLiteral("="), especie);
+            if (!BoEspecie->NoMatch()) BoEspecie->Delete();
+        },
+        [&](const dao::DaoError& e) {
+            if (e.Number() == dao::err::RelatedRecords) return relacionada;
+            frame::LectorMensajes m;
+            return m(msg::EspecieNoBorrada) + especie + m(1159) + frame::CausaError(e);
+        });
+    if (!borrada) return;
+
+    auto& ws = dao::Workspace::Default();
+    if (frame::Pregunta(pregunta, tituloPregunta)) {
+        ws.CommitTrans();
+        BoRaza->Close();
+        BoEspecie->Close();
+        base->Close();
+        if (List1.ListIndex() >= 0) List1.RemoveItem(List1.ListIndex());
+        for (const QString& raza : borradas) QuitarParRaza(especie, raza);
+    } else {
+        ws.Rollback();
+    }
+    if (List1.ListCount() > 0) {
+        List1.SetListIndex(0);
+    } else {
+        VaciarPantalla();
+    }
+}
+
+void Especief::Command2_Click() {
+    const QString especie = List1.Text();
+    const QString raza = List2.Text();
+    Selecciones().EspecieElegida = especie;
+    Selecciones().RazaElegida = raza;
+    QString tituloAviso, noEncontrada, enUso, pregunta, tituloPregunta;
+    {
+        frame::LectorMensajes m;
+        tituloAviso = m(44);
+        noEncontrada = m(142);
+        enUso = m(146) + raza + m(115) + especie + m(147);
+        pregunta = m(143) + raza + m(115) + especie + QStringLiteral("' ?");
+        tituloPregunta = m(32);
+    }
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+    auto BoRaza = base->OpenTable(QStringLiteral("Razas"));
+    bool hallada = false;
+    for (BoRaza->MoveFirst(); !BoRaza->Eof(); BoRaza->MoveNext()) {
+        const dao::Field campoEspecie = BoRaza->Fields(QStringLiteral("especie"));
+        const dao::Field campoRaza = BoRaza->Fields(QStringLiteral("Raza"));
+        if (!campoEspecie.IsNull() && !campoRaza.IsNull() && campoEspecie.Text() == especie &&
+            campoRaza.Text() == raza) {
+            hallada = true;
+            break;
+        }
+    }
+    if (!hallada) {
+        frame::Aviso(noEncontrada, tituloAviso);
+        return;
+    }
+    {
+        auto animales = base->OpenRecordset(
+            QStringLiteral("SELECT Codigo FROM ANIMALES WHERE especie = ? AND Raza = ?"),
+            {especie, raza}, dao::RecordsetType::ForwardOnly);
+        const bool enUsoPorAnimal = !animales->Eof();
+        animales->Close();
+        if (enUsoPorAnimal) {
+            frame::Aviso(enUso, tituloAviso);
+            return;
+        }
+    }
+    const bool borrada = EscribirEnTransaccion(
+        [&] { BoRaza->Delete(); }, [](const dao::DaoError& e) { return TextoNoGrabado(e); });
+    if (!borrada) return;
+
+    auto& ws = dao::Workspace::Default();
+    if (!frame::Pregunta(pregunta, tituloPregunta)) {
+        ws.Rollback();
+        return;
+    }
+    ws.CommitTrans();
+    BoRaza->Close();
+    base->Close();
+    if (List2.ListIndex() >= 0) List2.RemoveItem(List2.ListIndex());
+    QuitarParRaza(especie, raza);
+    if (List2.ListCount() > 0) {
+        List2.SetListIndex(0);
+    } else {
+        Text2.SetText(QString());
+    }
+}
+
+void Especief::Command3_Click() {
+    Unload();
+    frame::QuitarTituloVentana(frame::IdiomaCargado() ? frame::LeerMensaje(37, TituloIncorporado())
+                                                      : TituloIncorporado());
+    frame::VolverAFormularioAnterior();
+}
+
+}  // namespace catalogues

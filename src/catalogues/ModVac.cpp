@@ -1,0 +1,188 @@
+#include "catalogues/ModVac.h"
+
+#include "catalogues/AvisosCatalogos.h"
+#include "catalogues/VacunasG.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/BuscarPorCodigo.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+
+namespace catalogues {
+
+namespace {
+
+constexpr forms::Color kBlanco = 0x00FFFFFF;
+
+frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
+
+}  // namespace
+
+ModVac::ModVac() : forms::Form(forms::Form::Style::Dialog) {
+    SetBorderStyle(forms::FormBorder::FixedDialog);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 5505, 2535);
+    SetFont("MS Sans Serif", 8.25);
+
+    Label1.Create(this, 120, 240, 2412, 252, QStringLiteral("Nombre antiguo de la Vacuna"));
+    Label2.Create(this, 120, 480, 2532, 252);
+    Label2.SetBackStyle(forms::BackStyle::Opaque);
+    Label2.SetBackColor(kBlanco);
+    Label2.SetBorderStyle(1);
+    Label3.Create(this, 2880, 240, 2415, 255, QStringLiteral("Nombre nuevo de la vacuna"));
+    Text1.Create(this, 2880, 480, 2532, 288);
+    Label4.Create(this, 120, 840, 5295, 255, QStringLiteral("Descripción"));
+    Label4.SetAlignment(forms::Alignment::Center);
+    Text2.Create(this, 120, 1080, 5295, 735, /*multiLine=*/true, forms::ScrollBars::Vertical);
+    Command1.Create(this, 120, 1920, 1212, 492, QStringLiteral("Aceptar"));
+    Command1.SetFont("Times New Roman", 12, true, true);
+    Command2.Create(this, 4200, 1920, 1212, 492, QStringLiteral("Cancel·lar"));
+    Command2.SetFont("Times New Roman", 12, true, true);
+    Text1.SetTabIndex(0);
+    Command1.SetTabIndex(1);
+    Command2.SetTabIndex(2);
+    Text2.SetTabIndex(3);
+
+    Text1.KeyPress = [](int& keyAscii) { keyAscii = forms::UpperChar(keyAscii); };
+    Command1.KeyPress = [](int& keyAscii) { keyAscii = forms::UpperChar(keyAscii); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Unload(); };
+}
+
+void ModVac::Form_Load() {
+    frame::ColocarCentrado(*this);
+    const auto& selecciones = Selecciones();
+    Label2.SetCaption(selecciones.NombreVacunaElegida);
+    Text1.SetText(selecciones.NombreVacunaElegida);
+    Text1.SelectAll();
+    Text2.SetText(selecciones.DescripcionVacunaElegida);
+    if (auto* pantalla = forms::IfLoaded<VacunasG>()) {
+        const int fila = pantalla->List2.ListIndex();
+        if (fila >= 0) idVacuna_ = pantalla->List2.ItemData(fila);
+    }
+}
+
+void ModVac::Command1_Click() {
+    const QString vieja = Label2.Caption();
+    const QString nueva = Text1.Text();
+    const QString descripcion = Text2.Text();
+    bool cerrar = true;
+    if (nueva != vieja) {
+        cerrar = Renombrar(vieja, nueva, descripcion);
+    } else if (descripcion != Selecciones().DescripcionVacunaElegida) {
+        cerrar = Describir(vieja, descripcion);
+    }
+    if (cerrar) {
+        Unload();
+    } else {
+        Text1.SetFocus();
+    }
+}
+
+bool ModVac::Confirmar(const QString& vieja, const QString& nueva) {
+    return frame::Pregunta(QStringLiteral("Desea modificar los datos de la vacuna '") + vieja +
+                               QStringLiteral("' por los de la vacuna '") + nueva +
+                               QStringLiteral("'."),
+                           frame::LeerMensaje(32));
+}
+
+bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString& descripcion) {
+    if (nueva.isEmpty()) {
+        frame::AvisoError(frame::LeerMensaje(msg::NombreVacio));
+        return false;
+    }
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+    {
+        // Any other vaccine of that name, of any species and letter case; the vaccine
+        // itself does not count, so that its letter case can change.
+        auto otra = base->OpenRecordset(
+            QStringLiteral("SELECT IdVacuna FROM Vacunas WHERE Vacuna = ? AND IdVacuna <> ?"),
+            {nueva, idVacuna_}, dao::RecordsetType::ForwardOnly);
+        const bool existe = !otra->Eof();
+        otra->Close();
+        if (existe) {
+            base->Close();
+            frame::AvisoError(QStringLiteral("La vacuna '") + nueva +
+                              QStringLiteral("' ya existe. Actualización no posible."));
+            return true;
+        }
+    }
+    auto vacunas = base->OpenTable(QStringLiteral("Vacunas"));
+    if (!Cabe(vacunas->Fields(QStringLiteral("Vacuna")), nueva)) return false;
+    if (!Confirmar(vieja, nueva)) return true;
+
+    const QString especie = Selecciones().EspecieVacunaElegida;
+    int idNuevo = 0;
+    bool hallada = true;
+    const bool escrita = EscribirEnTransaccion(
+        [&] {
+            vacunas->AddNew();
+            vacunas->Fields(QStringLiteral("Vacuna")).SetValue(nueva);
+            vacunas->Fields(QStringLiteral("descripcion")).SetValue(descripcion);
+            vacunas->Fields(QStringLiteral("especie")).SetValue(especie);
+            idNuevo = vacunas->Fields(QStringLiteral("IdVacuna")).Value().toInt();
+            vacunas->Update();
+            vacunas->SetIndex(QStringLiteral("PrimaryKey"));
+            vacunas->Seek(QStringLiteral("="), idVacuna_);
+            hallada = !vacunas->NoMatch();
+            if (hallada) vacunas->Delete();
+        },
+        [&](const dao::DaoError& e) {
+            if (vacunas->GetEditMode() != dao::EditMode::None) vacunas->CancelUpdate();
+            return TextoNoGrabado(e);
+        });
+    if (!escrita) return true;
+    auto& ws = dao::Workspace::Default();
+    if (!hallada) {
+        // Deleted or renamed elsewhere since it was chosen: no second vaccine is made.
+        ws.Rollback();
+        frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, vieja));
+        return true;
+    }
+    ws.CommitTrans();
+    vacunas->Close();
+    base->Close();
+
+    Selecciones().DescripcionVacunaElegida = descripcion;
+    if (auto* pantalla = forms::IfLoaded<VacunasG>()) {
+        pantalla->Text1.SetText(nueva);
+        pantalla->Text2.SetText(descripcion);
+        const int fila = pantalla->List2.ListIndex();
+        if (fila >= 0) pantalla->List2.RemoveItem(fila);
+        pantalla->List2.SetItemData(pantalla->List2.AddItem(nueva), idNuevo);
+        pantalla->List2.SetListIndex(-1, false);
+    }
+    return true;
+}
+
+bool ModVac::Describir(const QString& nombre, const QString& descripcion) {
+    if (!Confirmar(nombre, nombre)) return true;
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+    auto vacuna = frame::BuscarPorCodigo(*base, QStringLiteral("Vacunas"), idVacuna_);
+    if (vacuna->NoMatch()) {
+        vacuna->Close();
+        base->Close();
+        frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
+        return true;
+    }
+    try {
+        vacuna->Edit();
+        vacuna->Fields(QStringLiteral("descripcion")).SetValue(descripcion);
+        vacuna->Update();
+    } catch (const dao::DaoError& e) {
+        if (vacuna->GetEditMode() != dao::EditMode::None) vacuna->CancelUpdate();
+        frame::AvisoError(TextoNoGrabado(e));
+        return true;
+    }
+    vacuna->Close();
+    base->Close();
+    Selecciones().DescripcionVacunaElegida = descripcion;
+    if (auto* pantalla = forms::IfLoaded<VacunasG>()) pantalla->Text2.SetText(descripcion);
+    return true;
+}
+
+}  // namespace catalogues

@@ -1,0 +1,269 @@
+#include "catalogues/VacunasG.h"
+
+#include "catalogues/AvisosCatalogos.h"
+#include "catalogues/Listas.h"
+#include "catalogues/ModVac.h"
+#include "dao/Dao.h"
+#include "frame/Avisos.h"
+#include "frame/BuscarPorCodigo.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "frame/Navegacion.h"
+
+#include <utility>
+#include <vector>
+
+namespace catalogues {
+
+namespace {
+
+constexpr forms::Color kAzulOscuro = 0x00C00000;
+constexpr int kEnter = 13;
+
+frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
+
+void FuenteTitulo(forms::Control& control) {
+    control.SetFont("Times New Roman", 12, true, true);
+    control.SetForeColor(kAzulOscuro);
+}
+
+}  // namespace
+
+VacunasG::VacunasG() {
+    SetBorderStyle(forms::FormBorder::FixedDialog);
+    SetControlBox(false);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetShowInTaskbar(false);
+    Move(0, 0, 6600, 6450);
+    SetFont("MS Sans Serif", 8.25);
+
+    Label3.Create(this, 0, 0, 6615, 615, "Label3");
+    Label3.SetAlignment(forms::Alignment::Center);
+    Label3.SetFont("Times New Roman", 18, true, true);
+    Label3.SetForeColor(kAzulOscuro);
+    Label4.Create(this, 0, 600, 1812, 252, "Label4");
+    FuenteTitulo(Label4);
+    Label5.Create(this, 5040, 600, 1335, 375, "Label5");
+    Label5.SetAlignment(forms::Alignment::Right);
+    FuenteTitulo(Label5);
+    Line1.Create(this, 0, 960, 6600, 960);
+    Line1.SetBorderColor(kAzulOscuro);
+    Line1.SetBorderWidth(2);
+    Label6.Create(this, 0, 1200, 6615, 615, "Label6");
+    Label6.SetWordWrap(true);
+    Label7.Create(this, 0, 1800, 6615, 735, "Label7");
+    Label7.SetWordWrap(true);
+    Label8.Create(this, 0, 2640, 6615, 735, "Label8");
+    Label8.SetWordWrap(true);
+    Label1.Create(this, 120, 3360, 1695, 375, QStringLiteral("Especies"));
+    Label2.Create(this, 2280, 3360, 1815, 375, QStringLiteral("Vacunas"));
+    Label9.Create(this, 4560, 3360, 1935, 375, QStringLiteral("Descripción"));
+    for (forms::Label* titulo : {&Label1, &Label2, &Label9}) {
+        titulo->SetAlignment(forms::Alignment::Center);
+        FuenteTitulo(*titulo);
+    }
+    // Created in the tab order: the name, the description, the buttons, the lists.
+    Text1.Create(this, 2280, 3840, 1815, 285);
+    Text2.Create(this, 4440, 3840, 2055, 1575, /*multiLine=*/true, forms::ScrollBars::Vertical);
+    Command1.Create(this, 240, 5760, 1332, 495, QStringLiteral("O. K."));
+    Command1.SetFont("Times New Roman", 12, true, true);
+    Command2.Create(this, 4920, 5760, 1452, 495, QStringLiteral("Cancelar"));
+    Command2.SetFont("Times New Roman", 12, true, true);
+    List1.Create(this, 120, 3840, 1695, 1620, /*sorted=*/true);
+    List2.Create(this, 2280, 4200, 1815, 1230, /*sorted=*/true);
+    Borrar.Create(this, QStringLiteral("Borrar"));
+    Borrar.SetVisible(false);
+    Eliminar.Create(Borrar, QStringLiteral("¿Eliminar?"));
+
+    List1.Click = [this] { List1_Click(); };
+    List2.Click = [this] { List2_Click(); };
+    List2.MouseUp = [this](int button, int, double, double) { List2_MouseUp(button); };
+    Text1.KeyPress = [this](int& keyAscii) { Text1_KeyPress(keyAscii); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Eliminar.Click = [this] { Eliminar_Click(); };
+}
+
+void VacunasG::Form_Load() {
+    frame::ColocarCentrado(*this);
+    frame::MostrarCabecera(Label3, Label4, Label5);
+    {
+        frame::LectorMensajes m;
+        if (!TituloAgregado) frame::AgregarTituloVentana(m(41));
+        // The instruction labels have no text of their own: while the catalogue is off
+        // they take the built-in texts of their messages.
+        Label6.SetCaption(m(135));
+        Label7.SetCaption(m(136));
+        Label8.SetCaption(m(137));
+        if (frame::IdiomaCargado()) {
+            Label1.SetCaption(m(49, Label1.Caption()));
+            Label2.SetCaption(m(41, Label2.Caption()));
+            Command1.SetCaption(m(3, Command1.Caption()));
+            Command2.SetCaption(m(53, Command2.Caption()));
+        }
+    }
+    TituloAgregado = true;
+
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+        LlenarEspecies(*base, List1);
+        base->Close();
+    }
+
+    const int defecto = FilaExacta(List1, frame::Modulo1().ValoresDefecto.EspecieDefecto);
+    if (defecto >= 0) List1.SetListIndex(defecto);
+}
+
+void VacunasG::Form_Paint() {
+    Text1.SetFocus();
+    PantallaPintada = true;
+}
+
+void VacunasG::Form_Unload(int& cancel) {
+    (void)cancel;
+    PantallaPintada = false;
+}
+
+void VacunasG::List1_Click() {
+    List2.Clear();
+    Text1.SetText(QString());
+    Text2.SetText(QString());
+    Selecciones().EspecieVacunaElegida = List1.Text();
+
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    auto vacunas = base->OpenRecordset(
+        QStringLiteral("SELECT IdVacuna, Vacuna FROM Vacunas WHERE especie = ?"),
+        {Selecciones().EspecieVacunaElegida}, dao::RecordsetType::ForwardOnly);
+    const dao::Field id = vacunas->Fields(0);
+    const dao::Field nombre = vacunas->Fields(1);
+    std::vector<std::pair<QString, int>> filas;
+    while (!vacunas->Eof()) {
+        filas.emplace_back(nombre.Text(), id.Value().toInt());
+        vacunas->MoveNext();
+    }
+    vacunas->Close();
+    base->Close();
+    List2.AddItems(std::move(filas));
+    if (List2.ListCount() > 0) List2.SetListIndex(0);
+}
+
+void VacunasG::List2_Click() {
+    Text1.SetText(List2.Text());
+    QString descripcion;
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+        auto vacuna = frame::BuscarPorCodigo(*base, QStringLiteral("Vacunas"),
+                                             List2.ItemData(List2.ListIndex()));
+        // A vaccine deleted elsewhere shows no description; a Null one shows none either.
+        if (!vacuna->NoMatch()) descripcion = vacuna->Fields(QStringLiteral("descripcion")).Text();
+        vacuna->Close();
+        base->Close();
+    }
+    Text2.SetText(descripcion);
+    Selecciones().DescripcionVacunaElegida = Text2.Text();
+    Selecciones().NombreVacunaElegida = Text1.Text();
+    if (PantallaPintada) Text1.SetFocus();
+}
+
+void VacunasG::Text1_KeyPress(int& keyAscii) {
+    keyAscii = forms::UpperChar(keyAscii);
+    if (keyAscii != kEnter) return;
+    keyAscii = 0;
+    const int fila = List2.ListIndex();
+    if (fila >= 0 && Text1.Text() == List2.List(fila)) forms::Get<ModVac>().ShowModal();
+}
+
+void VacunasG::Command1_Click() {
+    const QString nombre = Text1.Text();
+    if (nombre.isEmpty() || FilaExacta(List2, nombre) >= 0) return;
+    AltaVacuna();
+}
+
+void VacunasG::AltaVacuna() {
+    const QString nombre = Text1.Text();
+    if (List1.ListIndex() < 0) {
+        // A vaccine of no species would be listed nowhere.
+        frame::AvisoError(frame::LeerMensaje(msg::SinEspecie));
+        return;
+    }
+    const QString especie = List1.Text();
+    QString pregunta, titulo;
+    {
+        frame::LectorMensajes m;
+        pregunta = m(134) + nombre + m(115) + especie + QStringLiteral("' ?");
+        titulo = m(32);
+    }
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+    auto vacunas = base->OpenTable(QStringLiteral("Vacunas"));
+    if (!Cabe(vacunas->Fields(QStringLiteral("Vacuna")), nombre)) {
+        Text1.SetFocus();
+        return;
+    }
+    if (!frame::Pregunta(pregunta, titulo)) return;
+    const QString descripcion = Text2.Text().isEmpty() ? QStringLiteral("-") : Text2.Text();
+    int id = 0;
+    try {
+        vacunas->AddNew();
+        vacunas->Fields(QStringLiteral("especie")).SetValue(especie);
+        vacunas->Fields(QStringLiteral("Vacuna")).SetValue(nombre);
+        vacunas->Fields(QStringLiteral("descripcion")).SetValue(descripcion);
+        id = vacunas->Fields(QStringLiteral("IdVacuna")).Value().toInt();
+        vacunas->Update();
+    } catch (const dao::DaoError& e) {
+        if (vacunas->GetEditMode() != dao::EditMode::None) vacunas->CancelUpdate();
+        frame::AvisoError(TextoNoGrabado(e));
+        return;
+    }
+    vacunas->Close();
+    base->Close();
+    // Listed once it is stored, and not selected: the boxes keep what was typed.
+    List2.SetItemData(List2.AddItem(nombre), id);
+}
+
+void VacunasG::List2_MouseUp(int button) {
+    if (button == forms::vbRightButton && List2.ListCount() > 0) PopupMenu(Borrar);
+}
+
+void VacunasG::Eliminar_Click() {
+    const int fila = List2.ListIndex();
+    if (fila < 0) return;
+    const QString nombre = List2.List(fila);
+    QString pregunta, titulo;
+    {
+        frame::LectorMensajes m;
+        pregunta = m(138) + nombre + m(115) + List1.Text() + QStringLiteral("' ?");
+        titulo = m(32);
+    }
+    if (!frame::Pregunta(pregunta, titulo)) return;
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+        auto vacuna =
+            frame::BuscarPorCodigo(*base, QStringLiteral("Vacunas"), List2.ItemData(fila));
+        if (vacuna->NoMatch()) {
+            vacuna->Close();
+            base->Close();
+            frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
+            return;
+        }
+        vacuna->Delete();
+        vacuna->Close();
+        base->Close();
+    }
+    List2.RemoveItem(fila);
+    if (List2.ListCount() == 0) {
+        Text1.SetText(QString());
+        Text2.SetText(QString());
+        return;
+    }
+    List2.SetListIndex(fila > 0 ? fila - 1 : 0);
+}
+
+void VacunasG::Command2_Click() {
+    TituloAgregado = false;
+    Unload();
+    frame::QuitarTituloVentana(frame::LeerMensaje(41));
+    frame::VolverAFormularioAnterior();
+}
+
+}  // namespace catalogues

@@ -1,0 +1,54 @@
+#pragma once
+// The vaccines of each species: the species list, the selected species' vaccines with the
+// description of the selected one, adding a vaccine with "O. K.", deleting the selected
+// one from the list's pop-up menu, and ModVac for a new name or description (Enter in
+// the name box while it holds the selected vaccine's name). Each row of the vaccine list
+// keeps the vaccine's IdVacuna.
+
+#include "forms/Forms.h"
+
+namespace catalogues {
+
+class VacunasG : public forms::Form {
+  public:
+    forms::Label Label3;  // company
+    forms::Label Label4;  // holder
+    forms::Label Label5;  // registration number
+    forms::Line Line1;
+    forms::Label Label6;  // how to see a vaccine
+    forms::Label Label7;  // how to add one
+    forms::Label Label8;  // how to change or delete one
+    forms::Label Label1;
+    forms::Label Label2;
+    forms::Label Label9;
+    forms::TextBox Text1;           // the vaccine's name
+    forms::TextBox Text2;           // its description
+    forms::CommandButton Command1;  // O. K.: add
+    forms::CommandButton Command2;  // Cancelar: close
+    forms::ListBox List1;           // the species
+    forms::ListBox List2;           // the species' vaccines
+    forms::Menu Borrar;
+    forms::MenuItem Eliminar;
+
+    VacunasG();
+
+  protected:
+    void Form_Load() override;
+    void Form_Paint() override;
+    void Form_Unload(int& cancel) override;
+
+  private:
+    void List1_Click();
+    void List2_Click();
+    void Text1_KeyPress(int& keyAscii);
+    void Command1_Click();
+    void AltaVacuna();
+    void List2_MouseUp(int button);
+    void Eliminar_Click();
+    void Command2_Click();
+
+    bool TituloAgregado = false;
+    bool PantallaPintada = false;
+};
+
+}  // namespace catalogues
