@@ -59,7 +59,7 @@ TEST_P(ArranqueTest, LeavesWhatItFound) {
     const CasoArranque& c = GetParam();
     MarcarCatalogo();
     if (c.sinIdiomaMdb) workdir().Remove(QStringLiteral("Idioma.mdb"));
-    if (c.sqlQuelvar) Ejecutar(QStringLiteral("Quelvar.mdb"), QString::fromUtf8(c.sqlQuelvar));
+    if (c.sqlQuelvar) Ejecutar(testsupport::kQuelvar, QString::fromUtf8(c.sqlQuelvar));
     if (c.aviso) cuadros().Answer(forms::vbOK, kAvisoIdioma);
 
     Arrancar();
@@ -98,7 +98,7 @@ TEST_P(ArranqueTest, LeavesWhatItFound) {
     // Only a missing catalogue file is created, and it is created empty.
     EXPECT_TRUE(QFile::exists(workdir().FilePath(QStringLiteral("Idioma.mdb"))));
     if (c.sinIdiomaMdb) EXPECT_TRUE(Tablas(QStringLiteral("Idioma.mdb")).isEmpty());
-    EXPECT_TRUE(Tablas(QStringLiteral("Quelvar.mdb")).contains(QStringLiteral("REGISTRO")));
+    EXPECT_TRUE(Tablas(testsupport::kQuelvar).contains(QStringLiteral("REGISTRO")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,13 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
 class ArranqueFijoTest : public ProgramaMarco {};
 
 TEST_F(ArranqueFijoTest, CreatesRegistroWithSpanishOnlyWhenMissing) {
-    Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TABLE REGISTRO"));
+    Ejecutar(testsupport::kQuelvar, QStringLiteral("DROP TABLE REGISTRO"));
     Arrancar();
-    EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT COUNT(*) FROM REGISTRO"))
-                  .toInt(),
+    EXPECT_EQ(Leer(testsupport::kQuelvar, QStringLiteral("SELECT COUNT(*) FROM REGISTRO")).toInt(),
               1);
-    EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT Idioma FROM REGISTRO"))
-                  .toString(),
+    EXPECT_EQ(Leer(testsupport::kQuelvar, QStringLiteral("SELECT Idioma FROM REGISTRO")).toString(),
               "Español");
 }
 
@@ -182,7 +180,7 @@ class ArchivoDatosTest : public ProgramaMarco,
 
 TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
     const CasoArchivoDatos& c = GetParam();
-    const QString quelvar = QStringLiteral("Quelvar.mdb");
+    const QString quelvar = testsupport::kQuelvar;
     switch (c.falla) {
         case CasoArchivoDatos::Falla::Falta:
             workdir().Remove(quelvar);

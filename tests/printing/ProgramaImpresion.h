@@ -5,8 +5,8 @@
 // for the animal screens.
 
 #include "animals/ProgramaAnimales.h"
-#include "clients/ProgramaClientes.h"
 #include "support/LectorPdf.h"
+#include "support/ProgramaClientes.h"
 
 #include <QString>
 
