@@ -161,8 +161,9 @@ TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
 // every file as it was.
 struct CasoArchivoDatos {
     const char* nombre;
-    enum class Falla { Falta, Danado, SinClientes } falla;
+    enum class Falla { Falta, Danado, SinClientes, Fijo } falla;
     const char* textoAviso;
+    const char* fijo = nullptr;  // with Fijo: the damaged file of tests/fixtures it is
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoArchivoDatos& c) { return os << c.nombre; }
@@ -195,6 +196,12 @@ TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
         case CasoArchivoDatos::Falla::SinClientes:
             Ejecutar(quelvar, QStringLiteral("DROP TABLE CLIENTES"));
             break;
+        case CasoArchivoDatos::Falla::Fijo: {
+            QFile fijo(testsupport::FixturesDir() + QLatin1Char('/') + QString::fromUtf8(c.fijo));
+            ASSERT_TRUE(fijo.open(QIODevice::ReadOnly)) << c.fijo;
+            workdir().WriteBytes(quelvar, fijo.readAll());
+            break;
+        }
     }
     const auto antes = Archivos();
     cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
@@ -216,7 +223,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivoDatos{"Missing", CasoArchivoDatos::Falla::Falta, "No se encuentra"},
         CasoArchivoDatos{"RandomBytes", CasoArchivoDatos::Falla::Danado, "No se puede abrir"},
         CasoArchivoDatos{"WithoutClientTable", CasoArchivoDatos::Falla::SinClientes,
-                         "No se puede usar"}),
+                         "No se puede usar"},
+        CasoArchivoDatos{"TextFile", CasoArchivoDatos::Falla::Fijo, "No se puede abrir",
+                         "danados/Texto.mdb"},
+        CasoArchivoDatos{"EmptyFile", CasoArchivoDatos::Falla::Fijo, "No se puede abrir",
+                         "danados/Vacio.mdb"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

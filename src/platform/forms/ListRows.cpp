@@ -1,5 +1,7 @@
 #include "forms/ListRows.h"
 
+#include <QStringEncoder>
+
 #include <limits>
 #include <stdexcept>
 
@@ -17,7 +19,13 @@ void ListRows::EndRow(int itemData) {
 }
 
 void ListRows::Add(const QString& text, int itemData) {
-    texts_.append(text.toStdString());
+    // Encoded straight into the block, as QString::toUtf8 encodes it: no string of its own.
+    const std::size_t before = texts_.size();
+    texts_.resize(before + static_cast<std::size_t>(text.size()) * 3);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char* const start = texts_.data() + before;
+    const char* const end = encoder.appendToBuffer(start, text);
+    texts_.resize(before + static_cast<std::size_t>(end - start));
     EndRow(itemData);
 }
 
