@@ -2,9 +2,9 @@
 
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
-#include "frame/CausaError.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/CargarCliente.h"
+#include "frame/CausaError.h"
 #include "frame/Enlaces.h"
 #include "frame/LectorMensajes.h"
 #include "frame/ListaClientes.h"
