@@ -4,6 +4,7 @@
 #include "catalogues/Especief.h"
 #include "catalogues/Listas.h"
 #include "catalogues/ParesRazas.h"
+#include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/Colores.h"
@@ -156,6 +157,14 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
         CambiarFila(pantalla->List1, vieja, nueva);
     }
     CambiarEspecieParesRazas(vieja, nueva);
+    // The vaccines screen, loaded and hidden, lists the species under its new name too, so
+    // that its vaccines are found there and none is added under the old one.
+    if (auto* vacunas = forms::IfLoaded<VacunasG>()) {
+        const int fila = FilaExacta(vacunas->List1, vieja);
+        if (fila >= 0) vacunas->List1.SetListSorted(fila, nueva);
+        auto& selecciones = frame::Modulo1().Selecciones;
+        if (selecciones.EspecieVacunaElegida == vieja) selecciones.EspecieVacunaElegida = nueva;
+    }
     return true;
 }
 
