@@ -13,6 +13,7 @@ namespace testsupport {
 void ProgramaClientes::SetUp() {
     ProgramaTest::SetUp();
     clients::EnlazarClientes();
+    Preparar();
     Arrancar();
 }
 

@@ -14,6 +14,8 @@ class ProgramaClientes : public ProgramaTest {
   protected:
     void SetUp() override;
 
+    // What a case changes in the data files before the program starts.
+    virtual void Preparar() {}
     // Opens the client screen for that client as the picker does.
     clients::Cliente& AbrirCliente(int codigo);
 };
