@@ -12,6 +12,16 @@
 namespace clients {
 
 namespace {
+
+// The text with every line end as the box gives it ("\r\n"), whatever the file holds
+// (another program may have stored bare line feeds or carriage returns).
+QString ConFinesDeLinea(QString texto) {
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texto.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return texto;
+}
+
 constexpr forms::Color kAzulOscuro = 0x00C00000;
 constexpr forms::Color kBlanco = 0x00FFFFFF;
 }  // namespace
@@ -130,7 +140,7 @@ bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& titu
     }
     dao::Field notas = tabla->Fields(QStringLiteral("Notas"));
     const QString guardadas = notas.IsNull() ? QString() : notas.Value().toString();
-    if (guardadas != texto) {
+    if (ConFinesDeLinea(guardadas) != texto) {
         if (!notas.Fits(texto)) {
             const int cabe = notas.Size();
             tabla->Close();

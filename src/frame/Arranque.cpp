@@ -75,7 +75,17 @@ EstadoArranque AbrirBasesDatos() {
 
     QVariant idioma;
     try {
-        if (!base->HasTable(QStringLiteral("REGISTRO"))) CrearTablaRegistro(*base);
+        if (!base->HasTable(QStringLiteral("REGISTRO"))) {
+            try {
+                CrearTablaRegistro(*base);
+            } catch (const dao::DaoError&) {
+                // Another program holds the file: the language cannot be known, but the
+                // records can be read, so the program goes on with its built-in texts.
+                base->Close();
+                AvisarIdiomaAusente();
+                return EstadoArranque::SinIdioma;
+            }
+        }
         auto registro = base->OpenTable(QStringLiteral("REGISTRO"));
         if (!registro->Eof()) idioma = registro->Fields(QStringLiteral("Idioma")).Value();
         registro->Close();

@@ -1,6 +1,7 @@
 // Start-up of the main window: what it finds of the two data files and the language, what
 // it shows, and what it leaves in the files.
 #include "ProgramaMarco.h"
+#include "support/BloqueoEscritura.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
 #include "frame/Arrancar.h"
@@ -127,6 +128,30 @@ TEST_F(ArranqueFijoTest, CreatesRegistroWithSpanishOnlyWhenMissing) {
     EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT Idioma FROM REGISTRO"))
                   .toString(),
               "Español");
+}
+
+// Another program holds the file while REGISTRO is missing: the table cannot be created,
+// which is told as the missing language; the program goes on with its built-in texts.
+TEST_F(ArranqueFijoTest, ARegistroThatCannotBeCreatedIsAMissingLanguageAndTheProgramGoesOn) {
+    Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TABLE REGISTRO"));
+    Ejecutar(QStringLiteral("Quelvar.mdb"),
+             QStringLiteral("INSERT INTO CLIENTES (Codigo, Apellidos, Nombre) VALUES (1, 'PEÑA', 'ANA')"));
+    cuadros().Answer(forms::vbOK, kAvisoIdioma);
+    {
+        testsupport::BloqueoEscritura otro(workdir().FilePath(QStringLiteral("Quelvar.mdb")));
+        Arrancar();
+    }
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].style, 48);
+    EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Notificación de Error");
+    EXPECT_FALSE(frame::IdiomaCargado());
+    EXPECT_EQ(frame::Arrancar::CodigoSalida(), 0);
+    EXPECT_EQ(Caption(), frame::TituloAplicacion());
+    auto* inicial = forms::IfLoaded<frame::Inicial>();
+    ASSERT_NE(inicial, nullptr);
+    EXPECT_TRUE(inicial->Visible());
+    EXPECT_EQ(inicial->Command1.Caption(), QStringLiteral("Nuevo Cliente"));
+    EXPECT_EQ(inicial->List1.ListCount(), 1);
 }
 
 TEST_F(ArranqueFijoTest, StartsOnceAlthoughActivatedAgain) {
