@@ -8,6 +8,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 namespace clients {
 
@@ -132,9 +133,9 @@ bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& titu
         base->Close();
         // The client was deleted while its notes were open: nothing can be stored, and the
         // typing stays on the screen so that it is not lost without the user knowing.
-        frame::Aviso(QStringLiteral("No se ha encontrado el cliente %1: las notas no se han "
-                                    "guardado.")
-                         .arg(codigo),
+        frame::LectorMensajes m;
+        frame::Aviso(m(frame::msg::NotasSinCliente) + QString::number(codigo) +
+                         m(frame::msg::NotasSinClienteFin),
                      tituloAviso);
         return false;
     }
@@ -145,10 +146,10 @@ bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& titu
             const int cabe = notas.Size();
             tabla->Close();
             base->Close();
-            frame::Aviso(QStringLiteral("Las notas tienen %1 caracteres y el archivo de datos "
-                                        "admite %2: acórtelas antes de actualizar.")
-                             .arg(texto.size())
-                             .arg(cabe),
+            frame::LectorMensajes m;
+            frame::Aviso(m(frame::msg::NotasLargas) + QString::number(texto.size()) +
+                             m(frame::msg::NotasLargasAdmite) + QString::number(cabe) +
+                             m(frame::msg::NotasLargasFin),
                          tituloAviso);
             Text1.SetFocus();
             return false;
