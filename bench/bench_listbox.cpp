@@ -1,17 +1,39 @@
-// The client list at the size a clinic reaches over decades: a bulk load of 100,000 names,
-// single sorted inserts into it, and the type-ahead lookup.
+// The list box alone at the size a clinic reaches over decades, with the rows of a generated
+// clinic file (bench/datos): "Apellidos, Nombre" of 100,000 clients and their codes. Each
+// benchmark runs paired rounds against its baseline (bench/datos/Emparejado.h):
+//
+// - BM_CargaMasiva: one bulk load of the rows, already in memory, into a shown sorted list,
+//   with the events it raises and the first layout and paint. Baselines: the plain read of
+//   the same rows and columns through SQLite's C API ("ratio"), and the engine's own ordered
+//   query of them ("ratio_vs_ordered").
+// - BM_AltasOrdenadas: 1,000 rows added one by one to the loaded list, each in its sorted
+//   place. Baseline: the engine adding the same rows to an indexed table of the same rows
+//   (in memory, in one transaction).
+// - BM_BusquedaTecleada: one type-ahead lookup. Baseline: the engine's ordered query for the
+//   first client at or after the typed text.
+//
+// Run: build/bench/bench_listbox --benchmark_repetitions=5 --benchmark_report_aggregates_only
+#include "bench/datos/DatosClinica.h"
+#include "bench/datos/Emparejado.h"
+#include "bench/datos/Resumen.h"
 #include "forms/Forms.h"
-#include "forms/ListModel.h"
 #include "forms/Testing.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <cstdio>
 #include <random>
 #include <vector>
 
 namespace {
+
+constexpr int kClientes = 100000;
+constexpr const char* kLectura = "SELECT Codigo, Apellidos, Nombre FROM CLIENTES";
 
 class BenchForm : public forms::Form {
   public:
@@ -19,75 +41,182 @@ class BenchForm : public forms::Form {
     BenchForm() { List1.Create(this, 360, 2640, 3492, 2595, true); }
 };
 
-// Names shaped like the list's rows: "SURNAME SURNAME, Name", Spanish letters included.
-std::vector<std::pair<QString, int>> Names(int count, unsigned seed) {
-    static const char* const surnames[] = {"GARCÍA",  "MUÑOZ",   "PÉREZ", "NÚÑEZ",    "ÁLVAREZ",
-                                           "LÓPEZ",   "IBÁÑEZ",  "GÜELL", "CASTAÑO",  "ORDÓÑEZ",
-                                           "MARTÍN",  "SÁNCHEZ", "GÓMEZ", "DÍAZ",     "RUIZ",
-                                           "NAVARRO", "PEÑA",    "OCAÑA", "ZORRILLA", "BENÍTEZ"};
-    static const char* const names[] = {"Ana",   "Luis",   "Eva",   "José",  "María",
-                                        "Íñigo", "Begoña", "Ramón", "Lucía", "Óscar"};
-    std::mt19937 random(seed);
-    std::vector<std::pair<QString, int>> rows;
-    rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const QString text = QString::fromUtf8(surnames[random() % 20]) + QLatin1Char(' ') +
-                             QString::fromUtf8(surnames[random() % 20]) +
-                             QStringLiteral(" %1, ").arg(random() % 1000) +
-                             QString::fromUtf8(names[random() % 10]);
-        rows.emplace_back(text, i + 1);
-    }
-    return rows;
+QTemporaryDir* g_carpeta = nullptr;
+
+const bench::Clinica& Datos() {
+    static const bench::Clinica datos = bench::PrepararCarpeta(g_carpeta->path(), kClientes);
+    return datos;
 }
 
-const std::vector<std::pair<QString, int>>& Clients() {
-    static const auto rows = Names(100000, 1);
-    return rows;
+using Filas = std::vector<std::pair<QString, int>>;
+
+// The rows as the picker shows them: "Apellidos, Nombre", a Null part as empty text.
+Filas Leer(sqlite3* db, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    Filas filas;
+    const auto texto = [&](int columna) {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, columna)),
+                                 sqlite3_column_bytes(stmt, columna));
+    };
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        filas.emplace_back(texto(1) + QStringLiteral(", ") + texto(2), sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+    return filas;
 }
 
-void BM_AddItems100k(benchmark::State& state) {
+const Filas& Clientes() {
+    static const Filas filas = [] {
+        sqlite3* db = bench::AbrirDesnudo(Datos().ruta);
+        Filas f = Leer(db, kLectura);
+        sqlite3_close(db);
+        return f;
+    }();
+    return filas;
+}
+
+void ProcesarEventos() {
+    QApplication::processEvents(QEventLoop::AllEvents);
+    forms::testing::ProcessDeferred();
+    QApplication::processEvents(QEventLoop::AllEvents);
+}
+
+BenchForm& Formulario() {
     BenchForm& form = forms::Get<BenchForm>();
-    for (auto _ : state) {
-        state.PauseTiming();
-        form.List1.Clear();
-        state.ResumeTiming();
-        form.List1.AddItems(Clients());
-        benchmark::DoNotOptimize(form.List1.ListCount());
+    if (!form.Visible()) {
+        form.Show();
+        ProcesarEventos();
     }
+    return form;
+}
+
+void BM_CargaMasiva(benchmark::State& state) {
+    BenchForm& form = Formulario();
+    const Filas& filas = Clientes();
+    sqlite3* db = bench::AbrirDesnudo(Datos().ruta);
+    bench::RondasEmparejadas(
+        state, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },
+        [&] {
+            form.List1.AddItems(filas);
+            form.List1.SetListIndex(0, false);
+            ProcesarEventos();
+            form.List1.Widget()->repaint();
+        },
+        [&] {
+            form.List1.Clear();
+            ProcesarEventos();
+        });
+    const bench::Medianas ordenada = bench::Emparejar(
+        5, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },
+        [&] {
+            benchmark::DoNotOptimize(bench::LeerDesnudo(
+                db, "SELECT Codigo, Apellidos, Nombre FROM CLIENTES ORDER BY Apellidos, Nombre"));
+        });
+    sqlite3_close(db);
+    state.counters["ordered_query_ms"] = ordenada.programa * 1e3;
+    state.counters["ratio_vs_ordered"] = state.counters["program_ms"] / (ordenada.programa * 1e3);
     state.counters["rows"] = static_cast<double>(form.List1.ListCount());
 }
-BENCHMARK(BM_AddItems100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargaMasiva)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
-void BM_SortedInserts1000Into100k(benchmark::State& state) {
-    BenchForm& form = forms::Get<BenchForm>();
-    const auto extra = Names(1000, 2);
-    for (auto _ : state) {
-        state.PauseTiming();
-        form.List1.Clear();
-        form.List1.AddItems(Clients());
-        state.ResumeTiming();
-        for (const auto& [text, code] : extra) {
-            form.List1.AddItem(text);
-            form.List1.SetItemData(form.List1.NewIndex(), code);
+// Rows of the file's shape that are not in it yet.
+Filas Nuevas(int cuantas) {
+    std::mt19937 azar(2);
+    const auto apellidos = bench::Apellidos();
+    const auto nombres = bench::Nombres();
+    Filas filas;
+    for (int i = 0; i < cuantas; ++i) {
+        const QString texto =
+            QString::fromUtf8(apellidos[azar() % apellidos.size()]) + QLatin1Char(' ') +
+            QString::fromUtf8(apellidos[azar() % apellidos.size()]) + QStringLiteral(", ") +
+            QString::fromUtf8(nombres[azar() % nombres.size()]);
+        filas.emplace_back(texto, 1000000 + i);
+    }
+    return filas;
+}
+
+void BM_AltasOrdenadas(benchmark::State& state) {
+    BenchForm& form = Formulario();
+    const Filas nuevas = Nuevas(1000);
+    // The engine's sorted insert: an indexed table holding the same rows, in memory.
+    sqlite3* memoria = nullptr;
+    sqlite3_open(":memory:", &memoria);
+    sqlite3_exec(memoria,
+                 "CREATE TABLE filas (texto TEXT, codigo INTEGER); "
+                 "CREATE INDEX filas_texto ON filas (texto)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* alta = nullptr;
+    sqlite3_prepare_v2(memoria, "INSERT INTO filas VALUES (?1, ?2)", -1, &alta, nullptr);
+    const auto insertar = [&](const Filas& filas) {
+        for (const auto& [texto, codigo] : filas) {
+            const QByteArray utf8 = texto.toUtf8();
+            sqlite3_bind_text(alta, 1, utf8.constData(), static_cast<int>(utf8.size()),
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_int(alta, 2, codigo);
+            sqlite3_step(alta);
+            sqlite3_reset(alta);
         }
-    }
+    };
+    sqlite3_exec(memoria, "BEGIN", nullptr, nullptr, nullptr);
+    insertar(Clientes());
+    sqlite3_exec(memoria, "COMMIT", nullptr, nullptr, nullptr);
+    bench::RondasEmparejadas(
+        state,
+        [&] {
+            sqlite3_exec(memoria, "SAVEPOINT altas", nullptr, nullptr, nullptr);
+            insertar(nuevas);
+            sqlite3_exec(memoria, "ROLLBACK TO altas; RELEASE altas", nullptr, nullptr, nullptr);
+        },
+        [&] {
+            for (const auto& [texto, codigo] : nuevas) {
+                form.List1.AddItem(texto);
+                form.List1.SetItemData(form.List1.NewIndex(), codigo);
+            }
+            ProcesarEventos();
+        },
+        [&] {
+            form.List1.Clear();
+            form.List1.AddItems(Clientes());
+            ProcesarEventos();
+        });
+    sqlite3_finalize(alta);
+    sqlite3_close(memoria);
     state.counters["rows"] = static_cast<double>(form.List1.ListCount());
 }
-BENCHMARK(BM_SortedInserts1000Into100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AltasOrdenadas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
-void BM_TypeAheadLookup(benchmark::State& state) {
-    BenchForm& form = forms::Get<BenchForm>();
+void BM_BusquedaTecleada(benchmark::State& state) {
+    BenchForm& form = Formulario();
     form.List1.Clear();
-    form.List1.AddItems(Clients());
-    const QStringList typed = {QStringLiteral("G"), QStringLiteral("MUÑ"),
-                               QStringLiteral("PEREZ G"), QStringLiteral("ZZ"),
-                               QStringLiteral("núñez castaño 5")};
-    std::size_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(form.List1.FindFirstAtOrAfter(typed[static_cast<int>(i++ % 5)]));
-    }
+    form.List1.AddItems(Clientes());
+    ProcesarEventos();
+    sqlite3* db = bench::AbrirDesnudo(Datos().ruta);
+    sqlite3_stmt* primera = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT Codigo FROM CLIENTES WHERE Apellidos >= ?1 "
+                       "ORDER BY Apellidos, Nombre LIMIT 1",
+                       -1, &primera, nullptr);
+    const QStringList tecleados = {QStringLiteral("G"), QStringLiteral("MUÑ"),
+                                   QStringLiteral("PEREZ G"), QStringLiteral("ZZ"),
+                                   QStringLiteral("núñez castaño")};
+    int i = 0;
+    QString tecleado;
+    bench::RondasEmparejadas(
+        state,
+        [&] {
+            const QByteArray utf8 = tecleado.toUtf8();
+            sqlite3_bind_text(primera, 1, utf8.constData(), static_cast<int>(utf8.size()),
+                              SQLITE_TRANSIENT);
+            if (sqlite3_step(primera) == SQLITE_ROW)
+                benchmark::DoNotOptimize(sqlite3_column_int(primera, 0));
+            sqlite3_reset(primera);
+        },
+        [&] { benchmark::DoNotOptimize(form.List1.FindFirstAtOrAfter(tecleado)); },
+        [&] { tecleado = tecleados[i++ % tecleados.size()]; });
+    sqlite3_finalize(primera);
+    sqlite3_close(db);
 }
-BENCHMARK(BM_TypeAheadLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusquedaTecleada)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
 
 }  // namespace
 
@@ -95,7 +224,21 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    QTemporaryDir carpeta;
+    if (!carpeta.isValid()) return 1;
+    g_carpeta = &carpeta;
+    bench::Resumen resumen({
+        {"BM_CargaMasiva",
+         {"bulk load of a shown sorted list",
+          "plain sqlite3_step read of the rows "
+          "(ratio_vs_ordered: the engine's ordered query)"}},
+        {"BM_AltasOrdenadas",
+         {"1,000 sorted single adds", "the engine adding them to an indexed table"}},
+        {"BM_BusquedaTecleada",
+         {"one type-ahead lookup", "the engine's ordered query for the first row at or after"}},
+    });
+    benchmark::RunSpecifiedBenchmarks(&resumen);
     benchmark::Shutdown();
     forms::testing::Reset();
     return 0;

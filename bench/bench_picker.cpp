@@ -9,14 +9,19 @@
 // - BM_Arranque/N: process start to a picker filled and answering a key: this program runs
 //   itself as the clinic's program (the same start as main.cpp) in a fresh working folder,
 //   which reports when the typed key has moved the selection. Baseline: a process that
-//   starts and plain-reads the same rows. Also the peak memory of the started program.
+//   starts and plain-reads the same rows. Also the peak memory of the started program, and
+//   the time of the whole-file check that opening the data file makes (PRAGMA quick_check
+//   through the C API), which is part of the start.
 // - BM_TecleoUnaLetra: one letter typed into the search box, which selects the first row at
 //   or after it. Baseline: the engine's ordered query for the first client at or after it.
 //
 // Run: build/bench/bench_picker --benchmark_repetitions=5 --benchmark_report_aggregates_only
 // The summary at the end prints the medians over the repetitions.
+#include "animals/EnlacesAnimales.h"
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
+#include "bench/datos/Resumen.h"
+#include "catalogues/EnlacesCatalogos.h"
 #include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
@@ -25,6 +30,7 @@
 #include "frame/Enlaces.h"
 #include "frame/Inicial.h"
 #include "frame/ListaClientes.h"
+#include "printing/EnlacesImpresion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +51,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -220,8 +225,12 @@ int ComoPrograma(int argc, char** argv) {
     QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
     const int clientes = std::atoi(argv[3]);
     const int fd = std::atoi(argv[4]);
+    // What src/main.cpp does (keep the two in step), with the watch for a usable picker.
     QApplication app(argc, argv);
     clients::EnlazarClientes();
+    animals::EnlazarAnimales();
+    printing::EnlazarImpresion();
+    catalogues::EnlazarCatalogos();
     QTimer sondeo;
     QObject::connect(&sondeo, &QTimer::timeout, [&] {
         auto* p = forms::IfLoaded<frame::Inicial>();
@@ -287,6 +296,14 @@ void BM_Arranque(benchmark::State& state) {
         });
     (void)m;
     if (fallo) state.SkipWithError("the started program did not report a usable picker");
+    // Of the start, the check of the whole data file that opening it makes: the same check
+    // through the C API, against the same plain read.
+    sqlite3* db = bench::AbrirDesnudo(datos.ruta);
+    const bench::Medianas chequeo = bench::Emparejar(
+        5, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },
+        [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, "PRAGMA quick_check")); });
+    sqlite3_close(db);
+    state.counters["file_check_ms"] = chequeo.programa * 1e3;
     state.counters["peak_rss_MB"] = bench::Mediana(memoria);
     state.counters["rows"] = clientes;
 }
@@ -353,53 +370,6 @@ BENCHMARK(BM_TecleoUnaLetra)
     ->UseManualTime()
     ->Iterations(200);
 
-// Prints the medians over the repetitions of the figures the goals are about.
-class Resumen : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
-            lineas_.push_back(Linea(run));
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nSummary (medians; ratios are medians of paired rounds):\n");
-        for (const std::string& l : lineas_) std::printf("  %s\n", l.c_str());
-    }
-
-  private:
-    static double C(const Run& run, const char* nombre) {
-        auto it = run.counters.find(nombre);
-        return it == run.counters.end() ? 0 : it->second.value;
-    }
-    static std::string Linea(const Run& run) {
-        char texto[512];
-        const std::string nombre = run.run_name.str();
-        if (nombre.rfind("BM_CargaListaPicker", 0) == 0) {
-            std::snprintf(texto, sizeof texto,
-                          "%s: picker list load %.1f ms; plain sqlite3_step read %.1f ms "
-                          "(ratio %.2f); engine's ordered query %.1f ms (ratio %.2f)",
-                          nombre.c_str(), C(run, "program_ms"), C(run, "baseline_ms"),
-                          C(run, "ratio"), C(run, "ordered_query_ms"), C(run, "ratio_vs_ordered"));
-        } else if (nombre.rfind("BM_Arranque", 0) == 0) {
-            std::snprintf(texto, sizeof texto,
-                          "%s: start to a usable picker %.1f ms, peak RSS %.1f MB; a process "
-                          "that starts and plain-reads the rows %.1f ms (ratio %.2f)",
-                          nombre.c_str(), C(run, "program_ms"), C(run, "peak_rss_MB"),
-                          C(run, "baseline_ms"), C(run, "ratio"));
-        } else {
-            std::snprintf(texto, sizeof texto, "%s: program %.3f ms; baseline %.3f ms (ratio %.2f)",
-                          nombre.c_str(), C(run, "program_ms"), C(run, "baseline_ms"),
-                          C(run, "ratio"));
-        }
-        return texto;
-    }
-    std::vector<std::string> lineas_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -416,7 +386,16 @@ int main(int argc, char** argv) {
     g_raiz = &raiz;
     const QString anterior = QDir::currentPath();
 
-    Resumen resumen;
+    bench::Resumen resumen({
+        {"BM_CargaListaPicker",
+         {"picker list load",
+          "plain sqlite3_step read of the rows (ratio_vs_ordered: against "
+          "the engine's ordered query)"}},
+        {"BM_Arranque",
+         {"process start to a usable picker", "a process that starts and plain-reads the rows"}},
+        {"BM_TecleoUnaLetra",
+         {"one letter typed", "the engine's ordered query for the first row at or after it"}},
+    });
     benchmark::RunSpecifiedBenchmarks(&resumen);
     benchmark::Shutdown();
     forms::testing::Reset();

@@ -646,7 +646,9 @@ std::span<const char* const> NombresAnimales() { return kNombresAnimales; }
 
 sqlite3* AbrirDesnudo(const QString& ruta) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    // One thread, as the program's own connections: no lock around each call.
+    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
         Fallo("open", db);
     dao::RegisterEngineFunctions(db);
     return db;

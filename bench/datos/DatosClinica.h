@@ -57,7 +57,8 @@ std::span<const char* const> Nombres();
 std::span<const char* const> Poblaciones();
 std::span<const char* const> NombresAnimales();
 
-// The bare baseline: a read-only connection through the C API with the program's text
+// The bare baseline: a read-only connection through the C API, one thread without locks as
+// the program's own connections, with the program's text
 // order ES and like() registered (so that "ORDER BY Apellidos" is the engine's own ordered
 // query in the program's order), nothing else between the engine and the caller.
 sqlite3* AbrirDesnudo(const QString& ruta);

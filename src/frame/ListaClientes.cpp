@@ -2,10 +2,10 @@
 
 #include "dao/Dao.h"
 #include "forms/ListControl.h"
+#include "forms/ListRows.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
+#include <string>
 
 namespace frame {
 
@@ -17,6 +17,20 @@ QString TextoFilaCliente(const QString& apellidos, const QString& nombre) {
     return texto;
 }
 
+namespace {
+
+// The highest client code, a bound of the clients' count read from the index at once; at most
+// some four million, so that a stray huge code reserves no memory the list will not use.
+int FilasPrevistas(dao::Database& base) {
+    auto mayor = base.OpenRecordset(QStringLiteral("SELECT max(Codigo) FROM CLIENTES"), {},
+                                    dao::RecordsetType::ForwardOnly);
+    const int codigo = mayor->Eof() ? 0 : mayor->Fields(0).IntValue();
+    mayor->Close();
+    return std::clamp(codigo, 0, 1 << 22);
+}
+
+}  // namespace
+
 void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
     auto consulta =
         base.OpenRecordset(QStringLiteral("SELECT Codigo, Apellidos, Nombre FROM CLIENTES"), {},
@@ -24,23 +38,24 @@ void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
     const dao::Field codigo = consulta->Fields(0);
     const dao::Field apellidos = consulta->Fields(1);
     const dao::Field nombre = consulta->Fields(2);
-    std::vector<std::pair<QString, int>> filas;
-    // Room for as many rows as the list holds already (a reload into a full list), or a
-    // start from which the vector grows.
-    filas.reserve(static_cast<std::size_t>(std::max(lista.ListCount(), 1024)));
-    // Each row is decoded into one buffer kept from row to row, then copied once at its
-    // exact size: one allocation a row.
-    QString fila;
+    // The rows' texts go end to end into one block, straight from the engine's UTF-8: the
+    // list makes a text only for the rows it shows. The block is sized once, for as many
+    // rows as the highest code (codes only grow) or as the list holds already; a row takes
+    // some 24 bytes.
+    forms::ListRows filas;
+    const auto previstas =
+        static_cast<std::size_t>(std::max(lista.ListCount(), FilasPrevistas(base)));
+    filas.Reserve(previstas, previstas * 24);
+    std::string& textos = filas.Texts();
     while (!consulta->Eof()) {
-        fila.truncate(0);
-        apellidos.AppendText(fila);
-        fila.append(QLatin1String(", "));
-        nombre.AppendText(fila);
-        filas.emplace_back(QString(fila.constData(), fila.size()), codigo.Value().toInt());
+        apellidos.AppendUtf8(textos);
+        textos.append(", ");
+        nombre.AppendUtf8(textos);
+        filas.EndRow(codigo.IntValue());
         consulta->MoveNext();
     }
     consulta->Close();
-    lista.AddItems(std::move(filas));
+    lista.AddItems(filas);
 }
 
 }  // namespace frame

@@ -17,7 +17,6 @@
 
 namespace testsupport {
 
-const QString kQuelvar = QStringLiteral("Quelvar.mdb");
 const QString kTituloPregunta = QString::fromUtf8("Quelvar - Confirmación de Datos");
 const QString kTituloAviso = QStringLiteral("Quelvar - Errores");
 

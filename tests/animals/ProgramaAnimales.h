@@ -49,7 +49,6 @@ class ProgramaAnimales : public ProgramaTest {
     int Contar(const QString& sql);
 };
 
-extern const QString kQuelvar;
 extern const QString kTituloPregunta;
 extern const QString kTituloAviso;
 

@@ -1,7 +1,6 @@
 // The client search: every criterion alone and together, typed text that must not change
 // the query, the result list, and opening a found client in place of the record screens
 // left open.
-#include "ProgramaClientes.h"
 #include "clients/BuscarCli.h"
 #include "clients/Cliente.h"
 #include "clients/Enlaces.h"
@@ -9,6 +8,7 @@
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
+#include "support/ProgramaClientes.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,8 @@ namespace {
 using clients::BuscarCli;
 using clients::Cliente;
 using clients::Notascli;
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 const QString kSegmento = QStringLiteral(" - Búsqueda de Clientes");
 
@@ -37,26 +39,47 @@ const std::map<int, QString> kTextos = {
 
 class BuscarCliTest : public testsupport::ProgramaClientes {
   protected:
-    void SetUp() override {
-        ProgramaClientes::SetUp();
-        const QString archivo = QStringLiteral("Quelvar.mdb");
-        Ejecutar(archivo,
-                 QStringLiteral(
-                     "INSERT INTO CLIENTES (Codigo, Apellidos, Nombre, NombreVia, Telefono_A, "
-                     "Telefono_B, FAX, NIF, FechaAlta) VALUES "
-                     "(1, 'GARCÍA LÓPEZ', 'MARÍA', 'MAYOR', '911111111', NULL, NULL, "
-                     "'11111111A', '2020-03-05'), "
-                     "(2, 'O''BRIEN', 'PATRICK', 'O''DONNELL', NULL, '922222222', NULL, "
-                     "'22222222B', '2021-12-01'), "
-                     "(3, 'PEÑA', 'JOSÉ', 'MAYOR', NULL, NULL, '933333333', '33333333C', "
-                     "'2020-03-05'), "
-                     "(4, NULL, 'SOLO', 'SOLAR', NULL, NULL, NULL, NULL, NULL)"));
+    void Sembrar() override {
+        using testsupport::SembrarAnimal;
+        using testsupport::SembrarCliente;
+        SembrarCliente({.Codigo = 1,
+                        .Nombre = U("MARÍA"),
+                        .Apellidos = U("GARCÍA LÓPEZ"),
+                        .Telefono_A = U("911111111"),
+                        .NIF = U("11111111A"),
+                        .NombreVia = U("MAYOR"),
+                        .FechaAlta = U("2020-03-05")});
+        SembrarCliente({.Codigo = 2,
+                        .Nombre = U("PATRICK"),
+                        .Apellidos = U("O'BRIEN"),
+                        .Telefono_B = U("922222222"),
+                        .NIF = U("22222222B"),
+                        .NombreVia = U("O'DONNELL"),
+                        .FechaAlta = U("2021-12-01")});
+        SembrarCliente({.Codigo = 3,
+                        .Nombre = U("JOSÉ"),
+                        .Apellidos = U("PEÑA"),
+                        .FAX = U("933333333"),
+                        .NIF = U("33333333C"),
+                        .NombreVia = U("MAYOR"),
+                        .FechaAlta = U("2020-03-05")});
+        SembrarCliente({.Codigo = 4, .Nombre = U("SOLO"), .NombreVia = U("SOLAR")});
         // Client 1 has two animals of one breed; clients 3 and 4 have none.
-        Ejecutar(archivo, QStringLiteral("INSERT INTO ANIMALES (Codigo, propietario, Nombre, Chip, "
-                                         "Identificacion, Chapa, Raza) VALUES "
-                                         "(1, 1, 'Toby', 'CHIP-1', NULL, NULL, 'Mastín'), "
-                                         "(2, 1, 'Luna', NULL, 'ID-2', NULL, 'Mastín'), "
-                                         "(3, 2, 'Ñico', NULL, NULL, 'CH-3', 'Podenco')"));
+        SembrarAnimal({.Codigo = 1,
+                       .propietario = 1,
+                       .Nombre = U("Toby"),
+                       .Raza = U("Mastín"),
+                       .Chip = U("CHIP-1")});
+        SembrarAnimal({.Codigo = 2,
+                       .propietario = 1,
+                       .Nombre = U("Luna"),
+                       .Raza = U("Mastín"),
+                       .Identificacion = U("ID-2")});
+        SembrarAnimal({.Codigo = 3,
+                       .propietario = 2,
+                       .Nombre = U("Ñico"),
+                       .Raza = U("Podenco"),
+                       .Chapa = U("CH-3")});
     }
 
     BuscarCli& AbrirBusqueda() {
@@ -262,20 +285,18 @@ TEST_F(BuscarCliTest, OpeningAFoundClientClosesEveryRecordScreen) {
     EXPECT_EQ(encontrado.List1.List(0), "Toby");
     EXPECT_EQ(encontrado.List1.List(1), "Luna");
 
-    EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"),
-                   QStringLiteral("SELECT Nombre FROM CLIENTES WHERE Codigo = 2"))
-                  .toString(),
-              "PATRICK");
-    EXPECT_FALSE(Leer(QStringLiteral("Quelvar.mdb"),
-                      QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 2"))
-                     .isValid());
+    EXPECT_EQ(
+        Leer(testsupport::kQuelvar, QStringLiteral("SELECT Nombre FROM CLIENTES WHERE Codigo = 2"))
+            .toString(),
+        "PATRICK");
+    EXPECT_FALSE(
+        Leer(testsupport::kQuelvar, QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 2"))
+            .isValid());
     EXPECT_TRUE(cuadros().Shown().empty());
 }
 
 TEST_F(BuscarCliTest, ADoubleClickOpensTheClientInPlaceOfANewOne) {
-    frame::Modulo1().EstadoNavegacion.ClienteNuevo = 1;
-    forms::Get<Cliente>().Show();
-    Procesar();
+    AbrirNuevo();
     BuscarCli& b = AbrirBusqueda();
     Buscar(b, {{kTelefono, "922222222"}});
     DobleClicFila(b.List1, 0);
@@ -293,8 +314,7 @@ TEST_F(BuscarCliTest, AClientDeletedSinceTheSearchIsReportedAndNothingCloses) {
     Cliente& cliente = AbrirCliente(3);
     BuscarCli& b = AbrirBusqueda();
     Buscar(b, {{kTelefono, "922222222"}});
-    Ejecutar(QStringLiteral("Quelvar.mdb"),
-             QStringLiteral("DELETE FROM CLIENTES WHERE Codigo = 2"));
+    Ejecutar(testsupport::kQuelvar, QStringLiteral("DELETE FROM CLIENTES WHERE Codigo = 2"));
     cuadros().Answer(forms::vbOK, QStringLiteral("No se ha encontrado el cliente"));
     Tecla(b.List1, Qt::Key_Return);
 

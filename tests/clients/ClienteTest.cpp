@@ -1,7 +1,6 @@
 #include "clients/Cliente.h"
 
 #include "clients/Enlaces.h"
-#include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
@@ -10,7 +9,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
-#include "support/Programa.h"
+#include "support/ProgramaClientes.h"
 
 #include <QApplication>
 #include <QTest>
@@ -31,65 +30,118 @@ const QString kTituloAviso = U("Quelvar - Errores");
 const QString kTituloPregunta = U("Quelvar - Confirmación de Datos");
 const QString kConSegmento = U("Quelvar - Datos Cliente");
 
-// Three clients (one of them read from a row with Null fields) and three animals; the
-// picker lists them as ALONSO, BLANCO, CANO.
-const char* const kDatos[] = {
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, Prefijo, Telefono_A, Telefono_B, FAX, "
-    "NIF, Via, NombreVia, NumeroVia, PisoVia, poblacion, CP, provincia, FechaAlta, Notas) "
-    "VALUES (1, 'Ana', 'ALONSO', '91', '5551234', '', '5554321', '12345678Z', 'C/', 'MAYOR', "
-    "'12', '3º B', 'MADRID', '28013', 'MADRID', '1998-03-05', 'Buena clienta')",
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, Prefijo, Telefono_A, Telefono_B, FAX, "
-    "NIF, Via, NombreVia, NumeroVia, PisoVia, poblacion, CP, provincia, FechaAlta) "
-    "VALUES (2, 'Luis', 'BLANCO', '93', '5550000', '', '', '-', 'AV.', 'DIAGONAL', '100', "
-    "'-', 'BARCELONA', '08019', 'BARCELONA', '2001-11-20')",
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos) VALUES (3, 'Eva', 'CANO')",
-    "INSERT INTO ANIMALES (Codigo, propietario, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, "
-    "Castrado, ProxVisita, Chip, Identificacion, Chapa, Historia, imagen) VALUES (10, 1, 'TOBY', "
-    "'PERRO', 'MESTIZO', 'M', 'NEGRA', 'CORTO', '2010-06-15', 'S', '2024-01-10', '941000', "
-    "'ID-1', 'CH-1', 'Sano', 'TOBY')",
-    "INSERT INTO ANIMALES (Codigo, propietario, Nombre, especie) VALUES (11, 1, 'MISI', 'GATO')",
-    "INSERT INTO ANIMALES (Codigo, propietario) VALUES (12, 2)",
-    "INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
-    "VALUES (11, 'TRIVALENTE FELINA', '2020-05-01', 1)",
+// The clients, as the picker lists them.
+constexpr int kAlonso = 1, kBlanco = 2, kCano = 3;
+
+// The boxes by the field they show.
+using CajaCliente = forms::TextBox Cliente::*;
+constexpr CajaCliente kNombre = &Cliente::Text1, kApellidos = &Cliente::Text2,
+                      kPrefijo = &Cliente::Text3, kTelefonoA = &Cliente::Text4,
+                      kTelefonoB = &Cliente::Text5, kFax = &Cliente::Text6, kNif = &Cliente::Text7,
+                      kVia = &Cliente::Text8, kNombreVia = &Cliente::Text9,
+                      kNumeroVia = &Cliente::Text10, kPiso = &Cliente::Text11,
+                      kPoblacion = &Cliente::Text12, kCP = &Cliente::Text13,
+                      kProvincia = &Cliente::Text14, kFechaAlta = &Cliente::Text15;
+
+const std::pair<CajaCliente, const char*> kNombresCajas[] = {
+    {kNombre, "Nombre"},
+    {kApellidos, "Apellidos"},
+    {kPrefijo, "Prefijo"},
+    {kTelefonoA, "TelefonoA"},
+    {kTelefonoB, "TelefonoB"},
+    {kFax, "Fax"},
+    {kNif, "Nif"},
+    {kVia, "Via"},
+    {kNombreVia, "NombreVia"},
+    {kNumeroVia, "NumeroVia"},
+    {kPiso, "Piso"},
+    {kPoblacion, "Poblacion"},
+    {kCP, "CP"},
+    {kProvincia, "Provincia"},
+    {kFechaAlta, "FechaAlta"},
 };
 
-class ClienteTest : public testsupport::ProgramaTest {
+// The box's name, for the failure messages and the cases' names.
+std::string NombreCaja(CajaCliente caja) {
+    for (const auto& [c, nombre] : kNombresCajas)
+        if (c == caja) return nombre;
+    return "?";
+}
+
+class ClienteTest : public testsupport::ProgramaClientes {
   protected:
-    void SetUp() override {
-        ProgramaTest::SetUp();
-        clients::EnlazarClientes();
-        clients::Enlaces() = {};
-        for (const char* sql : kDatos) Ejecutar(U("Quelvar.mdb"), U(sql));
+    // Three clients (one of them read from a row with Null fields) and three animals; the
+    // picker lists them as ALONSO, BLANCO, CANO.
+    void Sembrar() override {
+        using testsupport::SembrarAnimal;
+        using testsupport::SembrarCliente;
+        SembrarCliente({.Codigo = kAlonso,
+                        .Nombre = U("Ana"),
+                        .Apellidos = U("ALONSO"),
+                        .Prefijo = U("91"),
+                        .Telefono_A = U("5551234"),
+                        .Telefono_B = U(""),
+                        .FAX = U("5554321"),
+                        .NIF = U("12345678Z"),
+                        .Via = U("C/"),
+                        .NombreVia = U("MAYOR"),
+                        .NumeroVia = U("12"),
+                        .PisoVia = U("3º B"),
+                        .poblacion = U("MADRID"),
+                        .CP = U("28013"),
+                        .provincia = U("MADRID"),
+                        .FechaAlta = U("1998-03-05"),
+                        .Notas = U("Buena clienta")});
+        SembrarCliente({.Codigo = kBlanco,
+                        .Nombre = U("Luis"),
+                        .Apellidos = U("BLANCO"),
+                        .Prefijo = U("93"),
+                        .Telefono_A = U("5550000"),
+                        .Telefono_B = U(""),
+                        .FAX = U(""),
+                        .NIF = U("-"),
+                        .Via = U("AV."),
+                        .NombreVia = U("DIAGONAL"),
+                        .NumeroVia = U("100"),
+                        .PisoVia = U("-"),
+                        .poblacion = U("BARCELONA"),
+                        .CP = U("08019"),
+                        .provincia = U("BARCELONA"),
+                        .FechaAlta = U("2001-11-20")});
+        SembrarCliente({.Codigo = kCano, .Nombre = U("Eva"), .Apellidos = U("CANO")});
+        SembrarAnimal({.Codigo = 10,
+                       .propietario = kAlonso,
+                       .Nombre = U("TOBY"),
+                       .especie = U("PERRO"),
+                       .Raza = U("MESTIZO"),
+                       .Sexo = U("M"),
+                       .Piel = U("NEGRA"),
+                       .Pelo = U("CORTO"),
+                       .Nacido = U("2010-06-15"),
+                       .Castrado = U("S"),
+                       .ProxVisita = U("2024-01-10"),
+                       .Chip = U("941000"),
+                       .Identificacion = U("ID-1"),
+                       .Chapa = U("CH-1"),
+                       .Historia = U("Sano"),
+                       .imagen = U("TOBY")});
+        SembrarAnimal(
+            {.Codigo = 11, .propietario = kAlonso, .Nombre = U("MISI"), .especie = U("GATO")});
+        SembrarAnimal({.Codigo = 12, .propietario = kBlanco});
+        Ejecutar(testsupport::kQuelvar,
+                 U("INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
+                   "VALUES (11, 'TRIVALENTE FELINA', '2020-05-01', 1)"));
         Preparar();
-        Arrancar();
     }
 
     // What a case changes in the data before the program starts.
     virtual void Preparar() {}
 
-    Cliente& Pantalla() {
-        auto* cliente = forms::IfLoaded<Cliente>();
-        if (!cliente) throw std::runtime_error("the client screen is not loaded");
-        return *cliente;
-    }
-
     bool PantallaAbierta() { return forms::IfLoaded<Cliente>() != nullptr; }
 
     void Repintar() {
-        Pantalla().ClientWidget()->repaint();
+        PantallaCliente().ClientWidget()->repaint();
         Procesar();
-    }
-
-    Cliente& AbrirNuevo() {
-        Pulsar(Picker().Command1);
-        return Pantalla();
-    }
-
-    // Types the start of the surnames in the picker and presses Enter.
-    Cliente& AbrirCliente(const QString& apellidos) {
-        Escribir(Picker().Text1, apellidos);
-        Teclear(Picker().Text1, U("\r"));
-        return Pantalla();
     }
 
     // A new client with every required box filled.
@@ -105,7 +157,7 @@ class ClienteTest : public testsupport::ProgramaTest {
     // The stored row of a client, field by field; empty when there is none.
     std::map<QString, QVariant> FilaCliente(int codigo) {
         std::map<QString, QVariant> fila;
-        auto base = dao::Workspace::Default().OpenDatabase(U("Quelvar.mdb"), true);
+        auto base = dao::Workspace::Default().OpenDatabase(testsupport::kQuelvar, true);
         auto rs = base->OpenRecordset(U("SELECT * FROM CLIENTES WHERE Codigo = ?"), {codigo});
         if (!rs->Eof()) {
             for (int i = 0; i < rs->FieldCount(); ++i)
@@ -117,15 +169,7 @@ class ClienteTest : public testsupport::ProgramaTest {
     }
 
     int Contar(const QString& tabla) {
-        return Leer(U("Quelvar.mdb"), U("SELECT COUNT(*) FROM ") + tabla).toInt();
-    }
-
-    // The picker's row for a client code, or -1.
-    int FilaSelector(int codigo) {
-        forms::ListBox& lista = Picker().List1;
-        for (int i = 0; i < lista.ListCount(); ++i)
-            if (lista.ItemData(i) == codigo) return i;
-        return -1;
+        return Leer(testsupport::kQuelvar, U("SELECT COUNT(*) FROM ") + tabla).toInt();
     }
 
     const forms::testing::ShownBox& UltimoCuadro() { return cuadros().Shown().back(); }
@@ -153,14 +197,17 @@ TEST_F(ClienteTest, NewClientStartsWithTheDefaultsAndTodayInTheShownOrder) {
 }
 
 TEST_F(ClienteTest, ExistingClientShowsItsRowAndItsAnimals) {
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     EXPECT_EQ(Caption(), kConSegmento);
     EXPECT_EQ(c.Label2.Caption(), "1");
-    const std::vector<QString> esperado = {"",           U("Ana"),   U("ALONSO"),  U("91"),
-                                           U("5551234"), U(""),      U("5554321"), U("12345678Z"),
-                                           U("C/"),      U("MAYOR"), U("12"),      U("3º B"),
-                                           U("MADRID"),  U("28013"), U("MADRID"),  U("05/03/1998")};
-    for (int n = 1; n <= 15; ++n) EXPECT_EQ(c.Caja(n).Text(), esperado[n]) << "Text" << n;
+    const std::pair<CajaCliente, const char*> esperado[] = {
+        {kNombre, "Ana"},        {kApellidos, "ALONSO"}, {kPrefijo, "91"},
+        {kTelefonoA, "5551234"}, {kTelefonoB, ""},       {kFax, "5554321"},
+        {kNif, "12345678Z"},     {kVia, "C/"},           {kNombreVia, "MAYOR"},
+        {kNumeroVia, "12"},      {kPiso, "3º B"},        {kPoblacion, "MADRID"},
+        {kCP, "28013"},          {kProvincia, "MADRID"}, {kFechaAlta, "05/03/1998"}};
+    for (const auto& [caja, texto] : esperado)
+        EXPECT_EQ((c.*caja).Text(), U(texto)) << NombreCaja(caja);
     EXPECT_TRUE(c.Option1(0).Value());
     ASSERT_EQ(c.List1.ListCount(), 2);
     EXPECT_EQ(c.List1.List(0), "TOBY");
@@ -220,7 +267,7 @@ TEST_F(ClienteTest, TabGoesThroughTheBoxesWithTheDateAfterTheIdentityNumber) {
 // Typing
 
 struct CasoTecleo {
-    int caja;
+    CajaCliente caja;
     const char* tecleado;
     const char* esperado;
     int pitidos;
@@ -231,7 +278,7 @@ class TecleoTest : public ClienteTest, public ::testing::WithParamInterface<Caso
 TEST_P(TecleoTest, EachBoxTakesWhatItsFilterLetThrough) {
     const CasoTecleo& k = GetParam();
     Cliente& c = AbrirNuevo();
-    forms::TextBox& caja = c.Caja(k.caja);
+    forms::TextBox& caja = c.*k.caja;
     caja.SetFocus();
     Procesar();
     Teclear(caja, U("\b"));
@@ -245,21 +292,23 @@ INSTANTIATE_TEST_SUITE_P(
     Filtros, TecleoTest,
     ::testing::Values(
         // The surname box: capitals, Ñ, digits and - . / and space; nothing else, with a beep.
-        CasoTecleo{2, "muñoz", "MUÑOZ", 0}, CasoTecleo{2, "ÑANDU", "ÑANDU", 0},
-        CasoTecleo{2, "san-juan./2 b", "SAN-JUAN./2 B", 0}, CasoTecleo{2, "garcía", "GARCA", 1},
-        CasoTecleo{2, "o'neil", "ONEIL", 1}, CasoTecleo{2, "güell", "GELL", 1},
-        CasoTecleo{2, "ÁVILA", "VILA", 1}, CasoTecleo{2, "a,b\r", "AB", 2},
-        CasoTecleo{2, "abc\b", "AB", 0},
+        CasoTecleo{kApellidos, "muñoz", "MUÑOZ", 0}, CasoTecleo{kApellidos, "ÑANDU", "ÑANDU", 0},
+        CasoTecleo{kApellidos, "san-juan./2 b", "SAN-JUAN./2 B", 0},
+        CasoTecleo{kApellidos, "garcía", "GARCA", 1}, CasoTecleo{kApellidos, "o'neil", "ONEIL", 1},
+        CasoTecleo{kApellidos, "güell", "GELL", 1}, CasoTecleo{kApellidos, "ÁVILA", "VILA", 1},
+        CasoTecleo{kApellidos, "a,b\r", "AB", 2}, CasoTecleo{kApellidos, "abc\b", "AB", 0},
         // Capital boxes keep accents and turn them into capitals.
-        CasoTecleo{9, "peñón del río", "PEÑÓN DEL RÍO", 0},
-        CasoTecleo{7, "x1234567l", "X1234567L", 0}, CasoTecleo{15, "1/2/2003", "1/2/2003", 0},
+        CasoTecleo{kNombreVia, "peñón del río", "PEÑÓN DEL RÍO", 0},
+        CasoTecleo{kNif, "x1234567l", "X1234567L", 0},
+        CasoTecleo{kFechaAlta, "1/2/2003", "1/2/2003", 0},
         // As typed.
-        CasoTecleo{1, "José Mª", "José Mª", 0}, CasoTecleo{4, "91 555-12 ab", "91 555-12 ab", 0},
-        CasoTecleo{13, "e28013", "e28013", 0},
+        CasoTecleo{kNombre, "José Mª", "José Mª", 0},
+        CasoTecleo{kTelefonoA, "91 555-12 ab", "91 555-12 ab", 0},
+        CasoTecleo{kCP, "e28013", "e28013", 0},
         // The street type takes five characters; each key beyond them beeps.
-        CasoTecleo{8, "avenida", "AVENI", 2}),
+        CasoTecleo{kVia, "avenida", "AVENI", 2}),
     [](const auto& info) {
-        return "Text" + std::to_string(info.param.caja) + "_" + std::to_string(info.index);
+        return NombreCaja(info.param.caja) + "_" + std::to_string(info.index);
     });
 
 // ---------------------------------------------------------------------------------------
@@ -267,10 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasoComprobacion {
     const char* nombre;
-    std::vector<std::pair<int, const char*>> tecleado;  // box and the text typed over it
-    int mensaje;                                        // 0: the text too long for its field
-    int foco;
-    std::vector<std::pair<int, const char*>> despues;  // boxes as the check leaves them
+    std::vector<std::pair<CajaCliente, const char*>> tecleado;  // box and the text typed over it
+    int mensaje;  // 0: the text too long for its field
+    CajaCliente foco;
+    std::vector<std::pair<CajaCliente, const char*>> despues;  // boxes as the check leaves them
     const char* largo = nullptr;  // the warning of a text too long, naming the field
 };
 
@@ -280,7 +329,7 @@ class ComprobacionTest : public ClienteTest,
 TEST_P(ComprobacionTest, FirstFailingRuleWarnsAndKeepsTheFocusOnItsBox) {
     const CasoComprobacion& k = GetParam();
     Cliente& c = NuevoValido();
-    for (const auto& [caja, texto] : k.tecleado) Escribir(c.Caja(caja), U(texto));
+    for (const auto& [caja, texto] : k.tecleado) Escribir(c.*caja, U(texto));
     cuadros().Answer(forms::vbOK);
     Pulsar(c.Command5);
 
@@ -294,7 +343,8 @@ TEST_P(ComprobacionTest, FirstFailingRuleWarnsAndKeepsTheFocusOnItsBox) {
     }
     EXPECT_EQ(aviso.style, 48);
     EXPECT_EQ(aviso.title, kTituloAviso);
-    for (const auto& [caja, texto] : k.despues) EXPECT_EQ(c.Caja(caja).Text(), U(texto)) << caja;
+    for (const auto& [caja, texto] : k.despues)
+        EXPECT_EQ((c.*caja).Text(), U(texto)) << NombreCaja(caja);
 
     // Nothing was written and the screen stays for correction, its focus where the warning
     // put it also after the screen is painted again.
@@ -303,48 +353,52 @@ TEST_P(ComprobacionTest, FirstFailingRuleWarnsAndKeepsTheFocusOnItsBox) {
     ASSERT_TRUE(PantallaAbierta());
     EXPECT_TRUE(c.Visible());
     EXPECT_EQ(Caption(), kConSegmento);
-    EXPECT_TRUE(c.Caja(k.foco).HasFocus());
+    EXPECT_TRUE((c.*k.foco).HasFocus());
     Repintar();
-    EXPECT_TRUE(c.Caja(k.foco).HasFocus());
+    EXPECT_TRUE((c.*k.foco).HasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reglas, ComprobacionTest,
     ::testing::Values(
-        CasoComprobacion{"Nombre", {{1, ""}}, 106, 1, {}},
-        CasoComprobacion{"Apellidos", {{2, ""}}, 107, 2, {}},
+        CasoComprobacion{"Nombre", {{kNombre, ""}}, 106, kNombre, {}},
+        CasoComprobacion{"Apellidos", {{kApellidos, ""}}, 107, kApellidos, {}},
         // Fillings before the failing rule stay done.
         CasoComprobacion{"NombreVia",
-                         {{3, ""}, {7, ""}, {8, ""}, {9, ""}},
+                         {{kPrefijo, ""}, {kNif, ""}, {kVia, ""}, {kNombreVia, ""}},
                          108,
-                         9,
-                         {{3, "-"}, {7, "-"}, {8, "-"}}},
-        CasoComprobacion{"NumeroVia", {{10, ""}, {11, ""}}, 109, 10, {{11, ""}}},
+                         kNombreVia,
+                         {{kPrefijo, "-"}, {kNif, "-"}, {kVia, "-"}}},
         CasoComprobacion{
-            "Poblacion", {{12, ""}, {11, ""}, {14, ""}}, 28, 12, {{11, "-"}, {14, ""}}},
+            "NumeroVia", {{kNumeroVia, ""}, {kPiso, ""}}, 109, kNumeroVia, {{kPiso, ""}}},
+        CasoComprobacion{"Poblacion",
+                         {{kPoblacion, ""}, {kPiso, ""}, {kProvincia, ""}},
+                         28,
+                         kPoblacion,
+                         {{kPiso, "-"}, {kProvincia, ""}}},
         CasoComprobacion{"FechaImposible",
-                         {{12, "toledo"}, {14, ""}, {15, "31/02/2020"}},
+                         {{kPoblacion, "toledo"}, {kProvincia, ""}, {kFechaAlta, "31/02/2020"}},
                          111,
-                         15,
-                         {{14, "TOLEDO"}}},
-        CasoComprobacion{"FechaTexto", {{15, "ayer"}}, 111, 15, {}},
+                         kFechaAlta,
+                         {{kProvincia, "TOLEDO"}}},
+        CasoComprobacion{"FechaTexto", {{kFechaAlta, "ayer"}}, 111, kFechaAlta, {}},
         // Lengths come from the table: these boxes have no typing limit.
         CasoComprobacion{"CodigoPostal",
-                         {{13, "12345678901"}},
+                         {{kCP, "12345678901"}},
                          0,
-                         13,
+                         kCP,
                          {},
                          "El campo «Distrito Postal» admite como máximo 10 caracteres."},
         CasoComprobacion{"Telefono",
-                         {{4, "12345678901234567890123456"}},
+                         {{kTelefonoA, "12345678901234567890123456"}},
                          0,
-                         4,
+                         kTelefonoA,
                          {},
                          "El campo «Teléfonos» admite como máximo 25 caracteres."},
         CasoComprobacion{"Fax",
-                         {{6, "12345678901234567890123456"}},
+                         {{kFax, "12345678901234567890123456"}},
                          0,
-                         6,
+                         kFax,
                          {},
                          "El campo «Fax» admite como máximo 25 caracteres."}),
     [](const auto& info) { return std::string(info.param.nombre); });
@@ -361,7 +415,8 @@ void PrintTo(const CasoIdiomaAviso& k, std::ostream* os) { *os << k.nombre; }
 
 class AvisoIdiomaTest : public ClienteTest, public ::testing::WithParamInterface<CasoIdiomaAviso> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        ClienteTest::Sembrar();
         Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = 'English'"));
         if (GetParam().catalogoAntiguo)
             Ejecutar(U("Idioma.mdb"), U("DELETE FROM English WHERE Numero > 1000"));
@@ -389,16 +444,16 @@ TEST_F(ClienteTest, OptionalBoxesAreFilledAndBlanksPass) {
     Cliente& c = AbrirNuevo();
     Escribir(c.Text1, U("  "));
     Escribir(c.Text2, U("LOPEZ"));
-    for (int n : {3, 7, 8, 11, 14}) Escribir(c.Caja(n), U(""));
+    for (CajaCliente caja : {kPrefijo, kNif, kVia, kPiso, kProvincia}) Escribir(c.*caja, U(""));
     Escribir(c.Text9, U("   "));
     Escribir(c.Text10, U("7"));
     Escribir(c.Text13, U(""));
     cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
     Pulsar(c.Command5);
 
-    const int codigo =
-        Leer(U("Quelvar.mdb"), U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("LOPEZ")})
-            .toInt();
+    const int codigo = Leer(testsupport::kQuelvar,
+                            U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("LOPEZ")})
+                           .toInt();
     const auto fila = FilaCliente(codigo);
     ASSERT_FALSE(fila.empty());
     EXPECT_EQ(fila.at("Nombre").toString(), "  ");
@@ -440,8 +495,9 @@ TEST_P(NuevoClienteTest, SavedOnlyAfterYesAndListedInItsSortedPlace) {
     // The copy of the boxes stands after either answer.
     EXPECT_EQ(m1.ClienteActual.ApellidosCliente, U("BRAVO MUÑOZ"));
 
-    const QVariant codigo = Leer(
-        U("Quelvar.mdb"), U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"), {U("BRAVO MUÑOZ")});
+    const QVariant codigo =
+        Leer(testsupport::kQuelvar, U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"),
+             {U("BRAVO MUÑOZ")});
     if (!si) {
         EXPECT_FALSE(codigo.isValid());
         EXPECT_EQ(Contar(U("CLIENTES")), 3);
@@ -502,7 +558,7 @@ class VueltaTest : public ClienteTest, public ::testing::WithParamInterface<Caso
 
 TEST_P(VueltaTest, ThePickersRoadWorksOnEveryReturn) {
     const CasoVuelta& k = GetParam();
-    Cliente& c = k.nuevo ? NuevoValido() : AbrirCliente(U("ALONSO"));
+    Cliente& c = k.nuevo ? NuevoValido() : AbrirCliente(kAlonso);
     if (k.aceptar && k.nuevo) cuadros().Answer(forms::vbYes, U("¿Desea actualizar los Datos?"));
     Pulsar(k.aceptar ? c.Command5 : c.Command4);
     ASSERT_FALSE(PantallaAbierta());
@@ -511,11 +567,11 @@ TEST_P(VueltaTest, ThePickersRoadWorksOnEveryReturn) {
 
     TeclearAlFoco(U("bla\r"));
     ASSERT_TRUE(PantallaAbierta());
-    EXPECT_EQ(Pantalla().Text2.Text(), U("BLANCO"));
-    Pulsar(Pantalla().Command4);
+    EXPECT_EQ(PantallaCliente().Text2.Text(), U("BLANCO"));
+    Pulsar(PantallaCliente().Command4);
     TeclearAlFoco(U("can\r"));
     ASSERT_TRUE(PantallaAbierta());
-    EXPECT_EQ(Pantalla().Text2.Text(), U("CANO"));
+    EXPECT_EQ(PantallaCliente().Text2.Text(), U("CANO"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Salidas, VueltaTest,
@@ -531,7 +587,7 @@ INSTANTIATE_TEST_SUITE_P(Salidas, VueltaTest,
 // Saving an existing client
 
 TEST_F(ClienteTest, ChangedClientKeepsAnEmptiedPhoneAndStoresAnEmptiedPostalCode) {
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     Escribir(c.Text9, U("alcalá"));
     Escribir(c.Text4, U(""));
     Escribir(c.Text13, U(""));
@@ -550,13 +606,15 @@ TEST_F(ClienteTest, ChangedClientKeepsAnEmptiedPhoneAndStoresAnEmptiedPostalCode
     EXPECT_EQ(frame::Modulo1().ClienteActual.NombreViaCliente, U("ALCALÁ"));
 
     // Opened again, the stored phone is back.
-    Cliente& otra = AbrirCliente(U("ALONSO"));
+    Cliente& otra = AbrirCliente(kAlonso);
     EXPECT_EQ(otra.Text4.Text(), "5551234");
 }
 
 TEST_F(ClienteTest, NullFieldsShowAsDashesAndTheFirstSaveWritesThem) {
-    Cliente& c = AbrirCliente(U("CANO"));
-    for (int n = 3; n <= 14; ++n) EXPECT_EQ(c.Caja(n).Text(), "-") << "Text" << n;
+    Cliente& c = AbrirCliente(kCano);
+    for (CajaCliente caja : {kPrefijo, kTelefonoA, kTelefonoB, kFax, kNif, kVia, kNombreVia,
+                             kNumeroVia, kPiso, kPoblacion, kCP, kProvincia})
+        EXPECT_EQ((c.*caja).Text(), "-") << NombreCaja(caja);
     EXPECT_EQ(c.Text15.Text(), "1/1/1997");
     EXPECT_EQ(c.List1.ListCount(), 0);
     EXPECT_TRUE(c.Text1.HasFocus());
@@ -575,7 +633,7 @@ TEST_F(ClienteTest, NullFieldsShowAsDashesAndTheFirstSaveWritesThem) {
 TEST_F(ClienteTest, UnchangedClientAsksNothingAndLeavesNoTransaction) {
     // Opened with a double click on its row of the picker.
     DobleClicFila(Picker().List1, 1);
-    Cliente& c = Pantalla();
+    Cliente& c = PantallaCliente();
     ASSERT_EQ(c.Label2.Caption(), "2");
     Pulsar(c.Command5);
     EXPECT_TRUE(cuadros().Shown().empty());
@@ -600,14 +658,14 @@ struct CasoOrdenFecha {
 class OrdenFechaTest : public ClienteTest, public ::testing::WithParamInterface<CasoOrdenFecha> {
   protected:
     void Preparar() override {
-        Ejecutar(U("Quelvar.mdb"),
+        Ejecutar(testsupport::kQuelvar,
                  U("UPDATE Defectos SET tipofecha = %1").arg(GetParam().ordenAlAbrir));
     }
 };
 
 TEST_P(OrdenFechaTest, ChangingTheDateOrderWhileOpenNeverSwapsDayAndMonth) {
     const CasoOrdenFecha& k = GetParam();
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     EXPECT_EQ(c.Text15.Text(), U(k.fechaMostrada));
     EXPECT_TRUE(c.Option1(k.ordenAlAbrir != 0 ? 1 : 0).Value());
     if (*k.fechaTecleada) Escribir(c.Text15, U(k.fechaTecleada));
@@ -646,7 +704,7 @@ struct CasoRenombre {
 class RenombreTest : public ClienteTest, public ::testing::WithParamInterface<CasoRenombre> {};
 
 TEST_P(RenombreTest, RenamedRowMovesToItsSortedPlaceAndTheSelectionStays) {
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     forms::ListBox& lista = Picker().List1;
     if (GetParam().otroSeleccionado) lista.SetListIndex(FilaSelector(2), false);
     Escribir(c.Text2, U("diaz"));
@@ -672,8 +730,8 @@ INSTANTIATE_TEST_SUITE_P(Seleccion, RenombreTest,
 // Failures while saving
 
 TEST_F(ClienteTest, RowDeletedMeanwhileIsAWarningAndTheTypingStays) {
-    Cliente& c = AbrirCliente(U("ALONSO"));
-    Ejecutar(U("Quelvar.mdb"), U("DELETE FROM CLIENTES WHERE Codigo = 1"));
+    Cliente& c = AbrirCliente(kAlonso);
+    Ejecutar(testsupport::kQuelvar, U("DELETE FROM CLIENTES WHERE Codigo = 1"));
     Escribir(c.Text9, U("alcala"));
     cuadros().Answer(forms::vbOK, U("No se ha encontrado el cliente"));
     Pulsar(c.Command5);
@@ -700,10 +758,10 @@ class RechazoTest : public ClienteTest, public ::testing::WithParamInterface<Cas
 
 TEST_P(RechazoTest, RefusedWriteIsRolledBackAndTheScreenStays) {
     const CasoRechazo& k = GetParam();
-    Ejecutar(U("Quelvar.mdb"), U("CREATE TRIGGER Rechazo BEFORE %1 ON CLIENTES "
-                                 "BEGIN SELECT RAISE(ABORT, 'archivo bloqueado'); END")
-                                   .arg(U(k.disparador)));
-    Cliente& c = k.nuevo ? NuevoValido(U("GIL")) : AbrirCliente(U("ALONSO"));
+    Ejecutar(testsupport::kQuelvar, U("CREATE TRIGGER Rechazo BEFORE %1 ON CLIENTES "
+                                      "BEGIN SELECT RAISE(ABORT, 'archivo bloqueado'); END")
+                                        .arg(U(k.disparador)));
+    Cliente& c = k.nuevo ? NuevoValido(U("GIL")) : AbrirCliente(kAlonso);
     const auto antes = frame::Modulo1().ClienteActual;
     Escribir(c.Text11, U("2º C"));
     cuadros().Answer(forms::vbOK);
@@ -724,12 +782,12 @@ TEST_P(RechazoTest, RefusedWriteIsRolledBackAndTheScreenStays) {
     EXPECT_EQ(FilaCliente(1).at("PisoVia").toString(), U("3º B"));
 
     // Once the engine takes it again, the same typing saves as usual.
-    Ejecutar(U("Quelvar.mdb"), U("DROP TRIGGER Rechazo"));
+    Ejecutar(testsupport::kQuelvar, U("DROP TRIGGER Rechazo"));
     cuadros().Answer(forms::vbYes);
     Pulsar(c.Command5);
     EXPECT_FALSE(PantallaAbierta());
     const QVariant codigo =
-        k.nuevo ? Leer(U("Quelvar.mdb"), U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"),
+        k.nuevo ? Leer(testsupport::kQuelvar, U("SELECT Codigo FROM CLIENTES WHERE Apellidos = ?"),
                        {U("GIL")})
                 : QVariant(1);
     ASSERT_TRUE(codigo.isValid());
@@ -762,7 +820,7 @@ class AnimalesTest : public ClienteTest {
 
 TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
     frame::Modulo1().AnimalActual.LetraMacho = U("M");
-    Cliente& c = AbrirCliente(U("BLANCO"));
+    Cliente& c = AbrirCliente(kBlanco);
     ASSERT_EQ(c.List1.ListCount(), 1);
     ASSERT_TRUE(c.List1.HasFocus());
     Teclear(c.List1, U("\r"));
@@ -792,7 +850,7 @@ TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
 }
 
 TEST_F(AnimalesTest, DoubleClickOpensTheClickedAnimalAndTheReturnSelectsTheFirstAgain) {
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     DobleClicFila(c.List1, 0);
     ASSERT_EQ(mostrado, 1);
     const auto& a = frame::Modulo1().AnimalActual;
@@ -818,8 +876,8 @@ TEST_F(AnimalesTest, DoubleClickOpensTheClickedAnimalAndTheReturnSelectsTheFirst
 }
 
 TEST_F(AnimalesTest, AnimalMissingFromTheTableIsAWarningAndOpensNothing) {
-    Cliente& c = AbrirCliente(U("ALONSO"));
-    Ejecutar(U("Quelvar.mdb"), U("DELETE FROM ANIMALES WHERE Codigo = 10"));
+    Cliente& c = AbrirCliente(kAlonso);
+    Ejecutar(testsupport::kQuelvar, U("DELETE FROM ANIMALES WHERE Codigo = 10"));
     cuadros().Answer(forms::vbOK, U("No se ha encontrado el animal"));
     Teclear(c.List1, U("\r"));
     EXPECT_EQ(mostrado, 0);
@@ -833,7 +891,7 @@ TEST_F(AnimalesTest, AnimalScreenThatFailsToOpenLeavesTheClientScreenInFront) {
     clients::Enlaces().Animales.MostrarAnimal = [] {
         throw dao::DaoError(dao::err::TableNotFound, U("No se encuentra la tabla Razas"));
     };
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     cuadros().Answer(forms::vbOK, U("Razas"));
     Teclear(c.List1, U("\r"));
     EXPECT_EQ(Caption(), kConSegmento);
@@ -849,7 +907,7 @@ class NuevoAnimalTest : public AnimalesTest,
                         public ::testing::WithParamInterface<CasoNuevoAnimal> {};
 
 TEST_P(NuevoAnimalTest, OnlyASavedClientGetsANewAnimal) {
-    Cliente& c = GetParam().clienteNuevo ? AbrirNuevo() : AbrirCliente(U("ALONSO"));
+    Cliente& c = GetParam().clienteNuevo ? AbrirNuevo() : AbrirCliente(kAlonso);
     if (GetParam().clienteNuevo) {
         cuadros().Answer(forms::vbOK, TextoIncorporado(103));
         Pulsar(c.Command3);
@@ -881,7 +939,7 @@ class BorrarAnimalTest : public ClienteTest, public ::testing::WithParamInterfac
 
 TEST_P(BorrarAnimalTest, DeletesTheSelectedAnimalOnlyAfterYes) {
     const bool si = GetParam() == forms::vbYes;
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     QTest::keyClick(c.List1.Widget(), Qt::Key_Down);
     Procesar();
     ASSERT_EQ(c.List1.ListIndex(), 1);
@@ -891,13 +949,15 @@ TEST_P(BorrarAnimalTest, DeletesTheSelectedAnimalOnlyAfterYes) {
     EXPECT_EQ(UltimoCuadro().style, 36);
     EXPECT_EQ(UltimoCuadro().title, kTituloPregunta);
     const bool queda =
-        Leer(U("Quelvar.mdb"), U("SELECT COUNT(*) FROM ANIMALES WHERE Codigo = 11")).toInt() == 1;
+        Leer(testsupport::kQuelvar, U("SELECT COUNT(*) FROM ANIMALES WHERE Codigo = 11")).toInt() ==
+        1;
     EXPECT_EQ(queda, !si);
     ASSERT_EQ(c.List1.ListCount(), si ? 1 : 2);
     EXPECT_EQ(c.List1.List(0), "TOBY");
     // Its vaccinations stay.
     EXPECT_EQ(
-        Leer(U("Quelvar.mdb"), U("SELECT COUNT(*) FROM Vacunaciones WHERE IdAnimal = 11")).toInt(),
+        Leer(testsupport::kQuelvar, U("SELECT COUNT(*) FROM Vacunaciones WHERE IdAnimal = 11"))
+            .toInt(),
         1);
     EXPECT_TRUE(c.Visible());
     if (!si) {
@@ -913,9 +973,8 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, BorrarAnimalTest,
 // After a deletion the row before the deleted one (or the first) is selected and the list
 // keeps the focus, so that the next press deletes the next animal.
 TEST_F(ClienteTest, AfterADeletionARowStaysSelectedAndTheListHasTheFocus) {
-    Ejecutar(U("Quelvar.mdb"),
-             U("INSERT INTO ANIMALES (Codigo, propietario, Nombre) VALUES (13, 1, 'LUNA')"));
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    testsupport::SembrarAnimal({.Codigo = 13, .propietario = kAlonso, .Nombre = U("LUNA")});
+    Cliente& c = AbrirCliente(kAlonso);
     ASSERT_EQ(c.List1.ListCount(), 3);
     c.List1.SetListIndex(2);
     const QString borrada = c.List1.List(2);
@@ -937,13 +996,13 @@ TEST_F(ClienteTest, AfterADeletionARowStaysSelectedAndTheListHasTheFocus) {
     cuadros().Answer(forms::vbYes, U("¿Desea borrar el Animal seleccionado?"));
     Pulsar(c.Command6);
     EXPECT_EQ(c.List1.ListCount(), 0);
-    EXPECT_EQ(
-        Leer(U("Quelvar.mdb"), U("SELECT COUNT(*) FROM ANIMALES WHERE propietario = 1")).toInt(),
-        0);
+    EXPECT_EQ(Leer(testsupport::kQuelvar, U("SELECT COUNT(*) FROM ANIMALES WHERE propietario = 1"))
+                  .toInt(),
+              0);
 }
 
 TEST_F(ClienteTest, WithoutTheAnimalScreenOrPrintingTheButtonsLeaveTheScreenAsItIs) {
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     Teclear(c.List1, U("\r"));
     DobleClicFila(c.List1, 1);
     Pulsar(c.Command3);
@@ -960,7 +1019,7 @@ TEST_F(ClienteTest, PrintTakesTheScreenAsItStands) {
     clients::Enlaces().Impresion.ImprimirFichaCliente = [&] {
         impreso.push_back(forms::Get<Cliente>().Text9.Text());
     };
-    Cliente& c = AbrirCliente(U("ALONSO"));
+    Cliente& c = AbrirCliente(kAlonso);
     Escribir(c.Text9, U("sin grabar"));
     Pulsar(c.Command7);
     EXPECT_EQ(impreso, (std::vector<QString>{U("membrete"), U("SIN GRABAR")}));

@@ -1,11 +1,11 @@
 // The client notes: opened from the client screen, saved after the question or left with
 // "Cancelar", and what happens when the row has gone or the engine refuses the write.
-#include "ProgramaClientes.h"
 #include "clients/Cliente.h"
 #include "clients/Notascli.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
+#include "support/ProgramaClientes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +19,22 @@ const QString kTrailNotas = QStringLiteral("Quelvar - Datos Cliente - Notas");
 
 class NotasTest : public testsupport::ProgramaClientes {
   protected:
-    void CrearCliente(const QString& notas) {
-        Ejecutar(QStringLiteral("Quelvar.mdb"),
-                 QStringLiteral("INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, NombreVia, "
-                                "Notas) VALUES (1, 'ANA', 'RUIZ', 'MAYOR', %1)")
-                     .arg(testsupport::Literal(notas)));
+    void Sembrar() override { SembrarAna(QVariant()); }
+
+    // Client 1, ANA RUIZ, with those notes.
+    static void SembrarAna(const QVariant& notas) {
+        testsupport::SembrarCliente({.Codigo = 1,
+                                     .Nombre = QStringLiteral("ANA"),
+                                     .Apellidos = QStringLiteral("RUIZ"),
+                                     .NombreVia = QStringLiteral("MAYOR"),
+                                     .Notas = notas});
+    }
+
+    // The client's stored notes before the client is opened (a null text stores Null).
+    void FijarNotas(const QString& notas) {
+        Ejecutar(testsupport::kQuelvar,
+                 QStringLiteral("UPDATE CLIENTES SET Notas = ? WHERE Codigo = 1"),
+                 {notas.isNull() ? QVariant() : QVariant(notas)});
     }
 
     Notascli& AbrirNotas() {
@@ -35,7 +46,7 @@ class NotasTest : public testsupport::ProgramaClientes {
     }
 
     QVariant NotasGuardadas() {
-        return Leer(QStringLiteral("Quelvar.mdb"),
+        return Leer(testsupport::kQuelvar,
                     QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 1"));
     }
 
@@ -51,7 +62,7 @@ class NotasTest : public testsupport::ProgramaClientes {
 };
 
 TEST_F(NotasTest, OpensWithTheCurrentClientAndItsSegment) {
-    CrearCliente(QStringLiteral("Alérgico a la penicilina"));
+    FijarNotas(QStringLiteral("Alérgico a la penicilina"));
     Notascli& notas = AbrirNotas();
     EXPECT_EQ(Caption(), kTrailNotas);
     EXPECT_FALSE(forms::Get<Cliente>().Visible());
@@ -82,7 +93,7 @@ class NotasGuardarTest : public NotasTest, public ::testing::WithParamInterface<
 
 TEST_P(NotasGuardarTest, Actualizar) {
     const CasoGuardar& caso = GetParam();
-    CrearCliente(caso.guardadas);
+    FijarNotas(caso.guardadas);
     Notascli& notas = AbrirNotas();
     switch (caso.tecleo) {
         case Tecleo::Nada:
@@ -142,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(NotasTest, AfterNoTheTypedTextIsShownAgainAndAskedAgain) {
-    CrearCliente(QStringLiteral("Antes"));
+    FijarNotas(QStringLiteral("Antes"));
     Notascli& notas = AbrirNotas();
     Vaciar(notas.Text1);
     Teclear(notas.Text1, QStringLiteral("Después"));
@@ -163,24 +174,26 @@ TEST_F(NotasTest, AfterNoTheTypedTextIsShownAgainAndAskedAgain) {
 // asks nothing and writes nothing; a real change is still saved.
 TEST_F(NotasTest, OtherLineEndsAreNoChange) {
     const QString guardadas = QStringLiteral("Primera visita\nVacunado\rRevisión");
-    CrearCliente(guardadas);
+    FijarNotas(guardadas);
     Notascli& notas = AbrirNotas();
     Pulsar(notas.Command3);
     EXPECT_TRUE(cuadros().Shown().empty());
     EsperarVueltaACliente();
     EXPECT_EQ(NotasGuardadas().toString(), guardadas);
 
-    Notascli& otra = AbrirNotas();
-    AlFinal(otra.Text1);
-    Teclear(otra.Text1, QStringLiteral("."));
+    Pulsar(forms::Get<Cliente>().Command2);
+    Notascli* otra = forms::IfLoaded<Notascli>();
+    ASSERT_NE(otra, nullptr);
+    AlFinal(otra->Text1);
+    Teclear(otra->Text1, QStringLiteral("."));
     cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
-    Pulsar(otra.Command3);
+    Pulsar(otra->Command3);
     EXPECT_EQ(NotasGuardadas().toString(),
               QStringLiteral("Primera visita\r\nVacunado\r\nRevisión."));
 }
 
 TEST_F(NotasTest, CancelarWritesNothing) {
-    CrearCliente(QStringLiteral("Antes"));
+    FijarNotas(QStringLiteral("Antes"));
     Notascli& notas = AbrirNotas();
     AlFinal(notas.Text1);
     Teclear(notas.Text1, QStringLiteral(" y después"));
@@ -195,10 +208,7 @@ TEST_F(NotasTest, CancelarWritesNothing) {
 }
 
 TEST_F(NotasTest, ANewClientHasNoNotesYet) {
-    frame::Modulo1().EstadoNavegacion.ClienteNuevo = 1;
-    Cliente& cliente = forms::Get<Cliente>();
-    cliente.Show();
-    Procesar();
+    Cliente& cliente = AbrirNuevo();
     cuadros().Answer(forms::vbOK, QStringLiteral("Antes debe grabar los datos del nuevo Cliente"));
     Pulsar(cliente.Command2);
     EXPECT_FALSE(forms::IsLoaded<Notascli>());
@@ -208,12 +218,11 @@ TEST_F(NotasTest, ANewClientHasNoNotesYet) {
 
 // The row went while the notes were open: the user is told, and keeps what was typed.
 TEST_F(NotasTest, ARowDeletedMeanwhileIsReportedAndTheTypingStays) {
-    CrearCliente(QStringLiteral("Antes"));
+    FijarNotas(QStringLiteral("Antes"));
     Notascli& notas = AbrirNotas();
     AlFinal(notas.Text1);
     Teclear(notas.Text1, QStringLiteral(" y después"));
-    Ejecutar(QStringLiteral("Quelvar.mdb"),
-             QStringLiteral("DELETE FROM CLIENTES WHERE Codigo = 1"));
+    Ejecutar(testsupport::kQuelvar, QStringLiteral("DELETE FROM CLIENTES WHERE Codigo = 1"));
     cuadros().Answer(forms::vbOK, QStringLiteral("No se ha encontrado el cliente"));
     Pulsar(notas.Command3);
 
@@ -226,19 +235,18 @@ TEST_F(NotasTest, ARowDeletedMeanwhileIsReportedAndTheTypingStays) {
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.NotasAbiertas, 1);
     EXPECT_EQ(Caption(), kTrailNotas);
     EXPECT_FALSE(
-        Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT COUNT(*) FROM CLIENTES"))
-            .toInt());
+        Leer(testsupport::kQuelvar, QStringLiteral("SELECT COUNT(*) FROM CLIENTES")).toInt());
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
 }
 
 // A write the engine refuses is rolled back and reported; the screen can save once the
 // cause has gone.
 TEST_F(NotasTest, ARefusedWriteIsRolledBackAndTheScreenStays) {
-    CrearCliente(QStringLiteral("Antes"));
+    FijarNotas(QStringLiteral("Antes"));
     Notascli& notas = AbrirNotas();
     AlFinal(notas.Text1);
     Teclear(notas.Text1, QStringLiteral(" y después"));
-    Ejecutar(QStringLiteral("Quelvar.mdb"),
+    Ejecutar(testsupport::kQuelvar,
              QStringLiteral("CREATE TRIGGER Rechazar BEFORE UPDATE ON CLIENTES "
                             "BEGIN SELECT RAISE(ABORT, 'escritura rechazada'); END"));
     cuadros().Answer(forms::vbOK);
@@ -253,7 +261,7 @@ TEST_F(NotasTest, ARefusedWriteIsRolledBackAndTheScreenStays) {
     EXPECT_EQ(Caption(), kTrailNotas);
     EXPECT_EQ(NotasGuardadas(), QVariant(QString("Antes")));
 
-    Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TRIGGER Rechazar"));
+    Ejecutar(testsupport::kQuelvar, QStringLiteral("DROP TRIGGER Rechazar"));
     cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
     Pulsar(notas.Command3);
     EXPECT_EQ(NotasGuardadas(), QVariant(QString("Antes y después")));
@@ -262,7 +270,7 @@ TEST_F(NotasTest, ARefusedWriteIsRolledBackAndTheScreenStays) {
 
 // A data file whose notes field has a size: a longer text is refused before any write.
 TEST_F(NotasTest, NotesLongerThanTheirFieldAreRefusedBeforeWriting) {
-    const QString archivo = QStringLiteral("Quelvar.mdb");
+    const QString archivo = testsupport::kQuelvar;
     Ejecutar(archivo, QStringLiteral("DROP TABLE CLIENTES"));
     Ejecutar(archivo,
              QStringLiteral("CREATE TABLE CLIENTES (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -276,7 +284,7 @@ TEST_F(NotasTest, NotesLongerThanTheirFieldAreRefusedBeforeWriting) {
                             "FechaAlta DATETIME, Notas VARCHAR(10) COLLATE ES)"));
     Ejecutar(archivo,
              QStringLiteral("CREATE UNIQUE INDEX \"CLIENTES.PrimaryKey\" ON CLIENTES(Codigo)"));
-    CrearCliente(QStringLiteral("Diez letra"));
+    SembrarAna(QStringLiteral("Diez letra"));
     Notascli& notas = AbrirNotas();
     AlFinal(notas.Text1);
     Teclear(notas.Text1, QStringLiteral("s"));

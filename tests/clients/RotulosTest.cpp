@@ -2,7 +2,6 @@
 // designed size, in each language of the supplied catalogue: measured in the control's own
 // font (the font asked for is the font got), a word-wrapped label within its height. The
 // practice header shows the supplied practice data whole.
-#include "ProgramaClientes.h"
 #include "clients/BuscarCli.h"
 #include "clients/Cliente.h"
 #include "clients/Notascli.h"
@@ -11,6 +10,7 @@
 #include "frame/General.h"
 #include "frame/IdiomaF.h"
 #include "frame/Inicial.h"
+#include "support/ProgramaClientes.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -80,7 +80,7 @@ QStringList NoCaben(forms::Window& pantalla) {
 class RotulosTest : public testsupport::ProgramaClientes,
                     public ::testing::WithParamInterface<const char*> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = '%1'").arg(U(GetParam())));
         Ejecutar(U("Quelvar.mdb"),
                  U("INSERT INTO CLIENTES (Codigo, Nombre, Apellidos) VALUES (1, 'ANA', 'PEÑA')"));

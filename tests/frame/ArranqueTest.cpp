@@ -60,7 +60,7 @@ TEST_P(ArranqueTest, LeavesWhatItFound) {
     const CasoArranque& c = GetParam();
     MarcarCatalogo();
     if (c.sinIdiomaMdb) workdir().Remove(QStringLiteral("Idioma.mdb"));
-    if (c.sqlQuelvar) Ejecutar(QStringLiteral("Quelvar.mdb"), QString::fromUtf8(c.sqlQuelvar));
+    if (c.sqlQuelvar) Ejecutar(testsupport::kQuelvar, QString::fromUtf8(c.sqlQuelvar));
     if (c.aviso) cuadros().Answer(forms::vbOK, kAvisoIdioma);
 
     Arrancar();
@@ -99,7 +99,7 @@ TEST_P(ArranqueTest, LeavesWhatItFound) {
     // Only a missing catalogue file is created, and it is created empty.
     EXPECT_TRUE(QFile::exists(workdir().FilePath(QStringLiteral("Idioma.mdb"))));
     if (c.sinIdiomaMdb) EXPECT_TRUE(Tablas(QStringLiteral("Idioma.mdb")).isEmpty());
-    EXPECT_TRUE(Tablas(QStringLiteral("Quelvar.mdb")).contains(QStringLiteral("REGISTRO")));
+    EXPECT_TRUE(Tablas(testsupport::kQuelvar).contains(QStringLiteral("REGISTRO")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,13 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
 class ArranqueFijoTest : public ProgramaMarco {};
 
 TEST_F(ArranqueFijoTest, CreatesRegistroWithSpanishOnlyWhenMissing) {
-    Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TABLE REGISTRO"));
+    Ejecutar(testsupport::kQuelvar, QStringLiteral("DROP TABLE REGISTRO"));
     Arrancar();
-    EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT COUNT(*) FROM REGISTRO"))
-                  .toInt(),
+    EXPECT_EQ(Leer(testsupport::kQuelvar, QStringLiteral("SELECT COUNT(*) FROM REGISTRO")).toInt(),
               1);
-    EXPECT_EQ(Leer(QStringLiteral("Quelvar.mdb"), QStringLiteral("SELECT Idioma FROM REGISTRO"))
-                  .toString(),
+    EXPECT_EQ(Leer(testsupport::kQuelvar, QStringLiteral("SELECT Idioma FROM REGISTRO")).toString(),
               "Español");
 }
 
@@ -188,8 +186,9 @@ TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
 // every file as it was.
 struct CasoArchivoDatos {
     const char* nombre;
-    enum class Falla { Falta, Danado, SinClientes } falla;
+    enum class Falla { Falta, Danado, SinClientes, Fijo } falla;
     const char* textoAviso;
+    const char* fijo = nullptr;  // with Fijo: the damaged file of tests/fixtures it is
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoArchivoDatos& c) { return os << c.nombre; }
@@ -207,7 +206,7 @@ class ArchivoDatosTest : public ProgramaMarco,
 
 TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
     const CasoArchivoDatos& c = GetParam();
-    const QString quelvar = QStringLiteral("Quelvar.mdb");
+    const QString quelvar = testsupport::kQuelvar;
     switch (c.falla) {
         case CasoArchivoDatos::Falla::Falta:
             workdir().Remove(quelvar);
@@ -222,6 +221,12 @@ TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
         case CasoArchivoDatos::Falla::SinClientes:
             Ejecutar(quelvar, QStringLiteral("DROP TABLE CLIENTES"));
             break;
+        case CasoArchivoDatos::Falla::Fijo: {
+            QFile fijo(testsupport::FixturesDir() + QLatin1Char('/') + QString::fromUtf8(c.fijo));
+            ASSERT_TRUE(fijo.open(QIODevice::ReadOnly)) << c.fijo;
+            workdir().WriteBytes(quelvar, fijo.readAll());
+            break;
+        }
     }
     const auto antes = Archivos();
     cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
@@ -243,7 +248,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivoDatos{"Missing", CasoArchivoDatos::Falla::Falta, "No se encuentra"},
         CasoArchivoDatos{"RandomBytes", CasoArchivoDatos::Falla::Danado, "No se puede abrir"},
         CasoArchivoDatos{"WithoutClientTable", CasoArchivoDatos::Falla::SinClientes,
-                         "No se puede usar"}),
+                         "No se puede usar"},
+        CasoArchivoDatos{"TextFile", CasoArchivoDatos::Falla::Fijo, "No se puede abrir",
+                         "danados/Texto.mdb"},
+        CasoArchivoDatos{"EmptyFile", CasoArchivoDatos::Falla::Fijo, "No se puede abrir",
+                         "danados/Vacio.mdb"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

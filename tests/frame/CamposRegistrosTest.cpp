@@ -17,7 +17,7 @@ class CamposRegistrosTest : public WorkdirTest {
     // as typed than its column holds.
     template <class Registro>
     void Comprobar(const QString& nombreTabla, frame::Campos<Registro> campos) {
-        auto base = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"), true);
+        auto base = dao::Workspace::Default().OpenDatabase(testsupport::kQuelvar, true);
         auto tabla = base->OpenTable(nombreTabla);
         for (const auto& c : campos) {
             SCOPED_TRACE(c.columna);

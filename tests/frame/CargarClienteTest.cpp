@@ -3,59 +3,68 @@
 #include "forms/Forms.h"
 #include "frame/CargarCliente.h"
 #include "frame/Modulo1.h"
+#include "support/Sembrar.h"
 
 #include <gtest/gtest.h>
 
 namespace frametest {
 namespace {
 
-const QString kQuelvar = QStringLiteral("Quelvar.mdb");
+using CargarClienteTest = ProgramaMarco;
+using testsupport::ClienteSembrado;
+using testsupport::SembrarCliente;
 
-class CargarClienteTest : public ProgramaMarco {
-  protected:
-    int Insertar(const QString& valores) {
-        Ejecutar(kQuelvar,
-                 QStringLiteral("INSERT INTO CLIENTES (Nombre, Apellidos, Prefijo, Telefono_A, "
-                                "Telefono_B, FAX, NIF, Via, NombreVia, NumeroVia, PisoVia, "
-                                "poblacion, provincia, CP, Notas, FechaAlta) VALUES (%1)")
-                     .arg(valores));
-        return Leer(kQuelvar, QStringLiteral("SELECT MAX(Codigo) FROM CLIENTES")).toInt();
-    }
-};
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+// Every field filled.
+ClienteSembrado Completo(const QVariant& fechaAlta) {
+    return {.Nombre = U("ANA"),
+            .Apellidos = U("RUIZ"),
+            .Prefijo = U("91"),
+            .Telefono_A = U("1"),
+            .Telefono_B = U("2"),
+            .FAX = U("3"),
+            .NIF = U("4"),
+            .Via = U("C/"),
+            .NombreVia = U("MAYOR"),
+            .NumeroVia = U("5"),
+            .PisoVia = U("2º"),
+            .poblacion = U("MADRID"),
+            .CP = U("28013"),
+            .provincia = U("MADRID"),
+            .FechaAlta = fechaAlta,
+            .Notas = U("nada")};
+}
 
 struct CasoFecha {
     short tipoFecha;
-    const char* fechaAlta;  // SQL literal
+    const char* fechaAlta;  // nullptr: Null
     const char* esperado;
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoFecha& c) {
-    return os << "TipoFecha " << c.tipoFecha << ", " << c.fechaAlta;
+    return os << "TipoFecha " << c.tipoFecha << ", " << (c.fechaAlta ? c.fechaAlta : "Null");
 }
 
 class FechaAltaTest : public CargarClienteTest, public ::testing::WithParamInterface<CasoFecha> {};
 
 TEST_P(FechaAltaTest, ShowsTheRegistrationDateInTheDateOrder) {
     const CasoFecha& c = GetParam();
-    const int codigo = Insertar(
-        QStringLiteral("'ANA', 'RUIZ', '91', '1', '2', '3', '4', 'C/', 'MAYOR', '5', '2º', "
-                       "'MADRID', 'MADRID', '28013', 'nada', %1")
-            .arg(QString::fromUtf8(c.fechaAlta)));
+    const int codigo =
+        SembrarCliente(Completo(c.fechaAlta ? QVariant(U(c.fechaAlta)) : QVariant()));
     frame::Modulo1().ValoresDefecto.TipoFecha = c.tipoFecha;
     ASSERT_TRUE(frame::CargarCliente(codigo));
     EXPECT_EQ(frame::Modulo1().ClienteActual.FechaAltaCliente, QString::fromUtf8(c.esperado));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FechaAltaTest,
-                         ::testing::Values(CasoFecha{0, "'1998-03-05'", "05/03/1998"},
-                                           CasoFecha{1, "'1998-03-05'", "03/05/1998"},
-                                           CasoFecha{0, "NULL", "1/1/1997"},
-                                           CasoFecha{1, "NULL", "1/1/1997"}));
+                         ::testing::Values(CasoFecha{0, "1998-03-05", "05/03/1998"},
+                                           CasoFecha{1, "1998-03-05", "03/05/1998"},
+                                           CasoFecha{0, nullptr, "1/1/1997"},
+                                           CasoFecha{1, nullptr, "1/1/1997"}));
 
 TEST_F(CargarClienteTest, NullFieldsReadAsHyphenAndEmptyTextStaysEmpty) {
-    const int codigo = Insertar(QStringLiteral(
-        "'ANA', NULL, NULL, NULL, '', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-        "NULL, NULL"));
+    const int codigo = SembrarCliente({.Nombre = U("ANA"), .Telefono_B = U("")});
     ASSERT_TRUE(frame::CargarCliente(codigo));
     const auto& c = frame::Modulo1().ClienteActual;
     EXPECT_EQ(c.CodigoCliente, codigo);
@@ -69,9 +78,7 @@ TEST_F(CargarClienteTest, NullFieldsReadAsHyphenAndEmptyTextStaysEmpty) {
 }
 
 TEST_F(CargarClienteTest, AMissingClientIsAWarningAndTheCurrentClientStays) {
-    const int primero = Insertar(QStringLiteral(
-        "'ANA', 'RUIZ', '91', '1', '2', '3', '4', 'C/', 'MAYOR', '5', '2º', 'MADRID', "
-        "'MADRID', '28013', 'nada', '2001-02-03'"));
+    const int primero = SembrarCliente(Completo(U("2001-02-03")));
     ASSERT_TRUE(frame::CargarCliente(primero));
     const auto antes = frame::Modulo1().ClienteActual;
 

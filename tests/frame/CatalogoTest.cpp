@@ -79,10 +79,10 @@ TEST_F(CatalogoTest, FallsBackWhenTheCatalogueCannotGiveTheText) {
 }
 
 TEST_F(CatalogoTest, ReadsThePracticeAndDefaultRecords) {
-    Ejecutar(QStringLiteral("Quelvar.mdb"),
+    Ejecutar(testsupport::kQuelvar,
              QStringLiteral("UPDATE GENERAL SET \"telefono-B\" = '', \"telefono-C\" = NULL, "
                             "\"Nombre-compañia\" = 'CLÍNICA ÑANDÚ'"));
-    Ejecutar(QStringLiteral("Quelvar.mdb"),
+    Ejecutar(testsupport::kQuelvar,
              QStringLiteral("UPDATE Defectos SET tipofecha = 0, Nacimiento = '1998-12-25'"));
     {
         auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);
@@ -99,7 +99,7 @@ TEST_F(CatalogoTest, ReadsThePracticeAndDefaultRecords) {
 
 TEST_F(CatalogoTest, MonthFirstForAnyOrderButZero) {
     for (int tipo : {1, 2, -1}) {
-        Ejecutar(QStringLiteral("Quelvar.mdb"),
+        Ejecutar(testsupport::kQuelvar,
                  QStringLiteral("UPDATE Defectos SET tipofecha = %1, Nacimiento = '1998-12-25'")
                      .arg(tipo));
         auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);
@@ -109,7 +109,7 @@ TEST_F(CatalogoTest, MonthFirstForAnyOrderButZero) {
 }
 
 TEST_F(CatalogoTest, NullFieldsReadAsEmpty) {
-    Ejecutar(QStringLiteral("Quelvar.mdb"),
+    Ejecutar(testsupport::kQuelvar,
              QStringLiteral("UPDATE Defectos SET tipofecha = NULL, Nacimiento = NULL, Via = NULL"));
     auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);
     frame::CargarValoresDefecto(*base);
@@ -130,8 +130,8 @@ TEST_F(CatalogoTest, MissingTableOrRowIsADamagedFile) {
                           {"DROP TABLE Defectos", false},
                           {"DELETE FROM Defectos", false}};
     for (const auto& c : casos) {
-        workdir().CopySupplied(QStringLiteral("Quelvar.mdb"));
-        Ejecutar(QStringLiteral("Quelvar.mdb"), QString::fromUtf8(c.sql));
+        workdir().CopySupplied(testsupport::kQuelvar);
+        Ejecutar(testsupport::kQuelvar, QString::fromUtf8(c.sql));
         frame::Modulo1().DatosGenerales.NombreCompania = QStringLiteral("antes");
         frame::Modulo1().ValoresDefecto.ViaDefecto = QStringLiteral("antes");
         auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);

@@ -17,7 +17,7 @@
 namespace frametest {
 namespace {
 
-const QString kQuelvar = QStringLiteral("Quelvar.mdb");
+using testsupport::kQuelvar;
 const QString kIdioma = QStringLiteral("Idioma.mdb");
 const QString kNoExiste = QStringLiteral("El idioma seleccionado no existe");
 

@@ -6,6 +6,7 @@
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/Sembrar.h"
 
 #include <QStringList>
 
@@ -18,7 +19,7 @@
 namespace frametest {
 namespace {
 
-const QString kQuelvar = QStringLiteral("Quelvar.mdb");
+using testsupport::kQuelvar;
 
 class InicialTest : public ProgramaMarco {
   protected:
@@ -72,10 +73,8 @@ TEST_F(InicialTest, LoadsEveryClientInSpanishOrderAndSelectsTheFirst) {
 }
 
 TEST_F(InicialTest, NullNamePartsAddEmptyText) {
-    Ejecutar(kQuelvar,
-             QStringLiteral("INSERT INTO CLIENTES (Apellidos, Nombre) VALUES ('PÉREZ', NULL)"));
-    Ejecutar(kQuelvar,
-             QStringLiteral("INSERT INTO CLIENTES (Apellidos, Nombre) VALUES (NULL, 'LUIS')"));
+    testsupport::SembrarCliente({.Apellidos = QStringLiteral("PÉREZ")});
+    testsupport::SembrarCliente({.Nombre = QStringLiteral("LUIS")});
     Arrancar();
     EXPECT_EQ(Filas(), (QStringList{", LUIS", "PÉREZ, "}));
 }

@@ -7,7 +7,7 @@ namespace frametest {
 std::vector<int> ProgramaMarco::AgregarClientes(const std::vector<ClientePrueba>& clientes) {
     std::vector<int> codigos;
     auto& ws = dao::Workspace::Default();
-    auto base = ws.OpenDatabase(QStringLiteral("Quelvar.mdb"));
+    auto base = ws.OpenDatabase(testsupport::kQuelvar);
     auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
     ws.BeginTrans();
     for (const ClientePrueba& c : clientes) {

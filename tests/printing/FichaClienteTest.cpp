@@ -20,25 +20,49 @@ constexpr double kTolerancia = 25;  // twips
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
-// A client with two animals and notes, one whose fields are Null, one with empty texts.
-const char* const kDatos[] = {
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, Prefijo, Telefono_A, Telefono_B, FAX, "
-    "NIF, Via, NombreVia, NumeroVia, PisoVia, poblacion, CP, provincia, FechaAlta, Notas) "
-    "VALUES (1, 'Ana', 'ALONSO', '91', '5551234', '', '5554321', '12345678Z', 'C/', 'MAYOR', "
-    "'12', '3º B', 'MADRID', '28013', 'MADRID', '1998-03-05', 'Buena clienta')",
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos) VALUES (3, 'Eva', 'CANO')",
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, Prefijo, Telefono_A, Telefono_B, FAX, "
-    "NIF, Via, NombreVia, NumeroVia, PisoVia, poblacion, CP, provincia, FechaAlta, Notas) "
-    "VALUES (4, 'Leo', 'DIEZ', '', '', '', '', '', '', '', '', '', '', '', '', '2003-01-02', '')",
-    "INSERT INTO ANIMALES (Codigo, propietario, Nombre) VALUES (10, 1, 'TOBY')",
-    "INSERT INTO ANIMALES (Codigo, propietario, Nombre) VALUES (11, 1, 'MISI')",
-};
-
 class FichaClienteTest : public testsupport::ProgramaImpresion {
   protected:
-    void SetUp() override {
-        ProgramaImpresion::SetUp();
-        for (const char* sql : kDatos) Ejecutar(U("Quelvar.mdb"), U(sql));
+    // A client with two animals and notes, one whose fields are Null, one with empty texts.
+    void Sembrar() override {
+        using testsupport::SembrarAnimal;
+        using testsupport::SembrarCliente;
+        SembrarCliente({.Codigo = 1,
+                        .Nombre = U("Ana"),
+                        .Apellidos = U("ALONSO"),
+                        .Prefijo = U("91"),
+                        .Telefono_A = U("5551234"),
+                        .Telefono_B = U(""),
+                        .FAX = U("5554321"),
+                        .NIF = U("12345678Z"),
+                        .Via = U("C/"),
+                        .NombreVia = U("MAYOR"),
+                        .NumeroVia = U("12"),
+                        .PisoVia = U("3º B"),
+                        .poblacion = U("MADRID"),
+                        .CP = U("28013"),
+                        .provincia = U("MADRID"),
+                        .FechaAlta = U("1998-03-05"),
+                        .Notas = U("Buena clienta")});
+        SembrarCliente({.Codigo = 3, .Nombre = U("Eva"), .Apellidos = U("CANO")});
+        SembrarCliente({.Codigo = 4,
+                        .Nombre = U("Leo"),
+                        .Apellidos = U("DIEZ"),
+                        .Prefijo = U(""),
+                        .Telefono_A = U(""),
+                        .Telefono_B = U(""),
+                        .FAX = U(""),
+                        .NIF = U(""),
+                        .Via = U(""),
+                        .NombreVia = U(""),
+                        .NumeroVia = U(""),
+                        .PisoVia = U(""),
+                        .poblacion = U(""),
+                        .CP = U(""),
+                        .provincia = U(""),
+                        .FechaAlta = U("2003-01-02"),
+                        .Notas = U("")});
+        SembrarAnimal({.Codigo = 10, .propietario = 1, .Nombre = U("TOBY")});
+        SembrarAnimal({.Codigo = 11, .propietario = 1, .Nombre = U("MISI")});
     }
 
     double XCentrado(const QString& texto) const {

@@ -20,10 +20,8 @@ QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 class MembreteTest : public testsupport::ProgramaImpresion {
   protected:
-    void SetUp() override {
-        ProgramaImpresion::SetUp();
-        Ejecutar(U("Quelvar.mdb"),
-                 U("INSERT INTO CLIENTES (Codigo, Nombre, Apellidos) VALUES (1, 'Ana', 'ALONSO')"));
+    void Sembrar() override {
+        testsupport::SembrarCliente({.Codigo = 1, .Nombre = U("Ana"), .Apellidos = U("ALONSO")});
     }
     DocumentoPdf ImprimirCliente() { return Imprimir(AbrirCliente(1).Command7); }
     double XCentrado(const QString& texto, double puntos) const {

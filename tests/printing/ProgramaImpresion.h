@@ -3,8 +3,8 @@
 // the default printer of a print server of the test's own (a fresh queue for each test),
 // and the printed PDF read back.
 
-#include "clients/ProgramaClientes.h"
 #include "support/LectorPdf.h"
+#include "support/ProgramaClientes.h"
 
 #include <QString>
 

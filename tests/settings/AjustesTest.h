@@ -10,7 +10,7 @@
 
 namespace settingstest {
 
-inline const QString kQuelvar = QStringLiteral("Quelvar.mdb");
+using testsupport::kQuelvar;
 
 class AjustesTest : public testsupport::ProgramaTest {
   protected:

@@ -51,7 +51,7 @@ class DefectosTest : public AjustesTest {
         return fila;
     }
     void GuardarFecha(int tipo, const QString& fecha) {
-        Ejecutar(QStringLiteral("Quelvar.mdb"),
+        Ejecutar(testsupport::kQuelvar,
                  QStringLiteral("UPDATE Defectos SET tipofecha = %1, Nacimiento = '%2'")
                      .arg(tipo)
                      .arg(fecha));

@@ -201,9 +201,10 @@ void ProgramaTest::PulsarBarra(const QString& tag) {
     throw std::runtime_error("no toolbar button " + tag.toStdString());
 }
 
-void ProgramaTest::Ejecutar(const QString& archivo, const QString& sql) {
+void ProgramaTest::Ejecutar(const QString& archivo, const QString& sql,
+                            const std::vector<QVariant>& params) {
     auto base = dao::Workspace::Default().OpenDatabase(archivo);
-    base->Execute(sql);
+    base->Execute(sql, params);
     base->Close();
 }
 

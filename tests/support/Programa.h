@@ -87,7 +87,8 @@ class ProgramaTest : public ::testing::Test {
     void PulsarBarra(const QString& tag);
 
     // Runs SQL on a data file of the working directory (to prepare a case).
-    void Ejecutar(const QString& archivo, const QString& sql);
+    void Ejecutar(const QString& archivo, const QString& sql,
+                  const std::vector<QVariant>& params = {});
     // The first field of the first row of a query (invalid when there is no row).
     QVariant Leer(const QString& archivo, const QString& sql,
                   const std::vector<QVariant>& params = {});

@@ -11,9 +11,14 @@
 
 namespace testsupport {
 
+// The supplied data files, as the working directory holds them.
+inline const QString kQuelvar = QStringLiteral("Quelvar.mdb");
+inline const QString kIdioma = QStringLiteral("Idioma.mdb");
+
 // The folder where the build put the supplied Quelvar.mdb and Idioma.mdb.
 QString SuppliedDataDir();
-// The folder of broken and special fixture files (tests/fixtures).
+// The folder of broken and special fixture files (tests/fixtures): damaged data files in
+// danados/, the layering check's tree of sources in capas/.
 QString FixturesDir();
 
 class Workdir {

@@ -37,6 +37,16 @@ void Field::AppendText(QString& out) const {
     owner_->AppendText(column_, out);
 }
 
+void Field::AppendUtf8(std::string& out) const {
+    owner_->CheckOpen();
+    owner_->AppendUtf8(column_, out);
+}
+
+int Field::IntValue() const {
+    owner_->CheckOpen();
+    return owner_->IntValue(column_);
+}
+
 void Field::SetValue(const QVariant& value) {
     owner_->CheckOpen();
     owner_->SetValue(column_, value);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <string>
+
 namespace dao {
 
 enum class FieldType { Boolean, Integer, Long, Counter, Double, Date, Text, Memo };
@@ -31,6 +33,12 @@ class Field {
     // Appends Text() to out. A forward-only recordset decodes the stored text straight into
     // out, so that a row built from several fields costs no string of its own per field.
     void AppendText(QString& out) const;
+    // Appends Text() in UTF-8 to out (valid UTF-8). A forward-only recordset copies the stored
+    // bytes when they are that text already, so that a list loaded from many thousand rows
+    // needs no QString per row.
+    void AppendUtf8(std::string& out) const;
+    // Value().toInt(), which a forward-only recordset reads without a variant.
+    int IntValue() const;
     // Only between AddNew/Edit and Update. Throws FieldTooSmall for a text longer than Size(),
     // TypeConversion for a value the field's type cannot hold; nothing is written until Update.
     void SetValue(const QVariant& value);

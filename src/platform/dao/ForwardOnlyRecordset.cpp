@@ -8,6 +8,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
 namespace dao {
 
 namespace {
@@ -41,6 +45,50 @@ QChar* DecodeUtf8(QChar* out, const char* text, int bytes) {
                    : QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder.appendToBuffer(reinterpret_cast<QChar*>(o),
                                   QByteArrayView(reinterpret_cast<const char*>(p), end - p));
+}
+
+// Whether text is well-formed UTF-8 that QString::fromUtf8 reads back unchanged: no
+// overlong forms, surrogates or code points past U+10FFFF, and no BOM at the start (which
+// fromUtf8 drops).
+bool PlainUtf8(const char* text, int bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const unsigned char* const end = p + bytes;
+    if (bytes >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) return false;
+    while (p < end) {
+        // Names are mostly plain ASCII: eight bytes at a time.
+        if (end - p >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, p, 8);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            ++p;
+            continue;
+        }
+        int extra;
+        char32_t code, least;
+        if (b >= 0xC2 && b <= 0xDF) {
+            extra = 1, code = b & 0x1F, least = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            extra = 2, code = b & 0x0F, least = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            extra = 3, code = b & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (end - p <= extra) return false;
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80) return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        p += extra + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -118,6 +166,31 @@ void ForwardOnlyRecordset::AppendText(int column, QString& out) {
     const qsizetype before = out.size();
     out.resize(before + bytes);
     out.truncate(DecodeUtf8(out.data() + before, p, bytes) - out.constData());
+}
+
+void ForwardOnlyRecordset::AppendUtf8(int column, std::string& out) {
+    int bytes = 0;
+    const char* p = StoredText(column, bytes);
+    if (p && PlainUtf8(p, bytes)) {
+        out.append(p, static_cast<std::size_t>(bytes));
+        return;
+    }
+    if (!p && sqlite3_column_type(raw_, column) == SQLITE_NULL) return;
+    RecordsetImpl::AppendUtf8(column, out);
+}
+
+int ForwardOnlyRecordset::IntValue(int column) {
+    if (eof_) NoCurrentRecord();
+    const ColumnInfo& info = columns_[static_cast<size_t>(column)];
+    const bool whole = !info.typed || info.type == FieldType::Integer ||
+                       info.type == FieldType::Long || info.type == FieldType::Counter;
+    if (whole && sqlite3_column_type(raw_, column) == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(raw_, column);
+        // Beyond an int, the variant's own conversion.
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+            return static_cast<int>(v);
+    }
+    return RecordsetImpl::IntValue(column);
 }
 
 void ForwardOnlyRecordset::ReleaseStatements() {

@@ -40,6 +40,11 @@ QString RecordsetImpl::Text(int column) {
     return v.toString();
 }
 
+void RecordsetImpl::AppendUtf8(int column, std::string& out) {
+    const QByteArray utf8 = Text(column).toUtf8();
+    out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
 void RecordsetImpl::SetValue(int, const QVariant&) { ReadOnlyError(); }
 void RecordsetImpl::AddNew() { ReadOnlyError(); }
 void RecordsetImpl::Edit() { ReadOnlyError(); }

@@ -1,12 +1,20 @@
 #include "forms/ListControl.h"
 
 #include "forms/ListModel.h"
+#include "forms/ListRows.h"
 #include "forms/detail/Internal.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace forms {
+
+namespace {
+
+std::size_t RowCount(const std::vector<std::pair<QString, int>>& rows) { return rows.size(); }
+std::size_t RowCount(const ListRows& rows) { return rows.Count(); }
+
+}  // namespace
 
 ListControl::ListControl() = default;
 
@@ -38,16 +46,14 @@ int ListControl::AddItem(const QString& text, int index) {
 
 void ListControl::AddItems(const std::vector<std::pair<QString, int>>& rows) { AddRows(rows); }
 
-void ListControl::AddItems(std::vector<std::pair<QString, int>>&& rows) {
-    AddRows(std::move(rows));
-}
+void ListControl::AddItems(const ListRows& rows) { AddRows(rows); }
 
 template <class Rows>
-void ListControl::AddRows(Rows&& rows) {
-    if (rows.empty()) return;
+void ListControl::AddRows(const Rows& rows) {
+    if (RowCount(rows) == 0) return;
     Changing changing(*this);
     int follow = listIndex_;
-    newIndex_ = model_->InsertMany(std::forward<Rows>(rows), listIndex_ >= 0 ? &follow : nullptr);
+    newIndex_ = model_->InsertMany(rows, listIndex_ >= 0 ? &follow : nullptr);
     if (listIndex_ >= 0 && !model_->Sorted()) follow = listIndex_;
     listIndex_ = follow;
     ShowSelection(listIndex_);
@@ -74,7 +80,7 @@ void ListControl::Clear() {
 int ListControl::ListCount() const { return model_ ? model_->Count() : 0; }
 
 QString ListControl::List(int index) const {
-    return model_ && model_->Valid(index) ? model_->At(index).text : QString();
+    return model_ && model_->Valid(index) ? model_->Text(index) : QString();
 }
 
 void ListControl::SetList(int index, const QString& text) {
@@ -94,7 +100,7 @@ int ListControl::SetListSorted(int index, const QString& text) {
 
 int ListControl::ItemData(int index) const {
     CheckIndex(index, "ItemData");
-    return model_->At(index).itemData;
+    return model_->ItemData(index);
 }
 
 void ListControl::SetItemData(int index, int value) {

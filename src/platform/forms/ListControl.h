@@ -15,6 +15,7 @@
 namespace forms {
 
 class ListModel;
+class ListRows;
 
 class ListControl : public Control {
   public:
@@ -26,8 +27,8 @@ class ListControl : public Control {
     int AddItem(const QString& text, int index = -1);
     // Many rows with their data at once; sorts once and resets the view once.
     void AddItems(const std::vector<std::pair<QString, int>>& rows);
-    // The same, taking the texts over (a loader that built them for the list alone).
-    void AddItems(std::vector<std::pair<QString, int>>&& rows);
+    // The same from rows already in UTF-8 (a loader that reads many thousand rows).
+    void AddItems(const ListRows& rows);
     int NewIndex() const;
     void RemoveItem(int index);
     virtual void Clear();
@@ -76,7 +77,7 @@ class ListControl : public Control {
         ListControl& list_;
     };
     template <class Rows>
-    void AddRows(Rows&& rows);
+    void AddRows(const Rows& rows);
     void OnInserted(int index);
     void OnRemoved(int index);
     void OnMoved(int from, int to);

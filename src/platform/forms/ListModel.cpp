@@ -1,6 +1,10 @@
 #include "forms/ListModel.h"
 
+#include "forms/ListRows.h"
 #include "forms/TextOrder.h"
+
+#include <QByteArray>
+#include <QStringDecoder>
 
 #include <QSize>
 
@@ -26,10 +30,15 @@ constexpr std::size_t kWords = 3;
 constexpr std::size_t kPacked = kWords * 8;
 
 std::uint64_t Word(std::string_view key, std::size_t from) {
+    std::uint64_t value;
+    if (from + 8 <= key.size()) {
+        std::memcpy(&value, key.data() + from, 8);
+        if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
+        return value;
+    }
     unsigned char bytes[8] = {};
     if (from < key.size())
         std::memcpy(bytes, key.data() + from, std::min<std::size_t>(8, key.size() - from));
-    std::uint64_t value;
     std::memcpy(&value, bytes, 8);
     if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
     return value;
@@ -78,18 +87,19 @@ bool PackedLess(const Entry& a, const Entry& b) {
     return a.at < b.at;
 }
 
-// Sorts [first, first + n) by PackedLess, whose entries share their first `depth` packed
-// bytes: bucketed by the next byte while a bucket is large, compared once it is small.
-// spare: room for n entries.
-void SortPacked(Entry* first, Entry* spare, std::size_t n, std::size_t depth) {
+// Sorts n entries by PackedLess, which share their first `depth` packed bytes: bucketed by
+// the next byte while they are many, compared once they are few. The entries are in `from`;
+// the sorted ones end in `to` when into is true, else in `from`, and the other block is
+// scratch. Each bucketing moves the entries once, into the other block.
+void SortPacked(Entry* from, Entry* to, std::size_t n, std::size_t depth, bool into) {
     constexpr std::size_t kSmall = 64;
     while (n >= kSmall && depth < kPacked) {
         const std::size_t word = depth / 8;
         const unsigned shift = static_cast<unsigned>(56 - 8 * (depth % 8));
         const auto digit = [&](const Entry& e) { return (e.words[word] >> shift) & 0xFF; };
         std::uint32_t count[256] = {};
-        for (std::size_t i = 0; i < n; ++i) ++count[digit(first[i])];
-        if (count[digit(first[0])] == n) {
+        for (std::size_t i = 0; i < n; ++i) ++count[digit(from[i])];
+        if (count[digit(from[0])] == n) {
             ++depth;  // one byte for all: the next one decides
             continue;
         }
@@ -100,29 +110,29 @@ void SortPacked(Entry* first, Entry* spare, std::size_t n, std::size_t depth) {
             start[b] = next[b] = sum;
             sum += count[b];
         }
-        for (std::size_t i = 0; i < n; ++i) spare[next[digit(first[i])]++] = first[i];
-        std::copy(spare, spare + n, first);
+        for (std::size_t i = 0; i < n; ++i) to[next[digit(from[i])]++] = from[i];
+        // The buckets are in `to` now: sorted there, or back into `from`.
         for (std::size_t b = 0; b < 256; ++b) {
-            if (count[b] > 1) SortPacked(first + start[b], spare + start[b], count[b], depth + 1);
+            if (count[b] == 0) continue;
+            SortPacked(to + start[b], from + start[b], count[b], depth + 1, !into);
         }
         return;
     }
-    std::sort(first, first + n, PackedLess);
+    std::sort(from, from + n, PackedLess);
+    if (into) std::copy(from, from + n, to);
 }
 
-// The newcomers' positions in key order, equal keys in arrival order. keyAt: each
-// newcomer's key in keys.
-std::vector<std::uint32_t> SortedOrder(std::vector<Entry>& entries, const std::string& keys,
-                                       const std::vector<std::uint32_t>& keyAt) {
-    const char* const store = keys.data();
+// The newcomers' positions in key order, equal keys in arrival order. keyOf(i): the key of
+// newcomer i.
+template <class KeyOf>
+std::vector<std::uint32_t> SortedOrder(std::vector<Entry>& entries, const KeyOf& keyOf) {
     const auto rest = [&](const Entry& e) {
-        return std::string_view(store + keyAt[e.at], e.keySize)
-            .substr(std::min(kPacked, std::size_t{e.keySize}));
+        return keyOf(e.at).substr(std::min(kPacked, std::size_t{e.keySize}));
     };
     // First by the packed bytes, then by hash and arrival: integers only.
     {
         std::vector<Entry> spare(entries.size());
-        SortPacked(entries.data(), spare.data(), entries.size(), 0);
+        SortPacked(entries.data(), spare.data(), entries.size(), 0, false);
     }
     // Each run of equal packed bytes is in its final order when all its keys are the same
     // (arrival order, as sorted); otherwise it is sorted again by the keys themselves. Two
@@ -150,46 +160,68 @@ std::vector<std::uint32_t> SortedOrder(std::vector<Entry>& entries, const std::s
     return order;
 }
 
+// A stored text as QString::fromUtf8 reads it, except that a BOM at its start is kept:
+// that is the text as it was given.
+QString FromStored(std::string_view bytes) {
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+        static_cast<unsigned char>(bytes[1]) == 0xBB &&
+        static_cast<unsigned char>(bytes[2]) == 0xBF) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                         QStringConverter::Flag::ConvertInitialBom);
+        return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 }  // namespace
 
 ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-std::uint32_t ListModel::StoreKey(std::string_view key) {
+ListModel::Stored ListModel::StoreRow(std::string_view utf8, int itemData) {
     // Removals and renames keep the store under twice what the rows use, so this is some
-    // two thousand million bytes of keys in use.
-    if (keys_.size() + key.size() > std::numeric_limits<std::uint32_t>::max())
+    // two thousand million bytes in use.
+    if (store_.size() + utf8.size() * 4 + 1 > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many list rows");
-    const auto at = static_cast<std::uint32_t>(keys_.size());
-    keys_.append(key);
-    return at;
+    Stored row;
+    row.at = static_cast<std::uint32_t>(store_.size());
+    AppendFoldedUtf8(utf8, store_);
+    row.foldedSize = static_cast<std::uint32_t>(store_.size() - row.at - 1);
+    store_.append(utf8);
+    row.textSize = static_cast<std::uint32_t>(utf8.size());
+    row.itemData = itemData;
+    return row;
 }
 
-ListModel::Row ListModel::MakeRow(const QString& text, int itemData) {
-    const std::string_view key = SortKey(text, scratch_);
-    const std::uint32_t at = StoreKey(key);
-    return Row{text, itemData, at, static_cast<std::uint32_t>(key.size())};
+ListModel::Stored ListModel::MakeRow(const QString& text, int itemData) {
+    const QByteArray utf8 = text.toUtf8();
+    return StoreRow(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
+                    itemData);
 }
 
-void ListModel::CompactKeysIfWasteful() {
+void ListModel::CompactIfWasteful() {
     // Rewritten once the unused bytes outweigh the used ones: the store stays under twice
     // its content, at a cost spread over the removals and renames that wasted it.
-    if (discarded_ < 4096 || discarded_ * 2 < keys_.size()) return;
+    if (discarded_ < 4096 || discarded_ * 2 < store_.size()) return;
     std::string packed;
-    packed.reserve(keys_.size() - discarded_);
-    for (Row& row : rows_) {
+    packed.reserve(store_.size() - discarded_);
+    for (Stored& row : rows_) {
         const auto at = static_cast<std::uint32_t>(packed.size());
         packed.append(KeyOf(row));
-        row.keyAt = at;
+        row.at = at;
     }
-    keys_.swap(packed);
+    store_.swap(packed);
     discarded_ = 0;
+}
+
+QString ListModel::Text(int index) const {
+    return FromStored(BytesOf(rows_[static_cast<std::size_t>(index)]));
 }
 
 int ListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || !Valid(index.row())) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return At(index.row()).text;
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return Text(index.row());
     if (role == Qt::SizeHintRole && rowHeight_ > 0) return QSize(-1, rowHeight_);
     return {};
 }
@@ -206,7 +238,7 @@ void ListModel::SetSorted(bool sorted) {
     if (!sorted_) return;
     beginResetModel();
     std::stable_sort(rows_.begin(), rows_.end(),
-                     [this](const Row& a, const Row& b) { return KeyOf(a) < KeyOf(b); });
+                     [this](const Stored& a, const Stored& b) { return KeyOf(a) < KeyOf(b); });
     inversions_ = 0;
     endResetModel();
     emit Reset();
@@ -229,9 +261,9 @@ void ListModel::CountAllInversions() {
 // After the rows equal to it, so that rows of equal text keep their arrival order.
 int ListModel::SortedPlace(std::string_view key) const {
     if (Ordered()) {
-        auto place =
-            std::upper_bound(rows_.begin(), rows_.end(), key,
-                             [this](std::string_view k, const Row& row) { return k < KeyOf(row); });
+        auto place = std::upper_bound(
+            rows_.begin(), rows_.end(), key,
+            [this](std::string_view k, const Stored& row) { return k < KeyOf(row); });
         return static_cast<int>(place - rows_.begin());
     }
     for (int i = 0; i < Count(); ++i) {
@@ -241,7 +273,7 @@ int ListModel::SortedPlace(std::string_view key) const {
 }
 
 int ListModel::Insert(const QString& text, int index, int itemData) {
-    Row row = MakeRow(text, itemData);
+    Stored row = MakeRow(text, itemData);
     int place;
     if (index < 0 || index > Count()) {
         place = sorted_ ? SortedPlace(KeyOf(row)) : Count();
@@ -262,63 +294,57 @@ int ListModel::Insert(const QString& text, int index, int itemData) {
 }
 
 int ListModel::InsertMany(const std::vector<std::pair<QString, int>>& incoming, int* follow) {
-    return InsertRows(incoming, follow);
-}
-
-int ListModel::InsertMany(std::vector<std::pair<QString, int>>&& incoming, int* follow) {
-    return InsertRows(incoming, follow);
-}
-
-// Rows is a const vector (the texts are shared) or not (they are taken over).
-template <class Rows>
-int ListModel::InsertRows(Rows& incoming, int* follow) {
     if (incoming.empty()) return -1;
-    const auto text = [&incoming](std::size_t i) -> decltype(auto) {
-        if constexpr (std::is_const_v<Rows>) {
-            return static_cast<const QString&>(incoming[i].first);
-        } else {
-            return std::move(incoming[i].first);
-        }
-    };
-    const std::size_t count = incoming.size();
+    ListRows rows;
+    std::size_t units = 0;
+    for (const auto& row : incoming) units += static_cast<std::size_t>(row.first.size());
+    rows.Reserve(incoming.size(), units * 2);
+    for (const auto& [text, itemData] : incoming) rows.Add(text, itemData);
+    return InsertMany(rows, follow);
+}
+
+int ListModel::InsertMany(const ListRows& incoming, int* follow) {
+    if (incoming.Empty()) return -1;
+    const std::size_t count = incoming.Count();
     const std::size_t lastIncoming = count - 1;
     if (count > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many list rows");
 
-    // Every newcomer's key, into the store, before the store's place is taken for any row.
-    std::size_t room = 0;
-    for (const auto& row : incoming) room += static_cast<std::size_t>(row.first.size());
-    keys_.reserve(keys_.size() + room * 5 / 2 + count);
-    std::vector<std::uint32_t> keyAt(count);
-    std::vector<std::uint32_t> keySize(count);
+    // Every newcomer's key and text into the store, which is sized once: a key's folded
+    // part takes at most three bytes a byte of text while it is made, and its separator.
+    if (store_.size() + incoming.Bytes() * 4 + count > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many list rows");
+    store_.reserve(store_.size() + incoming.Bytes() * 4 + count);
+    std::vector<Stored> made;
+    made.reserve(count);
     // A sorted list's sort entries are made while each key is at hand.
     std::vector<Entry> entries;
     if (sorted_) entries.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view key = SortKey(incoming[i].first, scratch_);
-        keyAt[i] = StoreKey(key);
-        keySize[i] = static_cast<std::uint32_t>(key.size());
-        if (sorted_) entries.push_back(MakeEntry(key, static_cast<std::uint32_t>(i)));
+        made.push_back(StoreRow(incoming.Text(i), incoming.ItemData(i)));
+        if (sorted_)
+            entries.push_back(MakeEntry(KeyOf(made.back()), static_cast<std::uint32_t>(i)));
     }
-    const auto made = [&](std::size_t i) {
-        return Row{text(i), incoming[i].second, keyAt[i], keySize[i]};
-    };
 
     beginResetModel();
     int lastPlace = -1;
     if (!sorted_) {
         lastPlace = Count() + static_cast<int>(lastIncoming);
-        rows_.reserve(rows_.size() + count);
-        for (std::size_t i = 0; i < count; ++i) rows_.push_back(made(i));
+        if (rows_.empty()) {
+            rows_.swap(made);
+        } else {
+            rows_.insert(rows_.end(), made.begin(), made.end());
+        }
     } else {
-        const std::vector<std::uint32_t> order = SortedOrder(entries, keys_, keyAt);
+        const std::vector<std::uint32_t> order =
+            SortedOrder(entries, [&](std::uint32_t i) { return KeyOf(made[i]); });
         entries = {};
         if (rows_.empty()) {
             // A load into an empty list, the common case: the rows go straight to their places.
             rows_.reserve(count);
             for (const std::uint32_t i : order) {
                 if (i == lastIncoming) lastPlace = static_cast<int>(rows_.size());
-                rows_.push_back(made(i));
+                rows_.push_back(made[i]);
             }
         } else {
             if (!Ordered()) {
@@ -329,18 +355,18 @@ int ListModel::InsertRows(Rows& incoming, int* follow) {
                 std::stable_sort(old.begin(), old.end(), [this](std::size_t a, std::size_t b) {
                     return KeyOf(rows_[a]) < KeyOf(rows_[b]);
                 });
-                std::vector<Row> sortedRows;
+                std::vector<Stored> sortedRows;
                 sortedRows.reserve(rows_.size());
                 const int before = follow ? *follow : -1;
                 for (std::size_t at = 0; at < old.size(); ++at) {
                     if (follow && static_cast<int>(old[at]) == before)
                         *follow = static_cast<int>(at);
-                    sortedRows.push_back(std::move(rows_[old[at]]));
+                    sortedRows.push_back(rows_[old[at]]);
                 }
                 rows_.swap(sortedRows);
             }
             // The newcomers go after the rows already there that equal them.
-            std::vector<Row> merged;
+            std::vector<Stored> merged;
             merged.reserve(rows_.size() + count);
             std::size_t i = 0, j = 0;
             const int followed = follow ? *follow : -1;
@@ -348,15 +374,14 @@ int ListModel::InsertRows(Rows& incoming, int* follow) {
             while (i < rows_.size() || j < order.size()) {
                 const bool takeOld =
                     j == order.size() ||
-                    (i < rows_.size() && !(std::string_view(keys_.data() + keyAt[order[j]],
-                                                            keySize[order[j]]) < KeyOf(rows_[i])));
+                    (i < rows_.size() && !(KeyOf(made[order[j]]) < KeyOf(rows_[i])));
                 if (takeOld) {
                     if (static_cast<int>(i) == followed && follow)
                         *follow = static_cast<int>(merged.size());
-                    merged.push_back(std::move(rows_[i++]));
+                    merged.push_back(rows_[i++]);
                 } else {
                     if (order[j] == lastIncoming) lastPlace = static_cast<int>(merged.size());
-                    merged.push_back(made(order[j++]));
+                    merged.push_back(made[order[j++]]);
                 }
             }
             rows_.swap(merged);
@@ -380,14 +405,14 @@ void ListModel::Remove(int index) {
             KeyOf(rows_[static_cast<std::size_t>(index)])) {
         ++inversions_;
     }
-    CompactKeysIfWasteful();
+    CompactIfWasteful();
     emit RowRemoved(index);
 }
 
 void ListModel::Clear() {
     beginResetModel();
-    rows_.clear();
-    keys_.clear();
+    std::vector<Stored>().swap(rows_);
+    std::string().swap(store_);
     discarded_ = 0;
     inversions_ = 0;
     endResetModel();
@@ -397,12 +422,12 @@ void ListModel::Clear() {
 void ListModel::SetText(int index, const QString& text) {
     if (!Valid(index)) return;
     if (sorted_) inversions_ -= InversionsAround(index);
-    Row fresh = MakeRow(text, rows_[static_cast<std::size_t>(index)].itemData);
-    Row& row = rows_[static_cast<std::size_t>(index)];
+    Stored fresh = MakeRow(text, rows_[static_cast<std::size_t>(index)].itemData);
+    Stored& row = rows_[static_cast<std::size_t>(index)];
     Discard(row);
     row = std::move(fresh);
     if (sorted_) inversions_ += InversionsAround(index);
-    CompactKeysIfWasteful();
+    CompactIfWasteful();
     const QModelIndex changed = createIndex(index, 0);
     emit dataChanged(changed, changed);
 }
@@ -413,10 +438,10 @@ int ListModel::Resort(int index, const QString& text) {
         SetText(index, text);
         return index;
     }
-    Row row = MakeRow(text, rows_[static_cast<std::size_t>(index)].itemData);
+    Stored row = MakeRow(text, rows_[static_cast<std::size_t>(index)].itemData);
     Discard(rows_[static_cast<std::size_t>(index)]);
     // Its place among the other rows.
-    Row old = std::move(rows_[static_cast<std::size_t>(index)]);
+    Stored old = rows_[static_cast<std::size_t>(index)];
     rows_.erase(rows_.begin() + index);
     CountAllInversions();
     const int place = SortedPlace(KeyOf(row));
@@ -424,7 +449,7 @@ int ListModel::Resort(int index, const QString& text) {
     if (place == index) {
         rows_[static_cast<std::size_t>(index)] = std::move(row);
         CountAllInversions();
-        CompactKeysIfWasteful();
+        CompactIfWasteful();
         const QModelIndex changed = createIndex(index, 0);
         emit dataChanged(changed, changed);
         return index;
@@ -434,7 +459,7 @@ int ListModel::Resort(int index, const QString& text) {
     rows_.insert(rows_.begin() + place, std::move(row));
     endMoveRows();
     CountAllInversions();
-    CompactKeysIfWasteful();
+    CompactIfWasteful();
     emit RowMoved(index, place);
     return place;
 }
@@ -446,9 +471,9 @@ void ListModel::SetItemData(int index, int value) {
 int ListModel::FindFirstAtOrAfter(const QString& text) const {
     const std::string probe = SearchKey(text);
     if (sorted_ && Ordered()) {
-        auto found =
-            std::lower_bound(rows_.begin(), rows_.end(), std::string_view(probe),
-                             [this](const Row& row, std::string_view k) { return KeyOf(row) < k; });
+        auto found = std::lower_bound(
+            rows_.begin(), rows_.end(), std::string_view(probe),
+            [this](const Stored& row, std::string_view k) { return KeyOf(row) < k; });
         return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
     }
     for (int i = 0; i < Count(); ++i) {
@@ -458,17 +483,21 @@ int ListModel::FindFirstAtOrAfter(const QString& text) const {
 }
 
 int ListModel::FindExact(const QString& text) const {
+    const QByteArray utf8 = text.toUtf8();
+    const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     if (sorted_ && Ordered()) {
-        const std::string key = SortKey(text);
-        auto found =
-            std::lower_bound(rows_.begin(), rows_.end(), std::string_view(key),
-                             [this](const Row& row, std::string_view k) { return KeyOf(row) < k; });
+        std::string key;
+        AppendFoldedUtf8(bytes, key);
+        key.append(bytes);
+        auto found = std::lower_bound(
+            rows_.begin(), rows_.end(), std::string_view(key),
+            [this](const Stored& row, std::string_view k) { return KeyOf(row) < k; });
         return found != rows_.end() && KeyOf(*found) == key
                    ? static_cast<int>(found - rows_.begin())
                    : -1;
     }
     for (int i = 0; i < Count(); ++i) {
-        if (rows_[static_cast<std::size_t>(i)].text == text) return i;
+        if (BytesOf(rows_[static_cast<std::size_t>(i)]) == bytes) return i;
     }
     return -1;
 }

@@ -2,9 +2,10 @@
 // The rows of a list or combo box: text, its sort key (computed once) and a 32-bit row
 // datum. One item model, no object per row. A sorted model keeps its rows in the order of
 // TextOrder.h: an insert is a binary search plus one insert, a bulk load sorts once and
-// resets the model once, and a type-ahead lookup is a binary search. The keys of all rows
-// live end to end in one store, so that a list of many thousand rows holds one allocation
-// of keys rather than one a row, and a sort reads them from one block of memory.
+// resets the model once, and a type-ahead lookup is a binary search. The keys and texts of
+// all rows live end to end in one store (a row's text in UTF-8 ends its key), so that a list
+// of many thousand rows holds one allocation rather than one or two a row, a sort reads the
+// keys from one block of memory, and a text is made only for the rows a view shows.
 
 #include <QAbstractListModel>
 #include <QString>
@@ -17,15 +18,15 @@
 
 namespace forms {
 
+class ListRows;
+
 class ListModel : public QAbstractListModel {
     Q_OBJECT
   public:
+    // A row as callers see it.
     struct Row {
         QString text;
         int itemData = 0;
-        // Where the row's sort key is in the model's key store.
-        std::uint32_t keyAt = 0;
-        std::uint32_t keySize = 0;
     };
 
     explicit ListModel(QObject* parent = nullptr);
@@ -40,7 +41,11 @@ class ListModel : public QAbstractListModel {
     void SetRowHeight(int pixels);
 
     int Count() const { return static_cast<int>(rows_.size()); }
-    const Row& At(int index) const { return rows_[static_cast<std::size_t>(index)]; }
+    // The row's text is made from its stored UTF-8 on each call: a view asks only for the
+    // rows it shows.
+    Row At(int index) const { return Row{Text(index), ItemData(index)}; }
+    QString Text(int index) const;
+    int ItemData(int index) const { return rows_[static_cast<std::size_t>(index)].itemData; }
     bool Valid(int index) const { return index >= 0 && index < Count(); }
 
     // index -1: its sorted place (a sorted list), or the end. Returns where it went.
@@ -50,8 +55,8 @@ class ListModel : public QAbstractListModel {
     // the last row of rows went, or -1 when rows is empty. follow: a row index before the
     // load, updated to where that row is afterwards.
     int InsertMany(const std::vector<std::pair<QString, int>>& rows, int* follow = nullptr);
-    // The same, taking the texts over instead of sharing them.
-    int InsertMany(std::vector<std::pair<QString, int>>&& rows, int* follow = nullptr);
+    // The same from rows already in UTF-8, which the model copies once into its store.
+    int InsertMany(const ListRows& rows, int* follow = nullptr);
     void Remove(int index);
     void Clear();
     // Text in place (the row may then be out of order: see Ordered()).
@@ -76,25 +81,36 @@ class ListModel : public QAbstractListModel {
     void Reset();
 
   private:
-    template <class Rows>
-    int InsertRows(Rows& incoming, int* follow);
-    std::string_view KeyOf(const Row& row) const {
-        return std::string_view(keys_.data() + row.keyAt, row.keySize);
+    // A row in the store: its key (the folded part, a separator, then the text's UTF-8),
+    // whose last bytes are the row's text.
+    struct Stored {
+        std::uint32_t at = 0;
+        std::uint32_t foldedSize = 0;  // the separator not included
+        std::uint32_t textSize = 0;
+        int itemData = 0;
+        std::uint32_t KeySize() const { return foldedSize + 1 + textSize; }
+    };
+
+    std::string_view KeyOf(const Stored& row) const {
+        return std::string_view(store_.data() + row.at, row.KeySize());
     }
-    // Adds a key to the store; returns where it went.
-    std::uint32_t StoreKey(std::string_view key);
-    Row MakeRow(const QString& text, int itemData);
-    // A row's key is no longer used (the row went or has a new key).
-    void Discard(const Row& row) { discarded_ += row.keySize; }
-    void CompactKeysIfWasteful();
+    std::string_view BytesOf(const Stored& row) const {
+        return std::string_view(store_.data() + row.at + row.foldedSize + 1, row.textSize);
+    }
+    // Adds a row's key and text to the store.
+    Stored StoreRow(std::string_view utf8, int itemData);
+    Stored MakeRow(const QString& text, int itemData);
+    // A row's bytes are no longer used (the row went or has a new text).
+    void Discard(const Stored& row) { discarded_ += row.KeySize(); }
+    void CompactIfWasteful();
     int SortedPlace(std::string_view key) const;
     int InversionsAround(int index) const;
     void CountAllInversions();
 
-    std::vector<Row> rows_;
-    std::string keys_;
-    std::size_t discarded_ = 0;  // bytes of keys_ that no row uses
-    std::string scratch_;        // where a key is built before it is stored
+    std::vector<Stored> rows_;
+    // The rows' keys and texts end to end: one allocation for a list of many thousand rows.
+    std::string store_;
+    std::size_t discarded_ = 0;  // bytes of store_ that no row uses
     bool sorted_ = false;
     int rowHeight_ = 0;
     int inversions_ = 0;

@@ -1,11 +1,14 @@
 #include "forms/ListView.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace forms {
 
-ListView::ListView(QWidget* parent) : QListView(parent) {
-    setUniformItemSizes(true);
+ListView::ListView(QWidget* parent) : QAbstractItemView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -14,24 +17,180 @@ ListView::ListView(QWidget* parent) : QListView(parent) {
     setTextElideMode(Qt::ElideNone);
 }
 
-void ListView::LayOut() {
-    doItemsLayout();
-    updateGeometries();
+int ListView::Rows() const { return model() ? model()->rowCount(rootIndex()) : 0; }
+
+int ListView::Top() const { return verticalScrollBar()->value(); }
+
+QModelIndex ListView::Row(int row) const {
+    return model() && row >= 0 && row < Rows() ? model()->index(row, 0, rootIndex())
+                                               : QModelIndex();
+}
+
+int ListView::RowHeight() const {
+    if (model() && Rows() > 0) {
+        const QSize hint = model()->data(Row(0), Qt::SizeHintRole).toSize();
+        if (hint.height() > 0) return hint.height();
+    }
+    return std::max(1, fontMetrics().height());
+}
+
+int ListView::VisibleRows() const { return std::max(1, viewport()->height() / RowHeight()); }
+
+void ListView::LayOut() { updateGeometries(); }
+
+void ListView::updateGeometries() {
+    QScrollBar* bar = verticalScrollBar();
+    const int visible = VisibleRows();
+    bar->setRange(0, std::max(0, Rows() - visible));
+    bar->setSingleStep(1);
+    bar->setPageStep(visible);
+    QAbstractItemView::updateGeometries();
+}
+
+QRect ListView::visualRect(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != model()) return {};
+    const int h = RowHeight();
+    return QRect(0, (index.row() - Top()) * h, viewport()->width(), h);
+}
+
+void ListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid()) return;
+    const int row = index.row();
+    const int visible = VisibleRows();
+    int top = Top();
+    switch (hint) {
+        case PositionAtTop:
+            top = row;
+            break;
+        case PositionAtBottom:
+            top = row - visible + 1;
+            break;
+        case PositionAtCenter:
+            top = row - visible / 2;
+            break;
+        case EnsureVisible:
+            if (row < top) {
+                top = row;
+            } else if (row >= top + visible) {
+                top = row - visible + 1;
+            }
+            break;
+    }
+    if (verticalScrollBar()->maximum() < top) updateGeometries();
+    verticalScrollBar()->setValue(top);
+}
+
+QModelIndex ListView::indexAt(const QPoint& point) const {
+    if (point.y() < 0) return {};
+    return Row(Top() + point.y() / RowHeight());
+}
+
+QModelIndex ListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+    const int rows = Rows();
+    if (rows == 0) return {};
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return Row(0);
+    const int row = current.row();
+    const int page = std::max(1, VisibleRows() - 1);
+    int next = row;
+    switch (action) {
+        case MoveUp:
+        case MovePrevious:
+            next = row - 1;
+            break;
+        case MoveDown:
+        case MoveNext:
+            next = row + 1;
+            break;
+        case MovePageUp:
+            next = row - page;
+            break;
+        case MovePageDown:
+            next = row + page;
+            break;
+        case MoveHome:
+            next = 0;
+            break;
+        case MoveEnd:
+            next = rows - 1;
+            break;
+        default:
+            break;
+    }
+    return Row(std::clamp(next, 0, rows - 1));
+}
+
+int ListView::verticalOffset() const { return Top() * RowHeight(); }
+
+void ListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
+    const int rows = Rows();
+    if (rows == 0 || !selectionModel()) return;
+    const QRect r = rect.normalized();
+    const int h = RowHeight();
+    const int first = Top() + std::max(0, r.top()) / h;
+    const int last = Top() + std::max(0, r.bottom()) / h;
+    if (first >= rows) {
+        selectionModel()->select(QItemSelection(), command);
+        return;
+    }
+    selectionModel()->select(QItemSelection(Row(first), Row(std::min(last, rows - 1))), command);
+}
+
+QRegion ListView::visualRegionForSelection(const QItemSelection& selection) const {
+    QRegion region;
+    const int top = Top();
+    const int bottom = top + VisibleRows();
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid()) continue;
+        const int from = std::max(range.top(), top);
+        const int to = std::min(range.bottom(), bottom);
+        if (from > to) continue;
+        const QRect a = visualRect(Row(from));
+        const QRect b = visualRect(Row(to));
+        region += a.united(b);
+    }
+    return region;
+}
+
+void ListView::scrollContentsBy(int, int) { viewport()->update(); }
+
+void ListView::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    const int rows = Rows();
+    if (rows == 0) return;
+    const int h = RowHeight();
+    const int top = Top();
+    const QRect area = event->rect();
+    const int first = top + std::max(0, area.top()) / h;
+    const int last = std::min(rows - 1, top + area.bottom() / h);
+    const QModelIndex current = currentIndex();
+    QItemSelectionModel* selection = selectionModel();
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = Row(row);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        if (selection && selection->isSelected(index)) option.state |= QStyle::State_Selected;
+        if (index == current && hasFocus()) option.state |= QStyle::State_HasFocus;
+        if (!isEnabled()) option.state &= ~QStyle::State_Enabled;
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
 }
 
 void ListView::mousePressEvent(QMouseEvent* event) {
     pressing_ = true;
-    QListView::mousePressEvent(event);
+    QAbstractItemView::mousePressEvent(event);
     pressing_ = false;
 }
 
 void ListView::showEvent(QShowEvent* event) {
-    QListView::showEvent(event);
+    QAbstractItemView::showEvent(event);
     emit Shown();
 }
 
 void ListView::resizeEvent(QResizeEvent* event) {
-    QListView::resizeEvent(event);
+    QAbstractItemView::resizeEvent(event);
+    updateGeometries();
     emit Shown();
 }
 

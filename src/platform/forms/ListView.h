@@ -1,29 +1,52 @@
 #pragma once
-// The view of a list box: uniform rows, one selection, scrolling by whole rows; it tells
-// whether a mouse press is under way, so that the press itself raises the click.
+// The view of a list box: one column of uniform rows, one selection, scrolling by whole
+// rows; it tells whether a mouse press is under way, so that the press itself raises the
+// click. Every row's place follows from its number and the row height, so that a list of
+// many thousand rows costs nothing to lay out: only the rows in view are asked for and
+// painted.
 
-#include <QListView>
+#include <QAbstractItemView>
 
 namespace forms {
 
-class ListView : public QListView {
+class ListView : public QAbstractItemView {
     Q_OBJECT
   public:
     explicit ListView(QWidget* parent = nullptr);
 
     bool Pressing() const { return pressing_; }
-    // Lays the rows out now, also while the list is hidden.
+    // Brings the scroll range up to date now, also while the list is hidden.
     void LayOut();
+    // Pixels of one row: the model's size hint, or the font's height.
+    int RowHeight() const;
+    // Whole rows in view (at least one).
+    int VisibleRows() const;
+
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& point) const override;
 
   signals:
     void Shown();
 
   protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex&) const override { return false; }
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    int Rows() const;
+    int Top() const;
+    QModelIndex Row(int row) const;
     bool pressing_ = false;
 };
 

@@ -118,7 +118,98 @@ char* PutCodes(char* out, const char16_t* data, qsizetype size) {
     return out;
 }
 
+// One character of UTF-8 at p (p < end), advancing p; a byte that starts no well-formed
+// character reads as U+FFFD, as Qt's decoder reads it.
+char32_t NextUtf8(const unsigned char*& p, const unsigned char* end) {
+    const unsigned char b = *p;
+    int extra;
+    char32_t code;
+    char32_t least;
+    if (b >= 0xC2 && b <= 0xDF) {
+        extra = 1;
+        code = b & 0x1F;
+        least = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        extra = 2;
+        code = b & 0x0F;
+        least = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        extra = 3;
+        code = b & 0x07;
+        least = 0x10000;
+    } else {
+        ++p;
+        return 0xFFFD;
+    }
+    if (end - p <= extra) {
+        ++p;
+        return 0xFFFD;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        if ((p[i] & 0xC0) != 0x80) {
+            ++p;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        ++p;
+        return 0xFFFD;
+    }
+    p += extra + 1;
+    return code;
+}
+
+// The folded part of a UTF-8 text and the separator, written at out, which has room for
+// three bytes a byte of text and one; returns the end.
+char* PutFoldedUtf8(std::string_view text, char* const out) {
+    const auto& table = Latin1Table();
+    char* o = out;
+    auto p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* const end = p + text.size();
+    // The UTF-16 unit before, as the QString key sees it.
+    char32_t previous = 0;
+    while (p < end) {
+        const unsigned char b = *p;
+        if (b < 0x80) {
+            *o++ = static_cast<char>(table[b]);
+            previous = b;
+            ++p;
+            continue;
+        }
+        const char32_t code = NextUtf8(p, end);
+        if (code >= 0x10000) {
+            // Outside the BMP: the weights of its two UTF-16 units.
+            const auto high = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            const auto low = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+            o = PutWeight(o, WeightOf(high));
+            o = PutWeight(o, WeightOf(low));
+            previous = low;
+            continue;
+        }
+        if (code >= 0x0300 && code <= 0x036F) {
+            if (code == 0x0303 && o > out && (previous == u'N' || previous == u'n'))
+                o[-1] = static_cast<char>(kEnye);
+            previous = code;
+            continue;
+        }
+        o = PutWeight(o, code < 256 ? table[code] : WeightOf(static_cast<char16_t>(code)));
+        previous = code;
+    }
+    *o++ = 0;
+    return o;
+}
+
 }  // namespace
+
+void AppendFoldedUtf8(std::string_view text, std::string& out) {
+    // Made in a buffer kept from call to call (a bulk load makes one key a row), then copied.
+    thread_local std::string scratch;
+    const std::size_t room = text.size() * 3 + 1;
+    if (scratch.size() < room) scratch.resize(std::max<std::size_t>(room * 2, 256));
+    const char* end = PutFoldedUtf8(text, scratch.data());
+    out.append(scratch.data(), static_cast<std::size_t>(end - scratch.data()));
+}
 
 std::string_view SortKey(const QString& text, std::string& buffer) {
     const auto* data = reinterpret_cast<const char16_t*>(text.utf16());

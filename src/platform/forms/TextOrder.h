@@ -18,6 +18,11 @@ std::string SortKey(const QString& text);
 // many rows cost no allocation each); valid until the buffer's next use.
 std::string_view SortKey(const QString& text, std::string& buffer);
 
+// The folded part of the key of a UTF-8 text and the separator, appended to out. Followed
+// by the text's own bytes it is the text's key: for valid UTF-8, the bytes of
+// SortKey(QString::fromUtf8(text)). A list loads rows straight from the engine's UTF-8 so.
+void AppendFoldedUtf8(std::string_view text, std::string& out);
+
 // The folded part alone followed by the separator: the probe of a type-ahead. Every text
 // whose folded weights are at or after the probe's has SortKey(text) >= SearchKey(probe).
 std::string SearchKey(const QString& text);

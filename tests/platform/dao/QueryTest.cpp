@@ -105,12 +105,45 @@ TEST_F(QueryTest, ForwardOnlyTextIsTheTextOfTheValue) {
             QString appended = QStringLiteral("ante ");
             stream->Fields(column).AppendText(appended);
             EXPECT_EQ(appended, QStringLiteral("ante ") + want);
+            // The UTF-8 that a list loads: the same text, always well formed.
+            std::string utf8 = "ante ";
+            stream->Fields(column).AppendUtf8(utf8);
+            EXPECT_EQ(utf8, "ante " + want.toStdString());
+            EXPECT_EQ(QString::fromStdString(utf8.substr(5)), want);
+            EXPECT_EQ(stream->Fields(column).IntValue(), value.toInt());
         }
     }
     EXPECT_EQ(rows, 8);
     ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(1).Text(); });
     QString out;
     ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(1).AppendText(out); });
+    std::string utf8;
+    ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(1).AppendUtf8(utf8); });
+    ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(0).IntValue(); });
+}
+
+// A whole number read without a variant is the number the variant gives: Yes/No fields,
+// numbers past an int, text and Null included.
+TEST_F(QueryTest, ForwardOnlyIntValueIsTheValueAsInt) {
+    auto db = Open();
+    db->ExecuteScript(R"(
+        CREATE TABLE Numeros (n INTEGER, s SMALLINT, b BIT, d DOUBLE, t VARCHAR(10), x);
+        INSERT INTO Numeros VALUES (1, 7, -1, 2.75, '42', 5);
+        INSERT INTO Numeros VALUES (2147483647, -32768, 0, -1.5, 'no', 3000000000);
+        INSERT INTO Numeros VALUES (NULL, NULL, NULL, NULL, NULL, NULL);
+        INSERT INTO Numeros VALUES (-2147483648, 1, 1, 1e12, ' 9 ', -3000000000);
+    )");
+    const QString sql = QStringLiteral("SELECT * FROM Numeros");
+    auto snapshot = db->OpenRecordset(sql);
+    auto stream = db->OpenRecordset(sql, {}, dao::RecordsetType::ForwardOnly);
+    int rows = 0;
+    for (; !stream->Eof(); stream->MoveNext(), snapshot->MoveNext(), ++rows) {
+        for (int column = 0; column < 6; ++column) {
+            SCOPED_TRACE(testing::Message() << "row " << rows << ", column " << column);
+            EXPECT_EQ(stream->Fields(column).IntValue(), snapshot->Fields(column).Value().toInt());
+        }
+    }
+    EXPECT_EQ(rows, 4);
 }
 
 TEST_F(QueryTest, JoinsWork) {

@@ -4,7 +4,6 @@
 #include "forms/ListModel.h"
 
 #include <QAbstractItemView>
-#include <QListView>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -45,7 +44,9 @@ class ListForm : public forms::Form {
 class ListBoxTest : public FormsTest {
   protected:
     ListForm& form() { return forms::Get<ListForm>(); }
-    QListView* view(forms::ListBox& list) { return static_cast<QListView*>(list.Widget()); }
+    QAbstractItemView* view(forms::ListBox& list) {
+        return static_cast<QAbstractItemView*>(list.Widget());
+    }
     QPoint RowCenter(forms::ListBox& list, int row) {
         return view(list)->visualRect(list.Model().index(row, 0)).center();
     }
@@ -278,7 +279,7 @@ TEST_F(ListBoxTest, VisibleRowsIsWhatTheViewShows) {
         rows.emplace_back(QStringLiteral("R%1").arg(i, 2, 10, QChar('0')), i);
     f.List1.AddItems(rows);
     Settle();
-    QListView* v = view(f.List1);
+    QAbstractItemView* v = view(f.List1);
     const int visible = f.List1.VisibleRows();
     const QRect viewport = v->viewport()->rect();
     EXPECT_TRUE(viewport.contains(v->visualRect(f.List1.Model().index(visible - 1, 0))));
@@ -337,6 +338,79 @@ TEST_F(ListBoxTest, ArrowKeysMoveTheSelectionAndRaiseClick) {
     EXPECT_EQ(f.clicks, std::vector<int>({1, 2, 1}));
     EXPECT_EQ(f.List1.ListIndex(), 1);
 }
+
+// A long list scrolled down: the row under the pointer is the one clicked.
+TEST_F(ListBoxTest, AScrolledListClicksTheRowUnderThePointer) {
+    ListForm& f = form();
+    ShowMain();
+    f.Show();
+    std::vector<std::pair<QString, int>> rows;
+    for (int i = 0; i < 3000; ++i)
+        rows.emplace_back(QStringLiteral("FILA %1").arg(i, 4, 10, QChar('0')), i);
+    f.List1.AddItems(rows);
+    Settle();
+    f.List1.SetTopIndex(1200);
+    Settle();
+    QAbstractItemView* v = view(f.List1);
+    EXPECT_EQ(v->indexAt(RowCenter(f.List1, 1203)).row(), 1203);
+    EXPECT_FALSE(v->viewport()->rect().contains(RowCenter(f.List1, 1199)));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, RowCenter(f.List1, 1203));
+    Settle();
+    EXPECT_EQ(f.List1.ListIndex(), 1203);
+    EXPECT_EQ(f.List1.Text(), "FILA 1203");
+    EXPECT_EQ(f.clicks, std::vector<int>({1203}));
+    EXPECT_EQ(f.List1.TopIndex(), 1200);
+    // Below the last row there is no row to click.
+    f.List2.AddItems({{"UNA", 1}});
+    Settle();
+    QTest::mouseClick(
+        view(f.List2)->viewport(), Qt::LeftButton, Qt::NoModifier,
+        RowCenter(f.List2, 0) + QPoint(0, 5 * v->visualRect(v->model()->index(0, 0)).height()));
+    Settle();
+    EXPECT_EQ(f.List2.ListIndex(), -1);
+}
+
+struct KeyCase {
+    const char* name;
+    int key;
+    int from;
+    int to;  // -1: the visible rows less one below from; -2: that many above it
+};
+
+class ListKeys : public ListBoxTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Page keys step by the rows in view less one, as a list box does; Home and End go to the
+// ends. The row reached is in view and raises Click.
+TEST_P(ListKeys, MoveTheSelectionAndKeepItInView) {
+    const KeyCase& c = GetParam();
+    ListForm& f = form();
+    ShowMain();
+    f.Show();
+    std::vector<std::pair<QString, int>> rows;
+    for (int i = 0; i < 100; ++i)
+        rows.emplace_back(QStringLiteral("FILA %1").arg(i, 3, 10, QChar('0')), i);
+    f.List1.AddItems(rows);
+    f.List1.SetListIndex(c.from, false);
+    Settle();
+    Focus(view(f.List1));
+    const int page = f.List1.VisibleRows() - 1;
+    const int expected = c.to == -1 ? c.from + page : c.to == -2 ? c.from - page : c.to;
+    PressKey(view(f.List1), c.key);
+    Settle();
+    EXPECT_EQ(f.List1.ListIndex(), expected);
+    EXPECT_EQ(f.clicks, std::vector<int>({expected}));
+    EXPECT_LE(f.List1.TopIndex(), expected);
+    EXPECT_GT(f.List1.TopIndex() + f.List1.VisibleRows(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ListKeys,
+                         ::testing::Values(KeyCase{"PageDown", Qt::Key_PageDown, 0, -1},
+                                           KeyCase{"PageDownAtTheEnd", Qt::Key_PageDown, 95, 99},
+                                           KeyCase{"PageUp", Qt::Key_PageUp, 50, -2},
+                                           KeyCase{"PageUpAtTheTop", Qt::Key_PageUp, 3, 0},
+                                           KeyCase{"End", Qt::Key_End, 10, 99},
+                                           KeyCase{"Home", Qt::Key_Home, 60, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace formstest

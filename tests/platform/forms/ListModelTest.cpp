@@ -2,6 +2,7 @@
 // list order, whatever the texts share; keys stay right through removals and renames.
 #include "forms/ListModel.h"
 
+#include "forms/ListRows.h"
 #include "forms/TextOrder.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,43 @@ TEST(ListModelKeys, SurviveRemovalsAndRenames) {
                                                 return row.first.startsWith(u"RENOMBRADO");
                                             }) -
                                shown.begin()));
+}
+
+// A row's text is kept in UTF-8 and made again when it is asked for: every text comes back
+// exactly as it was given, however it came in, and is found again by its exact text.
+TEST(ListModelTexts, ComeBackAsTheyWereGiven) {
+    const QStringList texts = {QStringLiteral("GARCÍA MUÑOZ, Íñigo"),
+                               QString(),
+                               QStringLiteral("\uFEFFBOM al principio"),
+                               WithNul("NUL", 2),
+                               QStringLiteral("A😀B, € y Ω"),
+                               QStringLiteral("PEN\u0303A"),
+                               QStringLiteral("núñez, begoña")};
+    for (bool sorted : {false, true}) {
+        for (int how = 0; how < 3; ++how) {
+            SCOPED_TRACE(testing::Message() << (sorted ? "sorted" : "unsorted") << ", way " << how);
+            forms::ListModel model;
+            model.SetSorted(sorted);
+            if (how == 0) {
+                for (int i = 0; i < texts.size(); ++i) model.Insert(texts[i], -1, i);
+            } else if (how == 1) {
+                model.InsertMany(Numbered(texts));
+            } else {
+                forms::ListRows rows;
+                for (int i = 0; i < texts.size(); ++i) rows.Add(texts[i], i);
+                model.InsertMany(rows);
+            }
+            ASSERT_EQ(model.Count(), texts.size());
+            for (int row = 0; row < model.Count(); ++row) {
+                const QString& given = texts[model.ItemData(row)];
+                EXPECT_EQ(model.Text(row), given);
+                EXPECT_EQ(model.data(model.index(row, 0), Qt::DisplayRole).toString(), given);
+                EXPECT_EQ(model.ItemData(model.FindExact(given)), model.ItemData(row));
+            }
+            EXPECT_EQ(model.FindExact(QStringLiteral("BOM al principio")), -1);
+            EXPECT_EQ(model.FindExact(QStringLiteral("garcía muñoz, íñigo")), -1);
+        }
+    }
 }
 
 }  // namespace

@@ -87,6 +87,32 @@ TEST(TextOrder, SearchKeyIsAtOrBeforeEveryTextItPrefixes) {
     EXPECT_LT(probe, forms::SortKey(QStringLiteral("PEZ")));
 }
 
+// A list loads its rows' keys from UTF-8: every text must get exactly the key of its QString,
+// or rows loaded in bulk and rows added one by one would not sort together.
+TEST(TextOrder, KeyFromUtf8IsTheKeyOfTheText) {
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("GARCÍA MUÑOZ, Íñigo"),
+        QStringLiteral("núñez castaño, begoña"),
+        QStringLiteral("PEN\u0303A"),     // a decomposed Ñ
+        QStringLiteral("\u0303NADA"),     // a tilde with no letter before it
+        QStringLiteral("N\u0301\u0303"),  // a tilde after another accent
+        QStringLiteral("GÜELL, Ç, ß, ÿ, Ÿ, Ø"),
+        QStringLiteral("€ 20, ΩMEGA, Жук"),
+        QStringLiteral("A😀B, 😀\u0303"),
+        QStringLiteral("\uFEFFBOM"),
+        QString::fromUtf16(u"A\0B", 3),
+        QStringLiteral("2º B, nº 3 - 1/2"),
+    };
+    for (const QString& text : texts) {
+        const std::string utf8 = text.toStdString();
+        std::string key = "previo";
+        forms::AppendFoldedUtf8(utf8, key);
+        key.append(utf8);
+        EXPECT_EQ(key.substr(6), forms::SortKey(text)) << utf8;
+    }
+}
+
 struct UpperCase {
     int typed;
     int expected;

@@ -27,6 +27,8 @@ class ForwardOnlyRecordset : public RecordsetImpl {
     QVariant Value(int column) override;
     QString Text(int column) override;
     void AppendText(int column, QString& out) override;
+    void AppendUtf8(int column, std::string& out) override;
+    int IntValue(int column) override;
 
   protected:
     void ReleaseStatements() override;

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace dao {
@@ -46,6 +47,8 @@ class RecordsetImpl {
     // Value(column) as text, Null as "".
     virtual QString Text(int column);
     virtual void AppendText(int column, QString& out) { out.append(Text(column)); }
+    virtual void AppendUtf8(int column, std::string& out);
+    virtual int IntValue(int column) { return Value(column).toInt(); }
     virtual void SetValue(int column, const QVariant& value);
 
     virtual void AddNew();

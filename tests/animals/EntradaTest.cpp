@@ -1,0 +1,286 @@
+// The species, breed, sex and neutering entry of the animal screen, and what its boxes take
+// from the keyboard, an input method and a paste.
+
+#include "ProgramaAnimales.h"
+#include "animals/Animals.h"
+#include "forms/Forms.h"
+#include "forms/Testing.h"
+#include "frame/LectorMensajes.h"
+#include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using animals::Animals;
+using testsupport::kQuelvar;
+using testsupport::kTituloAviso;
+using testsupport::kTituloPregunta;
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+class EntradaTest : public testsupport::ProgramaAnimales {
+  protected:
+    void Preparar() override {
+        // A species without breeds, and catalogue rows in another letter case than typed.
+        Ejecutar(kQuelvar, U("INSERT INTO Especies (especie) VALUES ('AVE'), ('Pez')"));
+        Ejecutar(kQuelvar, U("INSERT INTO Razas (especie, Raza) VALUES ('PERRO', 'Bodeguero')"));
+    }
+
+    int Especies(const QString& nombre) {
+        return Contar(U("SELECT COUNT(*) FROM Especies WHERE especie = ?"), {nombre});
+    }
+    int Razas(const QString& especie, const QString& raza) {
+        return Contar(U("SELECT COUNT(*) FROM Razas WHERE especie = ? AND Raza = ?"),
+                      {especie, raza});
+    }
+    using ProgramaAnimales::Contar;
+    int Contar(const QString& sql, const std::vector<QVariant>& params) {
+        return Leer(kQuelvar, sql, params).toInt();
+    }
+
+    // Types the species and leaves the box with Tab.
+    void TeclearEspecie(Animals& a, const QString& texto) {
+        Escribir(a.Combo1, texto);
+        Tabular(a.Combo1);
+    }
+    void TeclearRaza(Animals& a, const QString& texto) {
+        Escribir(a.Text2, texto);
+        Tabular(a.Text2);
+    }
+
+    const forms::testing::ShownBox& Ultimo() { return cuadros().Shown().back(); }
+};
+
+TEST_F(EntradaTest, PickingASpeciesListsItsBreedsAndTakesTheFirst) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    ASSERT_EQ(a.Combo1.List(2), U("GATO"));
+    ElegirEnCombo(a.Combo1, 2);
+    EXPECT_EQ(frame::Modulo1().AnimalActual.EspecieAnimal, U("GATO"));
+    ASSERT_EQ(a.List1.ListCount(), 4);
+    EXPECT_EQ(a.List1.List(0), U("COMÚN EUROPEO"));
+    EXPECT_EQ(a.Text2.Text(), U("COMÚN EUROPEO"));
+
+    // A species without breeds empties the list and leaves the breed box as it was.
+    ASSERT_EQ(a.Combo1.List(0), U("AVE"));
+    ElegirEnCombo(a.Combo1, 0);
+    EXPECT_EQ(a.List1.ListCount(), 0);
+    EXPECT_EQ(a.Text2.Text(), U("COMÚN EUROPEO"));
+    EXPECT_TRUE(cuadros().Shown().empty());
+}
+
+TEST_F(EntradaTest, PickingABreedPutsItInTheBreedBox) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    ClicFila(a.List1, 2);
+    EXPECT_EQ(a.Text2.Text(), a.List1.List(2));
+}
+
+TEST_F(EntradaTest, AnEmptySpeciesOrBreedIsRefusedWhenItsBoxIsLeft) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    cuadros().Answer(forms::vbOK, U("La Especie no puede quedar en blanco."));
+    TeclearEspecie(a, U(""));
+    EXPECT_EQ(Ultimo().title, kTituloAviso);
+    EXPECT_EQ(Ultimo().style, 48);
+    EXPECT_TRUE(TieneFoco(a, a.Combo1));
+
+    Escribir(a.Combo1, U("perro"));
+    cuadros().Answer(forms::vbOK, U("La Raza no puede quedar en blanco."));
+    TeclearRaza(a, U(""));
+    EXPECT_TRUE(TieneFoco(a, a.Text2));
+    EXPECT_EQ(Contar(U("SELECT COUNT(*) FROM Especies")), 6);
+}
+
+TEST_F(EntradaTest, AListedSpeciesAsksNothingAndItsBreedsAreListed) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    TeclearEspecie(a, U("gato"));
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(a.Combo1.Text(), U("GATO"));
+    EXPECT_EQ(a.List1.ListCount(), 4);
+}
+
+class NuevaEspecieTest : public EntradaTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NuevaEspecieTest, ATypedSpeciesIsAddedOnlyAfterYes) {
+    const bool si = GetParam() == forms::vbYes;
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    cuadros().Answer(GetParam(), U("¿Desea dar de alta la especie 'LORO'  ?"));
+    TeclearEspecie(a, U("loro"));
+    EXPECT_EQ(Ultimo().title, kTituloPregunta);
+    EXPECT_EQ(Ultimo().style, 36);
+    EXPECT_EQ(Especies(U("LORO")), si ? 1 : 0);
+    EXPECT_EQ(a.Combo1.Text(), U("LORO"));
+    EXPECT_EQ(a.Combo1.ListCount(), si ? 7 : 6);
+    if (!si) {
+        EXPECT_EQ(a.Text2.Text(), U("MESTIZO"));
+        return;
+    }
+    // In its sorted place; the breed box and the breed list are empty.
+    EXPECT_EQ(a.Combo1.List(4), U("LORO"));
+    EXPECT_EQ(a.Text2.Text(), U(""));
+    EXPECT_EQ(a.List1.ListCount(), 0);
+
+    // A breed added for it is listed under it, and is not asked for again.
+    cuadros().Answer(forms::vbYes,
+                     U("¿Desea dar de alta la raza 'AMAZONA' de la especie 'LORO' ?"));
+    TeclearRaza(a, U("amazona"));
+    EXPECT_EQ(Razas(U("LORO"), U("AMAZONA")), 1);
+    ASSERT_EQ(a.List1.ListCount(), 1);
+    Tabular(a.Combo1);
+    TeclearRaza(a, U("amazona"));
+    EXPECT_EQ(Razas(U("LORO"), U("AMAZONA")), 1);
+
+    // Rows added here stay when the animal is cancelled.
+    Pulsar(a.Command2);
+    EXPECT_EQ(Especies(U("LORO")), 1);
+    EXPECT_EQ(Razas(U("LORO"), U("AMAZONA")), 1);
+}
+INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaEspecieTest, ::testing::Values(forms::vbYes, forms::vbNo),
+                         [](const auto& info) { return info.param == forms::vbYes ? "Si" : "No"; });
+
+class NuevaRazaTest : public EntradaTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NuevaRazaTest, ATypedBreedIsAddedForTheSpeciesOnlyAfterYes) {
+    const bool si = GetParam() == forms::vbYes;
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    cuadros().Answer(GetParam(), U("¿Desea dar de alta la raza 'BEAGLE' de la especie 'PERRO' ?"));
+    TeclearRaza(a, U("beagle"));
+    EXPECT_EQ(Razas(U("PERRO"), U("BEAGLE")), si ? 1 : 0);
+    EXPECT_EQ(a.List1.ListCount(), si ? 9 : 8);
+    EXPECT_EQ(a.Text2.Text(), U("BEAGLE"));
+}
+INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaRazaTest, ::testing::Values(forms::vbYes, forms::vbNo),
+                         [](const auto& info) { return info.param == forms::vbYes ? "Si" : "No"; });
+
+TEST_F(EntradaTest, NamesTheCatalogueHoldsInAnotherCaseAreTakenAsListed) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    TeclearRaza(a, U("bodeguero"));
+    EXPECT_EQ(a.Text2.Text(), U("Bodeguero"));
+    TeclearEspecie(a, U("pez"));
+    EXPECT_EQ(a.Combo1.Text(), U("Pez"));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.EspecieAnimal, U("Pez"));
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(Contar(U("SELECT COUNT(*) FROM Especies")), 6);
+    EXPECT_EQ(Contar(U("SELECT COUNT(*) FROM Razas")), 16);
+}
+
+TEST_F(EntradaTest, NamesAddedMeanwhileByAnotherCopyAreTakenAsListed) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    Ejecutar(kQuelvar, U("INSERT INTO Especies (especie) VALUES ('TORTUGA')"));
+    Ejecutar(kQuelvar, U("INSERT INTO Razas (especie, Raza) VALUES ('TORTUGA', 'MORA')"));
+    TeclearEspecie(a, U("tortuga"));
+    EXPECT_EQ(a.Combo1.ListCount(), 7);
+    EXPECT_EQ(a.List1.ListCount(), 1);
+    TeclearRaza(a, U("mora"));
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(Razas(U("TORTUGA"), U("MORA")), 1);
+}
+
+TEST_F(EntradaTest, AnAddTheFileRefusesIsWarnedAndAddsNothing) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    {
+        testsupport::BloqueoEscritura otro(workdir().FilePath(kQuelvar));
+        cuadros().Answer(forms::vbYes, U("'LORO'"));
+        cuadros().Answer(forms::vbOK, U("No se ha podido dar de alta en el catálogo: "));
+        TeclearEspecie(a, U("loro"));
+    }
+    EXPECT_EQ(Ultimo().title, kTituloAviso);
+    EXPECT_EQ(Especies(U("LORO")), 0);
+    EXPECT_EQ(a.Combo1.ListCount(), 6);
+    EXPECT_TRUE(TieneFoco(a, a.Combo1));
+}
+
+// ---------------------------------------------------------------------------------------
+// What the boxes take
+
+struct CasoTecla {
+    const char* nombre;
+    bool sexo;  // the sex box, else the neutered box
+    const char* tecleado;
+    const char* queda;
+    const char* palabra;  // the sex word afterwards
+    int pitidos;
+};
+class TeclaTest : public EntradaTest, public ::testing::WithParamInterface<CasoTecla> {};
+
+TEST_P(TeclaTest, TheSexAndNeuteredBoxesTakeOnlyTheirLetters) {
+    const CasoTecla& c = GetParam();
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);  // a male, neutered
+    forms::testing::ResetBeepCount();
+    Teclear(c.sexo ? a.Text4 : a.Text8, U(c.tecleado));
+    EXPECT_EQ((c.sexo ? a.Text4 : a.Text8).Text(), U(c.queda));
+    EXPECT_EQ(a.Label2.Caption(), U(c.palabra));
+    EXPECT_EQ(forms::testing::BeepCount(), c.pitidos);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, TeclaTest,
+    ::testing::Values(CasoTecla{"HembraEnMinuscula", true, "h", "H", "Hembra", 0},
+                      CasoTecla{"MachoEnMinuscula", true, "m", "M", "Macho", 0},
+                      CasoTecla{"OtraLetra", true, "f", "M", "Macho", 1},
+                      CasoTecla{"Cifra", true, "1", "M", "Macho", 1},
+                      CasoTecla{"Retroceso", true, "\b", "M", "Macho", 1},
+                      CasoTecla{"NoCastrado", false, "n", "N", "Macho", 0},
+                      CasoTecla{"Castrado", false, "s", "S", "Macho", 0},
+                      CasoTecla{"OtraLetraCastrado", false, "x", "S", "Macho", 1},
+                      CasoTecla{"RetrocesoCastrado", false, "\b", "S", "Macho", 1}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(EntradaTest, NameBoxesTurnLettersIntoCapitals) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    for (forms::TextBox* caja :
+         {&a.Text1, &a.Text5, &a.Text6, &a.Text10, &a.Text11, &a.Text12, &a.Text13}) {
+        Escribir(*caja, U("ñú-3 ç"));
+        EXPECT_EQ(caja->Text(), U("ÑÚ-3 Ç"));
+    }
+    Escribir(a.Combo1, U("ñú-3"));
+    EXPECT_EQ(a.Combo1.Text(), U("ÑÚ-3"));
+    cuadros().Answer(forms::vbNo, U("especie 'ÑÚ-3'"));
+    Escribir(a.Text2, U("ñú-3 ç"));
+    EXPECT_EQ(a.Text2.Text(), U("ÑÚ-3 Ç"));
+    cuadros().Answer(forms::vbNo, U("raza 'ÑÚ-3 Ç'"));
+    // The dates take what is typed.
+    Escribir(a.Text3, U("1/2/2020 a"));
+    EXPECT_EQ(a.Text3.Text(), U("1/2/2020 a"));
+}
+
+// Pasted text and an input method's letters pass the same rules as typed keys.
+TEST_F(EntradaTest, PastedAndComposedTextPassTheBoxesRules) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    auto pegar = [&](forms::Control& caja, const QString& texto) {
+        caja.SetFocus();
+        Procesar();
+        QGuiApplication::clipboard()->setText(texto);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        Procesar();
+    };
+    pegar(a.Text1, U("peña"));
+    EXPECT_EQ(a.Text1.Text(), U("PEÑA"));
+    pegar(a.Text4, U("x"));
+    EXPECT_EQ(a.Text4.Text(), U(""));
+    pegar(a.Text4, U("h"));
+    EXPECT_EQ(a.Text4.Text(), U("H"));
+    EXPECT_EQ(a.Label2.Caption(), U("Hembra"));
+    pegar(a.Text8, U("sí"));
+    EXPECT_EQ(a.Text8.Text(), U("S"));
+    Vaciar(a.Combo1);
+    pegar(a.Combo1, U("hurón"));
+    EXPECT_EQ(a.Combo1.Text(), U("HURÓN"));
+
+    a.Text6.SetFocus();
+    Procesar();
+    QInputMethodEvent previo(QStringLiteral("´"), {});
+    QApplication::sendEvent(QApplication::focusWidget(), &previo);
+    QInputMethodEvent compuesto;
+    compuesto.setCommitString(U("é"));
+    QApplication::sendEvent(QApplication::focusWidget(), &compuesto);
+    Procesar();
+    EXPECT_EQ(a.Text6.Text(), U("É"));
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "animals/Historia.h"
+
+#include "ProgramaAnimales.h"
+#include "animals/Animals.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using animals::Animals;
+using animals::Historia;
+using testsupport::kQuelvar;
+using testsupport::kTituloAviso;
+using testsupport::kTituloPregunta;
+
+QString U(const char* texto) { return QString::fromUtf8(texto); }
+
+class HistoriaTest : public testsupport::ProgramaAnimales {
+  protected:
+    // The history of that row of ALONSO's list, opened from its animal screen.
+    Historia& AbrirHistoria(int fila) {
+        Animals& a = AbrirAnimal(U("ALONSO"), fila);
+        Pulsar(a.Command3);
+        return Pantalla();
+    }
+    Historia& Pantalla() {
+        auto* h = forms::IfLoaded<Historia>();
+        if (!h) throw std::runtime_error("the history screen is not loaded");
+        return *h;
+    }
+    QVariant Guardada(int codigo) {
+        return Leer(kQuelvar, U("SELECT Historia FROM ANIMALES WHERE Codigo = ?"), {codigo});
+    }
+};
+
+TEST_F(HistoriaTest, ANewAnimalHasNoHistoryYet) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    cuadros().Answer(forms::vbOK, U("Antes debe grabar los datos del nuevo Animal."));
+    Pulsar(a.Command3);
+    EXPECT_EQ(cuadros().Shown().back().title, kTituloAviso);
+    EXPECT_FALSE(forms::IsLoaded<Historia>());
+    EXPECT_TRUE(a.Visible());
+    EXPECT_EQ(Caption(), U("Quelvar - Animal"));
+}
+
+TEST_F(HistoriaTest, ShowsTheHistoryWithTheClientAndTheAnimal) {
+    Historia& h = AbrirHistoria(0);
+    EXPECT_EQ(Caption(), U("Quelvar - Animal - Historia"));
+    EXPECT_FALSE(Animal().Visible());
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.HistoriaAbierta, 1);
+    EXPECT_EQ(h.Text1.Text(), U("Sano"));
+    EXPECT_EQ(h.Label5.Caption(), U("ALONSO, Ana"));
+    EXPECT_EQ(h.Label2.Caption(), U("1"));
+    EXPECT_EQ(h.Label6.Caption(), U("TOBY"));
+    EXPECT_EQ(h.Label8.Caption(), U("10"));
+    EXPECT_EQ(h.Label1(15).Caption(), frame::Modulo1().DatosGenerales.NombreCompania);
+}
+
+class NulaTest : public HistoriaTest, public ::testing::WithParamInterface<int> {};
+
+// A Null history shows "-", and its first "Actualizar" writes that "-".
+TEST_P(NulaTest, TheDashOfANullHistoryIsWrittenOnItsFirstSave) {
+    Historia& h = AbrirHistoria(1);
+    EXPECT_EQ(h.Text1.Text(), U("-"));
+    cuadros().Answer(GetParam(), U("¿Desea actualizar los Datos?"));
+    Pulsar(h.Command3);
+    EXPECT_EQ(cuadros().Shown().back().title, kTituloPregunta);
+    const QVariant guardada = Guardada(11);
+    if (GetParam() == forms::vbYes) {
+        EXPECT_EQ(guardada, QVariant(U("-")));
+    } else {
+        EXPECT_TRUE(guardada.isNull());
+    }
+    EXPECT_FALSE(forms::IsLoaded<Historia>());
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.HistoriaAbierta, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Respuestas, NulaTest, ::testing::Values(forms::vbYes, forms::vbNo),
+                         [](const auto& info) { return info.param == forms::vbYes ? "Si" : "No"; });
+
+TEST_F(HistoriaTest, AnUnchangedHistoryAsksNothingAndWritesNothing) {
+    Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Historia = 'Vacunado.' || char(10) || 'Sano' "
+                         "WHERE Codigo = 10"));
+    Historia& h = AbrirHistoria(0);
+    // Stored with bare line feeds, it is the same text the box shows.
+    Pulsar(h.Command3);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_FALSE(forms::IsLoaded<Historia>());
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+}
+
+TEST_F(HistoriaTest, ATypedHistoryIsStoredAfterYes) {
+    Historia& h = AbrirHistoria(0);
+    AlFinal(h.Text1);
+    Teclear(h.Text1, U("\notitis: gotas"));
+    cuadros().Answer(forms::vbYes, U("actualizar"));
+    Pulsar(h.Command3);
+    EXPECT_EQ(Guardada(10).toString().replace(U("\r\n"), U("\n")), U("Sano\notitis: gotas"));
+    EXPECT_EQ(Caption(), U("Quelvar - Animal"));
+    EXPECT_TRUE(Animal().Visible());
+}
+
+TEST_F(HistoriaTest, AfterNoTheTypedTextStaysInTheRecordAndIsAskedAgain) {
+    Historia& h = AbrirHistoria(0);
+    Escribir(h.Text1, U("Cojea"));
+    cuadros().Answer(forms::vbNo, U("actualizar"));
+    Pulsar(h.Command3);
+    EXPECT_EQ(Guardada(10), QVariant(U("Sano")));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Cojea"));
+
+    Historia& otra = (Pulsar(Animal().Command3), Pantalla());
+    EXPECT_EQ(otra.Text1.Text(), U("Cojea"));
+    cuadros().Answer(forms::vbYes, U("actualizar"));
+    Pulsar(otra.Command3);
+    EXPECT_EQ(Guardada(10), QVariant(U("Cojea")));
+}
+
+TEST_F(HistoriaTest, CancelarKeepsTheStoredTextAndTheAnimalScreensTyping) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Escribir(a.Text5, U("parda"));
+    Pulsar(a.Command3);
+    Historia& h = Pantalla();
+    Escribir(h.Text1, U("otra cosa"));
+    Pulsar(h.Command2);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(Guardada(10), QVariant(U("Sano")));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Sano"));
+    EXPECT_EQ(Caption(), U("Quelvar - Animal"));
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.HistoriaAbierta, 0);
+    ASSERT_TRUE(a.Visible());
+    EXPECT_EQ(a.Text5.Text(), U("PARDA"));
+
+    // The animal's own save still takes what was typed before.
+    cuadros().Answer(forms::vbYes, U("actualizar"));
+    Pulsar(a.Command1);
+    EXPECT_EQ(Leer(kQuelvar, U("SELECT Piel FROM ANIMALES WHERE Codigo = 10")),
+              QVariant(U("PARDA")));
+}
+
+TEST_F(HistoriaTest, ASaveTheFileRefusesIsRolledBackWarnedAndTheTypingStays) {
+    Historia& h = AbrirHistoria(0);
+    Escribir(h.Text1, U("Alergia"));
+    {
+        testsupport::BloqueoEscritura otro(workdir().FilePath(kQuelvar));
+        cuadros().Answer(forms::vbOK, U("La historia no se ha grabado: "));
+        Pulsar(h.Command3);
+    }
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    ASSERT_TRUE(forms::IsLoaded<Historia>());
+    EXPECT_EQ(h.Text1.Text(), U("Alergia"));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Sano"));
+    EXPECT_EQ(Guardada(10), QVariant(U("Sano")));
+    EXPECT_EQ(Caption(), U("Quelvar - Animal - Historia"));
+}
+
+}  // namespace
