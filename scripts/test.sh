@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test (headless).
+# Sets everything up and runs every test (headless). The build refuses a compiler warning in
+# the program's own code; the sources must be formatted with .clang-format.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+"$top/scripts/check-format.sh"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" --timeout 300
+estado=0
+ctest --test-dir "$top/build" --output-on-failure -j "$(nproc)" --timeout 300 || estado=1
+
+# The fuzz targets' short runs: clang with libFuzzer, in a build folder of their own that
+# holds only what the targets need.
+cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DQUELVAR_BUILD_FUZZ=ON -DQUELVAR_BUILD_TESTS=OFF \
+    -DQUELVAR_BUILD_BENCH=OFF >/dev/null
+cmake --build "$top/build-fuzz" -j "$(nproc)" --target fuzz
+ctest --test-dir "$top/build-fuzz" --output-on-failure -j "$(nproc)" --timeout 300 || estado=1
+exit $estado
