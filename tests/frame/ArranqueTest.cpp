@@ -1,7 +1,6 @@
 // Start-up of the main window: what it finds of the two data files and the language, what
 // it shows, and what it leaves in the files.
 #include "ProgramaMarco.h"
-#include "support/BloqueoEscritura.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
 #include "frame/Arrancar.h"
@@ -9,6 +8,7 @@
 #include "frame/IdiomaF.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
 
 #include <QApplication>
 #include <QDir>
@@ -133,7 +133,8 @@ TEST_F(ArranqueFijoTest, CreatesRegistroWithSpanishOnlyWhenMissing) {
 TEST_F(ArranqueFijoTest, ARegistroThatCannotBeCreatedIsAMissingLanguageAndTheProgramGoesOn) {
     Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TABLE REGISTRO"));
     Ejecutar(QStringLiteral("Quelvar.mdb"),
-             QStringLiteral("INSERT INTO CLIENTES (Codigo, Apellidos, Nombre) VALUES (1, 'PEÑA', 'ANA')"));
+             QStringLiteral(
+                 "INSERT INTO CLIENTES (Codigo, Apellidos, Nombre) VALUES (1, 'PEÑA', 'ANA')"));
     cuadros().Answer(forms::vbOK, kAvisoIdioma);
     {
         testsupport::BloqueoEscritura otro(workdir().FilePath(QStringLiteral("Quelvar.mdb")));
