@@ -4,7 +4,10 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/Cabecera.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/CausaError.h"
+#include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -12,8 +15,7 @@
 namespace clients {
 
 namespace {
-constexpr forms::Color kAzulOscuro = 0x00C00000;
-constexpr forms::Color kBlanco = 0x00FFFFFF;
+using frame::kBlanco;
 }  // namespace
 
 Notascli::Notascli() {
@@ -25,18 +27,15 @@ Notascli::Notascli() {
     Move(0, 0, 7305, 6900);
     SetFont("MS Sans Serif", 8.25);
 
-    Label1.Add(1).Create(this, 0, 60, 7200, 732, "Label1");
-    Label1(1).SetAlignment(forms::Alignment::Center);
-    Label1(1).SetFont("Times New Roman", 28.5, true, true);
-    Label1(1).SetForeColor(kAzulOscuro);
-    Label6.Create(this, 120, 810, 3480, 255, "Label6");
-    Label6.SetFont("Times New Roman", 9.75, true);
-    Label4.Create(this, 3600, 810, 3480, 255, "Label4");
-    Label4.SetFont("Times New Roman", 9.75, true);
-    Label4.SetAlignment(forms::Alignment::Right);
-    Line1.Create(this, 0, 1110, 7200, 1110);
-    Line1.SetBorderColor(kAzulOscuro);
-    Line1.SetBorderWidth(2);
+    frame::CrearCabecera(*this, Label1.Add(1), Label6, Label4, Line1,
+                         {.compania = {0, 60, 7200, 732},
+                          .titular = {120, 810, 3480, 255},
+                          .colegiado = {3600, 810, 3480, 255},
+                          .arribaLinea = 1110,
+                          .anchoLinea = 7200,
+                          .puntosDatos = 9.75,
+                          .datosComoCompania = false,
+                          .grosorLinea = 2});
 
     Label1.Add(0).Create(this, 120, 1230, 6960, 375, "Anotaciones sobre el cliente");
     Label1(0).SetAlignment(forms::Alignment::Center);
@@ -76,6 +75,9 @@ void Notascli::Form_Load() {
     frame::MostrarCabecera(Label1(1), Label6, Label4);
     const auto& cliente = frame::Modulo1().ClienteActual;
     Text1.SetText(cliente.NotasCliente);
+    // The text shown may be typing that was not saved; what the file held is kept apart.
+    auto* pantalla = forms::IfLoaded<Cliente>();
+    cargadas_ = pantalla ? pantalla->NotasCargadas() : cliente.NotasCliente;
     Label2.SetCaption(QString::number(cliente.CodigoCliente));
     Label5.SetCaption(cliente.ApellidosCliente + QStringLiteral(", ") + cliente.NombreCliente);
     frame::Modulo1().EstadoNavegacion.NotasAbiertas = 1;
@@ -96,11 +98,15 @@ void Notascli::Command3_Click() {
         tituloPregunta = m(32);
     }
     const int codigo = Label2.Caption().toInt();
-    const QString texto = Text1.Text();
 
     auto& ws = dao::Workspace::Default();
     try {
-        if (!GrabarNotas(codigo, texto, tituloAviso, pregunta, tituloPregunta)) return;
+        if (!GrabarNotas(codigo, tituloAviso, pregunta, tituloPregunta)) return;
+    } catch (const frame::CambioAjeno& e) {
+        ws.RollbackAll();
+        frame::Aviso(frame::AvisoCambioAjeno(e.Campos()), tituloAviso);
+        Text1.SetFocus();
+        return;
     } catch (const dao::DaoError& e) {
         // Nothing of the save is kept, and the typing stays on the screen.
         ws.RollbackAll();
@@ -108,16 +114,19 @@ void Notascli::Command3_Click() {
         Text1.SetFocus();
         return;
     }
-    frame::Modulo1().ClienteActual.NotasCliente = texto;
+    frame::Modulo1().ClienteActual.NotasCliente = Text1.Text();
     VolverACliente();
 }
 
-bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& tituloAviso,
-                           const QString& pregunta, const QString& tituloPregunta) {
+bool Notascli::GrabarNotas(int codigo, const QString& tituloAviso, const QString& pregunta,
+                           const QString& tituloPregunta) {
     auto& ws = dao::Workspace::Default();
     auto base = ws.OpenDatabase(frame::kArchivoDatos);
+    // Begun before the row is read, so that what it reads is what the save writes over.
+    ws.BeginTrans();
     auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
     if (tabla->NoMatch()) {
+        ws.Rollback();
         tabla->Close();
         base->Close();
         // The client was deleted while its notes were open: nothing can be stored, and the
@@ -129,10 +138,26 @@ bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& titu
         return false;
     }
     dao::Field notas = tabla->Fields(QStringLiteral("Notas"));
+    // Null reads as the client's loading reads it.
+    const QString ahora = notas.IsNull() ? QStringLiteral("-") : notas.Value().toString();
+    switch (frame::DecidirCampo(cargadas_, ahora, Text1.Text())) {
+        case frame::DecisionCampo::ComoSiempre:
+            break;
+        case frame::DecisionCampo::ConservarAjeno:
+            // Another copy changed them and this screen did not: theirs stay.
+            Text1.SetText(ahora);
+            Cargadas(ahora);
+            break;
+        case frame::DecisionCampo::Conflicto:
+            Cargadas(ahora);
+            throw frame::CambioAjeno({frame::NombreColumna("Notas")});
+    }
+    const QString texto = Text1.Text();
     const QString guardadas = notas.IsNull() ? QString() : notas.Value().toString();
     if (guardadas != texto) {
         if (!notas.Fits(texto)) {
             const int cabe = notas.Size();
+            ws.Rollback();
             tabla->Close();
             base->Close();
             frame::Aviso(QStringLiteral("Las notas tienen %1 caracteres y el archivo de datos "
@@ -143,19 +168,26 @@ bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& titu
             Text1.SetFocus();
             return false;
         }
-        ws.BeginTrans();
         tabla->Edit();
         notas.SetValue(texto);
         tabla->Update();
         if (frame::Pregunta(pregunta, tituloPregunta)) {
             ws.CommitTrans();
+            Cargadas(texto);
         } else {
             ws.Rollback();
         }
+    } else {
+        ws.Rollback();
     }
     tabla->Close();
     base->Close();
     return true;
+}
+
+void Notascli::Cargadas(const QString& notas) {
+    cargadas_ = notas;
+    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->NotasCargadas() = notas;
 }
 
 void Notascli::Command2_Click() { VolverACliente(); }
