@@ -251,7 +251,8 @@ void Inicial::Command2_Click() {
     int fila = std::max(List1.ListIndex(), 0);
 
     LectorMensajes m;
-    const QString titulo = m(32, QStringLiteral("Quelvar - Confirmación de datos"));
+    const QString titulo =
+        m(kTituloConfirmacion, QStringLiteral("Quelvar - Confirmación de datos"));
     const QString pregunta = m(64, QStringLiteral("¿Desea borrar el Cliente: ")) +
                              QStringLiteral("'") + List1.List(fila) + QStringLiteral("'?");
     if (!Pregunta(pregunta, titulo, /*noPorDefecto=*/true)) return;
@@ -270,7 +271,7 @@ void Inicial::Command2_Click() {
     } catch (const dao::DaoError& e) {
         // Nothing was deleted: the row stays as it was.
         Aviso(m(msg::BajaRechazada) + List1.List(fila) + m(msg::BajaRechazadaCausa) + CausaError(e),
-              m(44));
+              m(kTituloErrores));
         return;
     }
 
