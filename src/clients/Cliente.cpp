@@ -12,6 +12,7 @@
 #include "frame/CausaError.h"
 #include "frame/Colores.h"
 #include "frame/Fechas.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/ListaClientes.h"
@@ -375,75 +376,39 @@ void Cliente::Command5_Click() {
     const frame::RegistroClienteActual clienteAntes = m1.ClienteActual;
     const QString codigoAntes = Label2.Caption();
 
-    // Read before the transaction begins: the catalogue is another file.
-    QString titulo, pregunta;
-    {
-        frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(33);
-    }
-
-    auto& ws = dao::Workspace::Default();
-    bool confirmado = false;
-    int codigoGrabado = codigo;
+    frame::Guardado guardado;
     try {
-        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-        auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
-        ws.BeginTrans();
-        bool cambiados = false;
-        bool encontrado = true;
-        if (nuevo) {
-            tabla->AddNew();
-            cambiados = GrabarDatosCliente(*tabla);
-            codigoGrabado = tabla->Fields(QStringLiteral("Codigo")).Value().toInt();
-            Label2.SetCaption(QString::number(codigoGrabado));
-            m1.ClienteActual.CodigoCliente = codigoGrabado;
-        } else {
-            tabla->SetIndex(QStringLiteral("PrimaryKey"));
-            tabla->Seek(QStringLiteral("="), codigo);
-            encontrado = !tabla->NoMatch();
-            if (encontrado) {
-                tabla->Edit();
-                const QStringList ajenos = frame::ConciliarConLaFila(
-                    frame::CamposCliente(), CajasPorNumero(), cargado_, *tabla, tipoFecha_);
-                if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
-                cambiados = GrabarDatosCliente(*tabla);
-            }
-        }
-        if (cambiados) {
-            tabla->Update();
-            if (frame::Pregunta(pregunta, titulo)) {
-                ws.CommitTrans();
-                confirmado = true;
-            } else {
-                ws.Rollback();
-            }
-        } else {
-            if (encontrado) tabla->CancelUpdate();
-            ws.Rollback();
-        }
-        tabla->Close();
-        base->Close();
-        if (!encontrado) {
+        guardado = frame::GuardarRegistro(
+            QStringLiteral("CLIENTES"), nuevo, codigo, [&](dao::Recordset& fila) {
+                if (!nuevo) {
+                    const QStringList ajenos = frame::ConciliarConLaFila(
+                        frame::CamposCliente(), CajasPorNumero(), cargado_, fila, tipoFecha_);
+                    if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
+                }
+                const bool cambiados = GrabarDatosCliente(fila);
+                if (nuevo)
+                    m1.ClienteActual.CodigoCliente =
+                        fila.Fields(QStringLiteral("Codigo")).Value().toInt();
+                return cambiados;
+            });
+        if (!guardado.encontrado) {
             // Deleted since it was opened: nothing was saved, and the typing stays.
             frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoEncontrado));
             return;
         }
     } catch (const frame::CambioAjeno& e) {
         // Nothing is written; the typing stays, and saving again writes it.
-        ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
         frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
         return;
     } catch (const dao::DaoError& e) {
-        ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
         frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoGrabado) + frame::CausaError(e));
         return;
     }
-    if (confirmado) ActualizarListaClientes(nuevo, codigoGrabado);
+    if (guardado.confirmado) ActualizarListaClientes(nuevo, guardado.codigo);
     CerrarPantalla();
 }
 
