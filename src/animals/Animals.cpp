@@ -10,6 +10,7 @@
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/Fechas.h"
+#include "frame/GrabarConPregunta.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -84,16 +85,6 @@ constexpr Rotulo kRotulos[] = {
     {11, 128, "Identificación-3", "-3"},
     {-1, 129, "Nombre de la Imagen:", ""},
 };
-
-void AvisoAnimal(frame::LectorMensajes& m, const QString& texto) {
-    const QString titulo = m(44);
-    frame::Aviso(texto, titulo);
-}
-
-void AvisoAnimal(const QString& texto) {
-    frame::LectorMensajes m;
-    AvisoAnimal(m, texto);
-}
 
 // A text row of a list equal to `texto` letter for letter, else one that differs only in
 // letter case (the engine's keys do not tell those apart); -1 when none.
@@ -468,7 +459,7 @@ bool Animals::AgregarAlCatalogo(const QString& tabla, const QString& especie, co
         base->Close();
         return true;
     } catch (const dao::DaoError& e) {
-        AvisoAnimal(TextoConMotivo(kMensajeCatalogoNoGrabado, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeCatalogoNoGrabado, e));
         return false;
     }
 }
@@ -498,7 +489,7 @@ void Animals::Combo1_LostFocus() {
     LlenarRazas();
     const QString texto = Combo1.Text();
     if (texto.isEmpty()) {
-        AvisoAnimal(frame::LeerMensaje(56));
+        frame::AvisoError(frame::LeerMensaje(56));
         Combo1.SetFocus();
         LlenarRazas();
         return;
@@ -538,7 +529,7 @@ void Animals::Combo1_LostFocus() {
 void Animals::Text2_LostFocus() {
     const QString texto = Text2.Text();
     if (texto.isEmpty()) {
-        AvisoAnimal(frame::LeerMensaje(57));
+        frame::AvisoError(frame::LeerMensaje(57));
         Text2.SetFocus();
         return;
     }
@@ -598,7 +589,7 @@ bool Animals::ComprobarDatosAnimal() {
     const Cajas cajas{*this};
     frame::LectorMensajes m;
     auto falla = [&](int i, const QString& texto) {
-        AvisoAnimal(m, texto);
+        frame::AvisoError(texto);
         cajas.Control(i).SetFocus();
         return false;
     };
@@ -664,66 +655,38 @@ void Animals::Command1_Click() {
         pregunta = m(33);
     }
 
-    auto& ws = dao::Workspace::Default();
-    bool confirmado = false;
-    bool encontrado = true;
-    int codigoGrabado = codigo;
+    frame::Grabacion g;
     try {
-        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-        auto tabla = base->OpenTable(QStringLiteral("ANIMALES"));
-        ws.BeginTrans();
-        bool cambiado = false;
-        if (nuevo) {
-            tabla->AddNew();
-            AsignarDatosAnimal(*tabla);
-            tabla->Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
-            codigoGrabado = tabla->Fields(QStringLiteral("Codigo")).Value().toInt();
-            Label7.SetCaption(QString::number(codigoGrabado));
-            m1.AnimalActual.CodigoAnimal = codigoGrabado;
-            cambiado = true;
-        } else {
-            tabla->SetIndex(QStringLiteral("PrimaryKey"));
-            tabla->Seek(QStringLiteral("="), codigo);
-            encontrado = !tabla->NoMatch();
-            if (encontrado) {
-                tabla->Edit();
-                cambiado = AsignarDatosAnimal(*tabla);
-            }
-        }
-        if (cambiado) {
-            tabla->Update();
-            if (frame::Pregunta(pregunta, titulo)) {
-                ws.CommitTrans();
-                confirmado = true;
-            } else {
-                ws.Rollback();
-            }
-        } else {
-            if (encontrado) tabla->CancelUpdate();
-            ws.Rollback();
-        }
-        tabla->Close();
-        base->Close();
+        g = frame::GrabarConPregunta(
+            QStringLiteral("ANIMALES"), nuevo, codigo,
+            [&](dao::Recordset& fila, int codigoFila) {
+                const bool cambiado = AsignarDatosAnimal(fila);
+                if (!nuevo) return cambiado;
+                fila.Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
+                Label7.SetCaption(QString::number(codigoFila));
+                m1.AnimalActual.CodigoAnimal = codigoFila;
+                return true;  // a new animal always counts as changed
+            },
+            pregunta, titulo);
     } catch (const dao::DaoError& e) {
-        ws.RollbackAll();
         m1.AnimalActual = animalAntes;
         Label7.SetCaption(codigoAntes);
-        AvisoAnimal(TextoConMotivo(kMensajeAnimalNoGrabado, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeAnimalNoGrabado, e));
         return;
     }
-    if (!encontrado) AvisoAnimal(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+    if (!g.encontrado) frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
 
-    if (confirmado) {
+    if (g.confirmado) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
             forms::ListBox& lista = cliente->List1;
             const QString& nombre = m1.AnimalActual.NombreAnimal;
             if (nuevo) {
                 const int fila = lista.AddItem(nombre);
-                lista.SetItemData(fila, codigoGrabado);
+                lista.SetItemData(fila, g.codigo);
             } else {
                 // The row of this animal, whichever row the list has selected now.
                 for (int i = 0; i < lista.ListCount(); ++i)
-                    if (lista.ItemData(i) == codigoGrabado) lista.SetList(i, nombre);
+                    if (lista.ItemData(i) == g.codigo) lista.SetList(i, nombre);
             }
         }
     }
@@ -751,7 +714,7 @@ void Animals::Salir() {
 void Animals::Command3_Click() {
     if (frame::Modulo1().EstadoNavegacion.AnimalNuevo != 0) {
         // The history belongs to a stored row.
-        AvisoAnimal(frame::LeerMensaje(110));
+        frame::AvisoError(frame::LeerMensaje(110));
         return;
     }
     frame::AgregarTituloVentana(frame::LeerMensaje(116));

@@ -9,6 +9,7 @@
 #include "frame/CamposRegistros.h"
 #include "frame/CausaError.h"
 #include "frame/Fechas.h"
+#include "frame/GrabarConPregunta.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/ListaClientes.h"
@@ -368,45 +369,20 @@ void Cliente::Command5_Click() {
         pregunta = m(33);
     }
 
-    auto& ws = dao::Workspace::Default();
-    bool confirmado = false;
-    int codigoGrabado = codigo;
+    frame::Grabacion g;
     try {
-        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-        auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
-        ws.BeginTrans();
-        bool cambiados = false;
-        bool encontrado = true;
-        if (nuevo) {
-            tabla->AddNew();
-            cambiados = GrabarDatosCliente(*tabla);
-            codigoGrabado = tabla->Fields(QStringLiteral("Codigo")).Value().toInt();
-            Label2.SetCaption(QString::number(codigoGrabado));
-            m1.ClienteActual.CodigoCliente = codigoGrabado;
-        } else {
-            tabla->SetIndex(QStringLiteral("PrimaryKey"));
-            tabla->Seek(QStringLiteral("="), codigo);
-            encontrado = !tabla->NoMatch();
-            if (encontrado) {
-                tabla->Edit();
-                cambiados = GrabarDatosCliente(*tabla);
-            }
-        }
-        if (cambiados) {
-            tabla->Update();
-            if (frame::Pregunta(pregunta, titulo)) {
-                ws.CommitTrans();
-                confirmado = true;
-            } else {
-                ws.Rollback();
-            }
-        } else {
-            if (encontrado) tabla->CancelUpdate();
-            ws.Rollback();
-        }
-        tabla->Close();
-        base->Close();
-        if (!encontrado) {
+        g = frame::GrabarConPregunta(
+            QStringLiteral("CLIENTES"), nuevo, codigo,
+            [&](dao::Recordset& fila, int codigoFila) {
+                const bool cambiados = GrabarDatosCliente(fila);
+                if (nuevo) {
+                    Label2.SetCaption(QString::number(codigoFila));
+                    m1.ClienteActual.CodigoCliente = codigoFila;
+                }
+                return cambiados;
+            },
+            pregunta, titulo);
+        if (!g.encontrado) {
             // Deleted since it was opened: nothing was saved, and the typing stays.
             frame::AvisoError(
                 QStringLiteral("No se ha encontrado el cliente: puede haberse dado de "
@@ -414,14 +390,13 @@ void Cliente::Command5_Click() {
             return;
         }
     } catch (const dao::DaoError& e) {
-        ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
         frame::AvisoError(
             QStringLiteral("Los datos no se han grabado: %1").arg(frame::CausaError(e)));
         return;
     }
-    if (confirmado) ActualizarListaClientes(nuevo, codigoGrabado);
+    if (g.confirmado) ActualizarListaClientes(nuevo, g.codigo);
     CerrarPantalla();
 }
 
