@@ -7,6 +7,7 @@
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/Cabecera.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/CamposRegistros.h"
 #include "frame/CausaError.h"
 #include "frame/Colores.h"
@@ -250,6 +251,18 @@ void Cliente::Form_Load() {
         }
     }
 
+    try {
+        CargarDatos();
+    } catch (...) {
+        // The screen did not open: the trail and the flags say so again.
+        frame::QuitarTituloVentana(segmento_);
+        m1.EstadoNavegacion.ClienteAbierto = 0;
+        throw;
+    }
+}
+
+void Cliente::CargarDatos() {
+    auto& m1 = frame::Modulo1();
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     {
         // The check refuses a text longer than its field before anything is written.
@@ -259,6 +272,7 @@ void Cliente::Form_Load() {
     }
 
     if (m1.EstadoNavegacion.ClienteNuevo == 0) {
+        cargado_ = m1.ClienteActual;
         const auto& c = m1.ClienteActual;
         Label2.SetCaption(QString::number(c.CodigoCliente));
         frame::MostrarRegistro(frame::CamposCliente(), c, CajasPorNumero());
@@ -369,6 +383,11 @@ void Cliente::Command5_Click() {
         g = frame::GrabarConPregunta(
             QStringLiteral("CLIENTES"), nuevo, codigo,
             [&](dao::Recordset& fila, int codigoFila) {
+                if (!nuevo) {
+                    const QStringList ajenos = frame::ConciliarConLaFila(
+                        frame::CamposCliente(), CajasPorNumero(), cargado_, fila, tipoFecha_);
+                    if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
+                }
                 const bool cambiados = GrabarDatosCliente(fila);
                 if (nuevo) {
                     Label2.SetCaption(QString::number(codigoFila));
@@ -384,6 +403,12 @@ void Cliente::Command5_Click() {
                                "baja. Los datos no se han grabado."));
             return;
         }
+    } catch (const frame::CambioAjeno& e) {
+        // Nothing is written; the typing stays, and saving again writes it.
+        m1.ClienteActual = clienteAntes;
+        Label2.SetCaption(codigoAntes);
+        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
+        return;
     } catch (const dao::DaoError& e) {
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);

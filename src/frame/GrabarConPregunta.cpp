@@ -44,7 +44,8 @@ Grabacion GrabarConPregunta(const QString& tabla, bool nuevo, int codigo,
         }
         fila->Close();
         base->Close();
-    } catch (const dao::DaoError&) {
+    } catch (...) {
+        // Whatever stops the writing (the engine, or the writer itself) leaves nothing open.
         ws.RollbackAll();
         throw;
     }

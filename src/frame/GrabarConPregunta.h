@@ -23,7 +23,8 @@ struct Grabacion {
 // differs from the screen and returns whether it wrote anything; it is given the row's
 // code. When something was written, the row is written and `pregunta` asked under
 // `titulo`: Yes commits, anything else rolls back. When nothing was, nothing is asked and no
-// transaction stays open. An error of the engine is rolled back and thrown on.
+// transaction stays open. An error, of the engine or thrown by `escribir`, is rolled back
+// and thrown on.
 Grabacion GrabarConPregunta(const QString& tabla, bool nuevo, int codigo,
                             const std::function<bool(dao::Recordset& fila, int codigo)>& escribir,
                             const QString& pregunta, const QString& titulo);
