@@ -7,6 +7,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/CausaError.h"
+#include "frame/Colores.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -19,7 +20,6 @@ namespace catalogues {
 
 namespace {
 
-constexpr forms::Color kAzulOscuro = 0x00C00000;
 constexpr int kEnter = 13;
 
 frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
@@ -47,16 +47,16 @@ Especief::Especief() {
     Label1.Add(2).Create(this, 0, 120, 5205, 600, "Label1");
     Label1(2).SetAlignment(forms::Alignment::Center);
     Label1(2).SetFont("Times New Roman", 24, true, true);
-    Label1(2).SetForeColor(kAzulOscuro);
+    Label1(2).SetForeColor(frame::kAzulOscuro);
     Label2.Create(this, 0, 720, 3255, 285, "Label2");
     Label2.SetFont("Times New Roman", 14.25, true, true);
-    Label2.SetForeColor(kAzulOscuro);
+    Label2.SetForeColor(frame::kAzulOscuro);
     Label4.Create(this, 4000, 720, 1215, 285, "Label4");
     Label4.SetAlignment(forms::Alignment::Right);
     Label4.SetFont("Times New Roman", 14.25, true, true);
-    Label4.SetForeColor(kAzulOscuro);
+    Label4.SetForeColor(frame::kAzulOscuro);
     Line1.Create(this, 0, 1095, 5280, 1095);
-    Line1.SetBorderColor(kAzulOscuro);
+    Line1.SetBorderColor(frame::kAzulOscuro);
     Line1.SetBorderWidth(3);
 
     for (const auto& [indice, izquierda, texto] :
