@@ -20,6 +20,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 namespace {
 
 using clients::Cliente;
@@ -277,6 +279,40 @@ TEST_F(FallosDatosTest, ASaveWaitsForAnotherProgramsMomentaryLock) {
     }
     ASSERT_EQ(cuadros().Shown().size(), 1u);
     EXPECT_EQ(Guardado(QStringLiteral("Nombre")), "PEDRO");
+}
+
+// A read-only file and a read-only folder (where no journal can be made) are told apart in
+// the warning. Root ignores permission bits, which is how the CI runs.
+TEST_F(FallosDatosTest, AReadOnlyFileAndAReadOnlyFolderAreToldApart) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores permission bits";
+    struct Caso {
+        const char* aviso;
+        std::function<void(bool)> soloLectura;
+    };
+    const QString archivo = workdir().FilePath(kQuelvar);
+    const Caso casos[] = {
+        {"el archivo de datos es de sólo lectura",
+         [&](bool si) {
+             QFile::setPermissions(archivo,
+                                   si ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
+         }},
+        {"la carpeta del archivo de datos es de sólo lectura",
+         [&](bool si) {
+             QFile::setPermissions(workdir().Path(),
+                                   si ? QFile::ReadOwner | QFile::ExeOwner
+                                      : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         }},
+    };
+    Cliente& cliente = AbrirCliente(1);
+    Escribir(cliente.Text1, QStringLiteral("PEDRO"));
+    for (const Caso& c : casos) {
+        c.soloLectura(true);
+        cuadros().Answer(forms::vbOK, QString::fromUtf8(c.aviso));
+        Pulsar(cliente.Command5);
+        c.soloLectura(false);
+        EXPECT_EQ(cliente.Text1.Text(), "PEDRO");
+        EXPECT_EQ(Guardado(QStringLiteral("Nombre")), "ANA");
+    }
 }
 
 // A client screen that cannot load (its table is gone) leaves the picker in front and the
