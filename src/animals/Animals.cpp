@@ -510,7 +510,7 @@ void Animals::Combo1_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(99) + texto + QStringLiteral("'  ?");
     }
     if (frame::Pregunta(pregunta, titulo)) {
@@ -549,7 +549,7 @@ void Animals::Text2_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(114) + texto + m(115) + especie + QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
@@ -651,7 +651,7 @@ void Animals::Command1_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(33);
     }
 

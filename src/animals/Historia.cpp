@@ -121,7 +121,7 @@ void Historia::Command3_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(33);
     }
     auto& ws = dao::Workspace::Default();

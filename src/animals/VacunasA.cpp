@@ -195,7 +195,7 @@ void VacunasA::Command1_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(165) + vacuna + m(166) + animal.NombreAnimal + QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
@@ -234,7 +234,7 @@ void VacunasA::Eliminar_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(167) + List1.List(fila) + m(168) + frame::Modulo1().AnimalActual.NombreAnimal +
                    QStringLiteral("' ?");
     }

@@ -374,7 +374,7 @@ void Cliente::Command5_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(33);
     }
 
@@ -547,7 +547,7 @@ void Cliente::Command6_Click() {
     const int fila = List1.ListIndex();
     if (fila < 0) return;
     frame::LectorMensajes m;
-    const QString titulo = m(32);
+    const QString titulo = m(frame::kTituloConfirmacion);
     const QString pregunta = m(105);
     if (!frame::Pregunta(pregunta, titulo)) return;
     const int codigo = List1.ItemData(fila);

@@ -93,9 +93,9 @@ void Notascli::Command3_Click() {
     {
         // Read before the transaction begins, so that the catalogue is not part of it.
         frame::LectorMensajes m;
-        tituloAviso = m(44);
+        tituloAviso = m(frame::kTituloErrores);
         pregunta = m(33);
-        tituloPregunta = m(32);
+        tituloPregunta = m(frame::kTituloConfirmacion);
     }
     const int codigo = Label2.Caption().toInt();
 
