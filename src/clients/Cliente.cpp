@@ -18,6 +18,7 @@
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 #include <algorithm>
 
@@ -66,6 +67,10 @@ constexpr Rotulo kRotulos[] = {
     {10, 18, "- C.P.", true},
     {11, 19, "- Provincia:", true},
 };
+
+// The label of each box (Text1 to Text15): the prefix and the phones share the phones'
+// label, the street type the address's.
+constexpr int kEtiquetaDeCaja[] = {-1, 0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -343,10 +348,11 @@ bool Cliente::ComprobarDatosCliente() {
     if (const auto* rechazado = frame::PrimeroRechazado(frame::CamposCliente(), cajas, tipoFecha_))
         return frame::AvisoEnCaja(Caja(rechazado->caja), frame::LeerMensaje(rechazado->mensaje));
     if (const auto* largo = frame::PrimeroLargo(frame::CamposCliente(), cajas, tamanos_)) {
-        return frame::AvisoEnCaja(Caja(largo->caja),
-                                  QStringLiteral("El texto es demasiado largo: este dato admite "
-                                                 "como máximo %1 caracteres.")
-                                      .arg(tamanos_.at(largo->caja)));
+        // Worded as the settings screens word it, the field named by its label.
+        return frame::AvisoEnCaja(
+            Caja(largo->caja),
+            frame::TextoCampoLargo(Label1(kEtiquetaDeCaja[largo->caja]).Caption(),
+                                   tamanos_.at(largo->caja)));
     }
     return true;
 }
@@ -398,9 +404,7 @@ void Cliente::Command5_Click() {
             pregunta, titulo);
         if (!g.encontrado) {
             // Deleted since it was opened: nothing was saved, and the typing stays.
-            frame::AvisoError(
-                QStringLiteral("No se ha encontrado el cliente: puede haberse dado de "
-                               "baja. Los datos no se han grabado."));
+            frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoEncontrado));
             return;
         }
     } catch (const frame::CambioAjeno& e) {
@@ -412,8 +416,7 @@ void Cliente::Command5_Click() {
     } catch (const dao::DaoError& e) {
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
-        frame::AvisoError(
-            QStringLiteral("Los datos no se han grabado: %1").arg(frame::CausaError(e)));
+        frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoGrabado) + frame::CausaError(e));
         return;
     }
     if (g.confirmado) ActualizarListaClientes(nuevo, g.codigo);
@@ -502,8 +505,7 @@ bool Cliente::CargarAnimalSeleccionado() {
     if (tabla->NoMatch()) {
         tabla->Close();
         base->Close();
-        frame::AvisoError(
-            QStringLiteral("No se ha encontrado el animal: puede haberse dado de baja."));
+        frame::AvisoError(frame::LeerMensaje(frame::msg::AnimalNoEncontrado));
         return false;
     }
     auto& a = frame::Modulo1().AnimalActual;
