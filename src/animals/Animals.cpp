@@ -10,7 +10,7 @@
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/Fechas.h"
-#include "frame/GrabarConPregunta.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -648,26 +648,18 @@ void Animals::Command1_Click() {
     const frame::RegistroAnimalActual animalAntes = m1.AnimalActual;
     const QString codigoAntes = Label7.Caption();
 
-    QString titulo, pregunta;
-    {
-        frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(33);
-    }
-
-    frame::Grabacion g;
+    frame::Guardado g;
     try {
-        g = frame::GrabarConPregunta(
-            QStringLiteral("ANIMALES"), nuevo, codigo,
-            [&](dao::Recordset& fila, int codigoFila) {
+        g = frame::GuardarRegistro(
+            QStringLiteral("ANIMALES"), nuevo, codigo, [&](dao::Recordset& fila) {
                 const bool cambiado = AsignarDatosAnimal(fila);
                 if (!nuevo) return cambiado;
                 fila.Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
-                Label7.SetCaption(QString::number(codigoFila));
-                m1.AnimalActual.CodigoAnimal = codigoFila;
+                const int codigoNuevo = fila.Fields(QStringLiteral("Codigo")).Value().toInt();
+                Label7.SetCaption(QString::number(codigoNuevo));
+                m1.AnimalActual.CodigoAnimal = codigoNuevo;
                 return true;  // a new animal always counts as changed
-            },
-            pregunta, titulo);
+            });
     } catch (const dao::DaoError& e) {
         m1.AnimalActual = animalAntes;
         Label7.SetCaption(codigoAntes);

@@ -12,7 +12,7 @@
 #include "frame/CausaError.h"
 #include "frame/Colores.h"
 #include "frame/Fechas.h"
-#include "frame/GrabarConPregunta.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/ListaClientes.h"
@@ -376,33 +376,22 @@ void Cliente::Command5_Click() {
     const frame::RegistroClienteActual clienteAntes = m1.ClienteActual;
     const QString codigoAntes = Label2.Caption();
 
-    // Read before the transaction begins: the catalogue is another file.
-    QString titulo, pregunta;
-    {
-        frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(33);
-    }
-
-    frame::Grabacion g;
+    frame::Guardado guardado;
     try {
-        g = frame::GrabarConPregunta(
-            QStringLiteral("CLIENTES"), nuevo, codigo,
-            [&](dao::Recordset& fila, int codigoFila) {
+        guardado = frame::GuardarRegistro(
+            QStringLiteral("CLIENTES"), nuevo, codigo, [&](dao::Recordset& fila) {
                 if (!nuevo) {
                     const QStringList ajenos = frame::ConciliarConLaFila(
                         frame::CamposCliente(), CajasPorNumero(), cargado_, fila, tipoFecha_);
                     if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
                 }
                 const bool cambiados = GrabarDatosCliente(fila);
-                if (nuevo) {
-                    Label2.SetCaption(QString::number(codigoFila));
-                    m1.ClienteActual.CodigoCliente = codigoFila;
-                }
+                if (nuevo)
+                    m1.ClienteActual.CodigoCliente =
+                        fila.Fields(QStringLiteral("Codigo")).Value().toInt();
                 return cambiados;
-            },
-            pregunta, titulo);
-        if (!g.encontrado) {
+            });
+        if (!guardado.encontrado) {
             // Deleted since it was opened: nothing was saved, and the typing stays.
             frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoEncontrado));
             return;
@@ -419,7 +408,7 @@ void Cliente::Command5_Click() {
         frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoGrabado) + frame::CausaError(e));
         return;
     }
-    if (g.confirmado) ActualizarListaClientes(nuevo, g.codigo);
+    if (guardado.confirmado) ActualizarListaClientes(nuevo, guardado.codigo);
     CerrarPantalla();
 }
 
