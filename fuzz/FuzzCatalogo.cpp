@@ -23,7 +23,8 @@ constexpr int kNumeros[] = {1, 2, 10, 32, 33, 44, 100, 1001, 1260, 0, -1, 214748
 
 void Preparar() {
     static const bool hecho = [] {
-        const QString quelvar = QDir(fuzz::CarpetaTrabajo()).filePath(QStringLiteral("Quelvar.mdb"));
+        const QString quelvar =
+            QDir(fuzz::CarpetaTrabajo()).filePath(QStringLiteral("Quelvar.mdb"));
         fuzz::Exigir(QFile::copy(fuzz::ArchivoSuministrado(QStringLiteral("Quelvar.mdb")), quelvar),
                      QStringLiteral("no se pudo copiar Quelvar.mdb"));
         // A damaged catalogue may be warned about: every box is answered with its default.
