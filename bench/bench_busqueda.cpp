@@ -54,38 +54,6 @@ void Morir(const char* que) {
     std::exit(1);
 }
 
-// The generated file holds about 1.45 animals a client: copies of its animals, each given
-// to another client and a chip of its own, bring it to kAnimales. The owner index of the
-// supplied file is made when an older generated copy lacks it.
-void CompletarAnimales(const QString& ruta) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK)
-        Morir("cannot open the data file");
-    sqlite3_stmt* contar = nullptr;
-    sqlite3_prepare_v2(db, "SELECT COUNT(*), MAX(Codigo) FROM ANIMALES", -1, &contar, nullptr);
-    sqlite3_step(contar);
-    const int hay = sqlite3_column_int(contar, 0);
-    sqlite3_finalize(contar);
-    const int faltan = kAnimales - hay;
-    const std::string sql =
-        "BEGIN;"
-        "CREATE INDEX IF NOT EXISTS \"ANIMALES.propietario\" ON ANIMALES(propietario);"
-        "INSERT INTO ANIMALES (propietario, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, "
-        "Castrado, ProxVisita, Chip, Identificacion, Chapa, Historia, imagen) "
-        "SELECT (propietario * 7919) % " +
-        std::to_string(g_clinica.ultimoCodigo) +
-        " + 1, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, Castrado, ProxVisita, "
-        "CASE WHEN Chip IS NULL THEN NULL ELSE '942' || substr(Chip, 4) END, "
-        "CASE WHEN Identificacion IS NULL THEN NULL ELSE 'C' || Identificacion END, "
-        "CASE WHEN Chapa IS NULL THEN NULL ELSE 'C' || Chapa END, Historia, imagen "
-        "FROM ANIMALES ORDER BY Codigo LIMIT " +
-        std::to_string(faltan > 0 ? faltan : 0) + ";COMMIT;";
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) Morir(error);
-    sqlite3_close(db);
-}
-
 void ProcesarEventos() {
     QApplication::processEvents(QEventLoop::AllEvents);
     forms::testing::ProcessDeferred();
@@ -287,7 +255,7 @@ int main(int argc, char** argv) {
     if (!carpeta.isValid()) return 1;
     const QString anterior = QDir::currentPath();
     g_clinica = bench::PrepararCarpeta(carpeta.path(), kClientes);
-    CompletarAnimales(g_clinica.ruta);
+    bench::CompletarAnimales(g_clinica, kAnimales);
     QDir::setCurrent(carpeta.path());
 
     for (const Sonda& sonda : kSondas) {

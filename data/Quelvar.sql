@@ -98,6 +98,8 @@ CREATE TABLE "Vacunaciones" (
     "Notificar" BIT
 );
 CREATE UNIQUE INDEX "Vacunaciones.PrimaryKey" ON "Vacunaciones"("IdVacunacion");
+-- The vaccinations screen lists one animal's rows; a file without this index lists them too.
+CREATE INDEX "Vacunaciones.IdAnimal" ON "Vacunaciones"("IdAnimal");
 
 -- The catalogues. The unique keys compare names without regard to case, so a second
 -- species, or a second breed of one species, that differs only in case is refused.

@@ -644,6 +644,41 @@ std::span<const char* const> Poblaciones() {
 }
 std::span<const char* const> NombresAnimales() { return kNombresAnimales; }
 
+sqlite3* AbrirEscritura(const QString& ruta) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
+        Fallo("open", db);
+    dao::RegisterEngineFunctions(db);
+    return db;
+}
+
+void CompletarAnimales(const Clinica& clinica, int total) {
+    sqlite3* db = AbrirEscritura(clinica.ruta);
+    sqlite3_stmt* contar = nullptr;
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM ANIMALES", -1, &contar, nullptr);
+    sqlite3_step(contar);
+    const int hay = sqlite3_column_int(contar, 0);
+    sqlite3_finalize(contar);
+    const int faltan = total - hay;
+    const std::string sql =
+        "BEGIN;"
+        "CREATE INDEX IF NOT EXISTS \"ANIMALES.propietario\" ON ANIMALES(propietario);"
+        "INSERT INTO ANIMALES (propietario, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, "
+        "Castrado, ProxVisita, Chip, Identificacion, Chapa, Historia, imagen) "
+        "SELECT (propietario * 7919) % " +
+        std::to_string(clinica.ultimoCodigo) +
+        " + 1, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, Castrado, ProxVisita, "
+        "CASE WHEN Chip IS NULL THEN NULL ELSE '942' || substr(Chip, 4) END, "
+        "CASE WHEN Identificacion IS NULL THEN NULL ELSE 'C' || Identificacion END, "
+        "CASE WHEN Chapa IS NULL THEN NULL ELSE 'C' || Chapa END, Historia, imagen "
+        "FROM ANIMALES ORDER BY Codigo LIMIT " +
+        std::to_string(faltan > 0 ? faltan : 0) + ";COMMIT;";
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) Fallo(error, db);
+    sqlite3_close(db);
+}
+
 sqlite3* AbrirDesnudo(const QString& ruta) {
     sqlite3* db = nullptr;
     // One thread, as the program's own connections: no lock around each call.

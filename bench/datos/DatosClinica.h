@@ -57,6 +57,16 @@ std::span<const char* const> Nombres();
 std::span<const char* const> Poblaciones();
 std::span<const char* const> NombresAnimales();
 
+// The generated file holds about 1.45 animals a client: copies of its animals, each given to
+// another client and a chip of its own, bring the file's copy `clinica.ruta` to `total`
+// animals. The owner index of the supplied file is made when an older generated copy lacks
+// it.
+void CompletarAnimales(const Clinica& clinica, int total);
+
+// A connection that writes to a copy of a generated file, with the program's text order
+// registered (the catalogues' keys need it).
+sqlite3* AbrirEscritura(const QString& ruta);
+
 // The bare baseline: a read-only connection through the C API, one thread without locks as
 // the program's own connections, with the program's text
 // order ES and like() registered (so that "ORDER BY Apellidos" is the engine's own ordered

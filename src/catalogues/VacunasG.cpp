@@ -105,14 +105,25 @@ void VacunasG::Form_Load() {
     }
     TituloAgregado = true;
 
-    {
-        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
-        LlenarEspecies(*base, List1);
-        base->Close();
-    }
-
+    // One opening of the file for the whole load: the default species' choice below reads
+    // its vaccines and the first one's description through it.
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    baseCarga_ = base.get();
+    LlenarEspecies(*base, List1);
     const int defecto = FilaExacta(List1, frame::Modulo1().ValoresDefecto.EspecieDefecto);
     if (defecto >= 0) List1.SetListIndex(defecto);
+    baseCarga_ = nullptr;
+    base->Close();
+}
+
+void VacunasG::Leer(const std::function<void(dao::Database&)>& leer) {
+    if (baseCarga_) {
+        leer(*baseCarga_);
+        return;
+    }
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    leer(*base);
+    base->Close();
 }
 
 void VacunasG::Form_Paint() {
@@ -131,19 +142,19 @@ void VacunasG::List1_Click() {
     Text2.SetText(QString());
     Selecciones().EspecieVacunaElegida = List1.Text();
 
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
-    auto vacunas = base->OpenRecordset(
-        QStringLiteral("SELECT IdVacuna, Vacuna FROM Vacunas WHERE especie = ?"),
-        {Selecciones().EspecieVacunaElegida}, dao::RecordsetType::ForwardOnly);
-    const dao::Field id = vacunas->Fields(0);
-    const dao::Field nombre = vacunas->Fields(1);
     std::vector<std::pair<QString, int>> filas;
-    while (!vacunas->Eof()) {
-        filas.emplace_back(nombre.Text(), id.Value().toInt());
-        vacunas->MoveNext();
-    }
-    vacunas->Close();
-    base->Close();
+    Leer([&](dao::Database& base) {
+        auto vacunas = base.OpenRecordset(
+            QStringLiteral("SELECT IdVacuna, Vacuna FROM Vacunas WHERE especie = ?"),
+            {Selecciones().EspecieVacunaElegida}, dao::RecordsetType::ForwardOnly);
+        const dao::Field id = vacunas->Fields(0);
+        const dao::Field nombre = vacunas->Fields(1);
+        while (!vacunas->Eof()) {
+            filas.emplace_back(nombre.Text(), id.Value().toInt());
+            vacunas->MoveNext();
+        }
+        vacunas->Close();
+    });
     List2.AddItems(std::move(filas));
     if (List2.ListCount() > 0) List2.SetListIndex(0);
 }
@@ -151,15 +162,14 @@ void VacunasG::List1_Click() {
 void VacunasG::List2_Click() {
     Text1.SetText(List2.Text());
     QString descripcion;
-    {
-        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
-        auto vacuna = frame::BuscarPorCodigo(*base, QStringLiteral("Vacunas"),
-                                             List2.ItemData(List2.ListIndex()));
+    Leer([&](dao::Database& base) {
+        auto vacuna = base.OpenRecordset(
+            QStringLiteral("SELECT descripcion FROM Vacunas WHERE IdVacuna = ?"),
+            {List2.ItemData(List2.ListIndex())}, dao::RecordsetType::ForwardOnly);
         // A vaccine deleted elsewhere shows no description; a Null one shows none either.
-        if (!vacuna->NoMatch()) descripcion = vacuna->Fields(QStringLiteral("descripcion")).Text();
+        if (!vacuna->Eof()) descripcion = vacuna->Fields(0).Text();
         vacuna->Close();
-        base->Close();
-    }
+    });
     Text2.SetText(descripcion);
     Selecciones().DescripcionVacunaElegida = Text2.Text();
     Selecciones().NombreVacunaElegida = Text1.Text();

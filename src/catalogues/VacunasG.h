@@ -7,6 +7,12 @@
 
 #include "forms/Forms.h"
 
+#include <functional>
+
+namespace dao {
+class Database;
+}
+
 namespace catalogues {
 
 class VacunasG : public forms::Form {
@@ -46,9 +52,12 @@ class VacunasG : public forms::Form {
     void List2_MouseUp(int button);
     void Eliminar_Click();
     void Command2_Click();
+    // Runs leer on the file the load holds open, or on an opening of its own.
+    void Leer(const std::function<void(dao::Database&)>& leer);
 
     bool TituloAgregado = false;
     bool PantallaPintada = false;
+    dao::Database* baseCarga_ = nullptr;
 };
 
 }  // namespace catalogues

@@ -6,7 +6,9 @@
 #include "clients/Notascli.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/Cabecera.h"
 #include "frame/CargarCliente.h"
+#include "frame/Colores.h"
 #include "frame/Fechas.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
@@ -24,8 +26,7 @@ namespace clients {
 
 namespace {
 
-constexpr forms::Color kAzulOscuro = 0x00C00000;
-constexpr forms::Color kRojo = 0x000000FF;
+using frame::kRojo;
 
 constexpr int kCriterios = 7;
 
@@ -52,18 +53,15 @@ BuscarCli::BuscarCli() {
     Move(0, 0, 7650, 5895);
     SetFont("MS Sans Serif", 8.25);
 
-    Label1.Create(this, 0, 0, 7560, 732, "Label1");
-    Label1.SetAlignment(forms::Alignment::Center);
-    Label1.SetFont("Times New Roman", 28.5, true, true);
-    Label1.SetForeColor(kAzulOscuro);
-    Label2.Create(this, 120, 780, 3600, 255, "Label2");
-    Label2.SetFont("Times New Roman", 9.75, true);
-    Label4.Create(this, 3840, 780, 3600, 255, "Label4");
-    Label4.SetFont("Times New Roman", 9.75, true);
-    Label4.SetAlignment(forms::Alignment::Right);
-    Line1.Create(this, 0, 1080, 7560, 1080);
-    Line1.SetBorderColor(kAzulOscuro);
-    Line1.SetBorderWidth(2);
+    frame::CrearCabecera(*this, Label1, Label2, Label4, Line1,
+                         {.compania = {0, 0, 7560, 732},
+                          .titular = {120, 780, 3600, 255},
+                          .colegiado = {3840, 780, 3600, 255},
+                          .arribaLinea = 1080,
+                          .anchoLinea = 7560,
+                          .puntosDatos = 9.75,
+                          .datosComoCompania = false,
+                          .grosorLinea = 2});
 
     Label5.Create(this, 120, 1200, 3600, 255,
                   QStringLiteral("Buscar por...") + QString(20, QLatin1Char(' ')));

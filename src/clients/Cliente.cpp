@@ -6,8 +6,10 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/Cabecera.h"
 #include "frame/CamposRegistros.h"
 #include "frame/CausaError.h"
+#include "frame/Colores.h"
 #include "frame/Fechas.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
@@ -21,11 +23,10 @@ namespace clients {
 
 namespace {
 
-constexpr forms::Color kAzulCabecera = 0x00C00000;
-constexpr forms::Color kAzulMarco = 0x00FF0000;
-constexpr forms::Color kBlanco = 0x00FFFFFF;
-constexpr forms::Color kTextoVentana = 0x80000008;
-constexpr forms::Color kTextoBoton = 0x80000012;
+using frame::kAzul;
+using frame::kBlanco;
+using frame::kTextoBoton;
+using frame::kTextoVentana;
 
 // What a new client starts with, by box.
 struct ValorDefecto {
@@ -92,20 +93,14 @@ Cliente::Cliente() {
               &Text8,  &Text9, &Text10, &Text11, &Text12, &Text13, &Text14, &Text15};
 
     // The practice header.
-    Label1.Add(15).Create(this, 0, 0, 10695, 732, U("Label1"));
-    Label1(15).SetAlignment(forms::Alignment::Center);
-    Label1(15).SetFont(U("Times New Roman"), 28.5, true, true);
-    Label1(15).SetForeColor(kAzulCabecera);
-    Label7.Create(this, 0, 720, 5000, 255, U("Label7"));
-    Label7.SetFont(U("Times New Roman"), 13.5, true, true);
-    Label7.SetForeColor(kAzulCabecera);
-    Label4.Create(this, 7200, 720, 3495, 252, U("Label4"));
-    Label4.SetAlignment(forms::Alignment::Right);
-    Label4.SetFont(U("Times New Roman"), 13.5, true, true);
-    Label4.SetForeColor(kAzulCabecera);
-    Line1.Create(this, 0, 1080, 10770, 1080);
-    Line1.SetBorderWidth(2);
-    Line1.SetBorderColor(kAzulCabecera);
+    frame::CrearCabecera(*this, Label1.Add(15), Label7, Label4, Line1,
+                         {.compania = {0, 0, 10695, 732},
+                          .titular = {0, 720, 5000, 255},
+                          .colegiado = {7200, 720, 3495, 252},
+                          .arribaLinea = 1080,
+                          .anchoLinea = 10770,
+                          .puntosDatos = 13.5,
+                          .grosorLinea = 2});
 
     // Labels: the personal data at the left, the code and the address at the right.
     struct Sitio {
@@ -159,7 +154,7 @@ Cliente::Cliente() {
     Frame1.Create(this, 120, 4440, 5100, 2460, U("Animales de su titularidad: "));
     Frame1.SetFont(U("Times New Roman"), 8.25, true);
     Frame1.SetFontUnderline(true);
-    Frame1.SetForeColor(kAzulMarco);
+    Frame1.SetForeColor(kAzul);
     List1.Create(&Frame1, 120, 300, 2520, 2010);
     List1.SetFont(U("MS Sans Serif"), 8.25, true);
     Label5.Create(&Frame1, 2760, 300, 2220, 900, U("Label5"));

@@ -4,7 +4,9 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/Cabecera.h"
 #include "frame/CausaError.h"
+#include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -12,8 +14,7 @@
 namespace clients {
 
 namespace {
-constexpr forms::Color kAzulOscuro = 0x00C00000;
-constexpr forms::Color kBlanco = 0x00FFFFFF;
+using frame::kBlanco;
 }  // namespace
 
 Notascli::Notascli() {
@@ -25,18 +26,15 @@ Notascli::Notascli() {
     Move(0, 0, 7305, 6900);
     SetFont("MS Sans Serif", 8.25);
 
-    Label1.Add(1).Create(this, 0, 60, 7200, 732, "Label1");
-    Label1(1).SetAlignment(forms::Alignment::Center);
-    Label1(1).SetFont("Times New Roman", 28.5, true, true);
-    Label1(1).SetForeColor(kAzulOscuro);
-    Label6.Create(this, 120, 810, 3480, 255, "Label6");
-    Label6.SetFont("Times New Roman", 9.75, true);
-    Label4.Create(this, 3600, 810, 3480, 255, "Label4");
-    Label4.SetFont("Times New Roman", 9.75, true);
-    Label4.SetAlignment(forms::Alignment::Right);
-    Line1.Create(this, 0, 1110, 7200, 1110);
-    Line1.SetBorderColor(kAzulOscuro);
-    Line1.SetBorderWidth(2);
+    frame::CrearCabecera(*this, Label1.Add(1), Label6, Label4, Line1,
+                         {.compania = {0, 60, 7200, 732},
+                          .titular = {120, 810, 3480, 255},
+                          .colegiado = {3600, 810, 3480, 255},
+                          .arribaLinea = 1110,
+                          .anchoLinea = 7200,
+                          .puntosDatos = 9.75,
+                          .datosComoCompania = false,
+                          .grosorLinea = 2});
 
     Label1.Add(0).Create(this, 120, 1230, 6960, 375, "Anotaciones sobre el cliente");
     Label1(0).SetAlignment(forms::Alignment::Center);

@@ -1,4 +1,5 @@
 #include "frame/Arrancar.h"
+#include "frame/Colores.h"
 
 #include "dao/Dao.h"
 #include "forms/BusyPointer.h"
@@ -38,7 +39,7 @@ constexpr BotonBarra kBotones[] = {
 
 Arrancar::Arrancar() {
     SetCaption(TituloAplicacion());
-    SetBackColor(0x8000000C);
+    SetBackColor(kFondoAplicacion);
     for (const auto& b : kBotones) {
         const QString tag = QString::fromUtf8(b.tag);
         Toolbar1.AddButton(tag, tag, QString::fromUtf8(b.tooltip), b.icono);

@@ -1,7 +1,9 @@
 #include "frame/Defectos.h"
 
 #include "dao/Dao.h"
+#include "frame/Cabecera.h"
 #include "frame/CamposRegistros.h"
+#include "frame/Colores.h"
 #include "frame/Fechas.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -13,7 +15,6 @@ namespace frame {
 
 namespace {
 
-constexpr forms::Color kAzulOscuro = 0x00C00000;
 constexpr int kCajaFecha = 7;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
@@ -35,20 +36,12 @@ Defectos::Defectos()
     Move(0, 0, 7665, 6240);
     SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
-    Label1.Create(this, 0, 0, 7572, 600, QStringLiteral("Label1"));
-    Label1.SetAlignment(forms::Alignment::Center);
-    Label1.SetFont(QStringLiteral("Times New Roman"), 28.5, true, true);
-    Label1.SetForeColor(kAzulOscuro);
-    Label2.Create(this, 0, 720, 2892, 288, QStringLiteral("Label2"));
-    Label2.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
-    Label2.SetForeColor(kAzulOscuro);
-    Label4.Create(this, 6120, 720, 1455, 285, QStringLiteral("Label4"));
-    Label4.SetAlignment(forms::Alignment::Right);
-    Label4.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
-    Label4.SetForeColor(kAzulOscuro);
-    Line1.Create(this, 0, 1080, 7680, 1080);
-    Line1.SetBorderWidth(3);
-    Line1.SetBorderColor(kAzulOscuro);
+    CrearCabecera(*this, Label1, Label2, Label4, Line1,
+                  {.compania = {0, 0, 7572, 600},
+                   .titular = {0, 720, 2892, 288},
+                   .colegiado = {6120, 720, 1455, 285},
+                   .arribaLinea = 1080,
+                   .anchoLinea = 7680});
 
     Frame1.Create(this, 120, 1320, 6975, 2295, QStringLiteral("Cliente: "));
     Frame2.Create(this, 120, 3840, 4335, 1815, QStringLiteral("Animales: "));

@@ -1,6 +1,7 @@
 #include "frame/General.h"
 
 #include "dao/Dao.h"
+#include "frame/Cabecera.h"
 #include "frame/CamposRegistros.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -9,8 +10,6 @@
 namespace frame {
 
 namespace {
-
-constexpr forms::Color kAzulOscuro = 0x00C00000;
 
 // The layout of the boxes of the field table and of their labels, in screen order.
 struct RotuloGeneral {
@@ -48,21 +47,12 @@ General::General()
     Move(0, 0, 7305, 6210);
     SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
-    auto& titulo = Label1.Add(11);
-    titulo.Create(this, 0, 0, 7245, 600, QStringLiteral("Label1"));
-    titulo.SetAlignment(forms::Alignment::Center);
-    titulo.SetFont(QStringLiteral("Times New Roman"), 28.5, true, true);
-    titulo.SetForeColor(kAzulOscuro);
-    Label2.Create(this, 0, 720, 3600, 345, QStringLiteral("Label2"));
-    Label2.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
-    Label2.SetForeColor(kAzulOscuro);
-    Label4.Create(this, 6000, 720, 1245, 345, QStringLiteral("Label4"));
-    Label4.SetAlignment(forms::Alignment::Right);
-    Label4.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
-    Label4.SetForeColor(kAzulOscuro);
-    Line1.Create(this, 0, 1080, 7320, 1080);
-    Line1.SetBorderWidth(3);
-    Line1.SetBorderColor(kAzulOscuro);
+    CrearCabecera(*this, Label1.Add(11), Label2, Label4, Line1,
+                  {.compania = {0, 0, 7245, 600},
+                   .titular = {0, 720, 3600, 345},
+                   .colegiado = {6000, 720, 1245, 345},
+                   .arribaLinea = 1080,
+                   .anchoLinea = 7320});
 
     // Created in screen order, which is the tab order.
     int arriba = 1320;

@@ -1,10 +1,11 @@
 #include "frame/Inicial.h"
+#include "frame/Cabecera.h"
 
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
-#include "frame/CausaError.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/CargarCliente.h"
+#include "frame/CausaError.h"
 #include "frame/Enlaces.h"
 #include "frame/LectorMensajes.h"
 #include "frame/ListaClientes.h"
@@ -17,8 +18,6 @@
 namespace frame {
 
 namespace {
-
-constexpr forms::Color kAzul = 0x00C00000;
 
 const QString kInstrucciones = QStringLiteral(
     "           Teclee e nombre de un Cliente para Seleccionarlo. Una vez seleccionado, pulse "
@@ -41,20 +40,14 @@ Inicial::Inicial() {
     Move(0, 0, 6060, 5820);
     SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
-    Label2.Create(this, 0, 0, 6012, 732, QStringLiteral("Label2"));
-    Label2.SetAlignment(forms::Alignment::Center);
-    Label2.SetFont(QStringLiteral("Times New Roman"), 28.5, true, true);
-    Label2.SetForeColor(kAzul);
-    Label3.Create(this, 0, 720, 3015, 255, QStringLiteral("Label3"));
-    Label3.SetFont(QStringLiteral("Times New Roman"), 13.5, true, true);
-    Label3.SetForeColor(kAzul);
-    Label5.Create(this, 4800, 720, 1212, 252, QStringLiteral("Label5"));
-    Label5.SetAlignment(forms::Alignment::Right);
-    Label5.SetFont(QStringLiteral("Times New Roman"), 13.5, true, true);
-    Label5.SetForeColor(kAzul);
-    Line2.Create(this, 0, 1080, 6050, 1080);
-    Line2.SetBorderWidth(2);
-    Line2.SetBorderColor(kAzul);
+    CrearCabecera(*this, Label2, Label3, Label5, Line2,
+                  {.compania = {0, 0, 6012, 732},
+                   .titular = {0, 720, 3015, 255},
+                   .colegiado = {4800, 720, 1212, 252},
+                   .arribaLinea = 1080,
+                   .anchoLinea = 6050,
+                   .puntosDatos = 13.5,
+                   .grosorLinea = 2});
 
     Label1.Create(this, 360, 1320, 5532, 612, kInstrucciones);
     Label1.SetWordWrap(true);

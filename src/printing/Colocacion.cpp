@@ -5,6 +5,7 @@
 #include "printer/Printer.h"
 #include "printer/PrinterError.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -40,11 +41,14 @@ void AvisarFallo(const printer::PrinterError& error) {
 }
 
 // The lines of one paragraph that fit in `ancho` twips: broken at blanks, and a word
-// wider than the whole line broken between its letters.
-QStringList Partir(printer::Printer& p, const QString& parrafo, double ancho) {
+// wider than the whole line broken between its letters. A line's width is the sum of its
+// pieces' widths; `anchos` keeps the widths of the pieces already measured in this font.
+QStringList Partir(printer::Printer& p, const QString& parrafo, double ancho,
+                   QHash<QString, double>& anchos) {
+    if (p.TextWidth(parrafo) <= ancho) return {parrafo};
     QStringList lineas;
     QString linea;
-    const auto cabe = [&](const QString& texto) { return p.TextWidth(texto) <= ancho; };
+    double anchoLinea = 0;
     int i = 0;
     const int n = static_cast<int>(parrafo.size());
     while (i < n) {
@@ -53,8 +57,12 @@ QStringList Partir(printer::Printer& p, const QString& parrafo, double ancho) {
         while (j < n && parrafo[j].isSpace()) ++j;
         while (j < n && !parrafo[j].isSpace()) ++j;
         const QString trozo = parrafo.mid(i, j - i);
-        if (cabe(linea + trozo)) {
+        auto medido = anchos.constFind(trozo);
+        if (medido == anchos.constEnd()) medido = anchos.insert(trozo, p.TextWidth(trozo));
+        const double anchoTrozo = *medido;
+        if (anchoLinea + anchoTrozo <= ancho) {
             linea += trozo;
+            anchoLinea += anchoTrozo;
             i = j;
             continue;
         }
@@ -62,12 +70,13 @@ QStringList Partir(printer::Printer& p, const QString& parrafo, double ancho) {
             // The blanks that the break replaces are not carried to the next line.
             lineas << linea;
             linea.clear();
+            anchoLinea = 0;
             while (i < n && parrafo[i].isSpace()) ++i;
             continue;
         }
         // A word alone wider than the line: as many letters as fit, at least one.
         int k = i + 1;
-        while (k < j && cabe(parrafo.mid(i, k + 1 - i))) ++k;
+        while (k < j && p.TextWidth(parrafo.mid(i, k + 1 - i)) <= ancho) ++k;
         lineas << parrafo.mid(i, k - i);
         i = k;
     }
@@ -138,6 +147,13 @@ double XDerecha(printer::Printer& p, double ancho) {
     return std::max(0.0, std::trunc(p.Width()) - ancho - 400);
 }
 
+void ImprimirTituloCentrado(printer::Printer& p, const QString& texto) {
+    const double ancho = AnchoMedido(p, texto, 24);
+    AplicarEstilo(p, Estilo::Titulo);
+    p.CurrentX = XCentrado(p, ancho);
+    p.Print(texto);
+}
+
 void FilaDosColumnas(printer::Printer& p, const QString& izquierda, Estilo estiloIzquierda,
                      double xDerecha, const QString& derecha, Estilo estiloDerecha) {
     AplicarEstilo(p, estiloIzquierda);
@@ -156,8 +172,9 @@ void ImprimirTextoLibre(printer::Printer& p, const QString& texto, double x) {
     QString uniforme = texto;
     uniforme.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
     const double ancho = std::max(1.0, std::trunc(p.Width()) - x);
+    QHash<QString, double> anchos;
     for (const QString& parrafo : uniforme.split('\n')) {
-        for (const QString& linea : Partir(p, parrafo, ancho)) {
+        for (const QString& linea : Partir(p, parrafo, ancho, anchos)) {
             p.CurrentX = x;
             p.Print(linea);
         }

@@ -40,6 +40,10 @@ double AnchoMedido(printer::Printer& p, const QString& texto, double puntos);
 double XCentrado(printer::Printer& p, double ancho);
 double XDerecha(printer::Printer& p, double ancho);
 
+// A card's title or a centred heading: in the title style, centred by its width at 24 pt,
+// at the current Y.
+void ImprimirTituloCentrado(printer::Printer& p, const QString& texto);
+
 // A row of two texts on one line: the left one at X 0 in its style, the right one at
 // xDerecha in its style; the position then stands one line below. A row that does not fit
 // on the page goes whole to the top of the next one.

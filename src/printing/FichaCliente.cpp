@@ -14,15 +14,6 @@ namespace {
 constexpr int kTitulo = 175;
 constexpr int kTituloNotas = 133;
 
-// A centred heading in the title style, `hueco` twips below the current line.
-void Encabezar(printer::Printer& p, const QString& texto, double hueco) {
-    const double ancho = AnchoMedido(p, texto, 24);
-    AplicarEstilo(p, Estilo::Titulo);
-    p.CurrentX = XCentrado(p, ancho);
-    p.CurrentY += hueco;
-    p.Print(texto);
-}
-
 }  // namespace
 
 void ImprimirFichaCliente() {
@@ -34,11 +25,8 @@ void ImprimirFichaCliente() {
         const QString titulo = m(kTitulo);
         const QString tituloNotas = m(kTituloNotas);
 
-        const double anchoTitulo = AnchoMedido(p, titulo, 24);
-        AplicarEstilo(p, Estilo::Titulo);
-        p.CurrentX = XCentrado(p, anchoTitulo);
         p.CurrentY = 3000;
-        p.Print(titulo);
+        ImprimirTituloCentrado(p, titulo);
         p.FontUnderline = false;
         p.FontSize = 12;
         p.CurrentY += 500;
@@ -73,7 +61,8 @@ void ImprimirFichaCliente() {
         fila(c->Label1(4).Caption(), texto(7));
         fila(c->Label1(12).Caption(), texto(15));
 
-        Encabezar(p, c->Frame1.Caption(), 500);
+        p.CurrentY += 500;
+        ImprimirTituloCentrado(p, c->Frame1.Caption());
         AplicarEstilo(p, Estilo::Valor);
         p.CurrentY += 500;
         for (int i = 0; i < c->List1.ListCount(); ++i) {
@@ -81,7 +70,8 @@ void ImprimirFichaCliente() {
             p.Print(QStringLiteral("- ") + c->List1.List(i));
         }
 
-        Encabezar(p, tituloNotas, 500);
+        p.CurrentY += 500;
+        ImprimirTituloCentrado(p, tituloNotas);
         AplicarEstilo(p, Estilo::TextoLibre);
         p.CurrentY += 500;
         const bool nuevo = m1.EstadoNavegacion.ClienteNuevo != 0;

@@ -93,6 +93,13 @@ TEST_F(VacunasATest, ListsTheAnimalsVaccinationsAndTheVaccinesOfItsSpecies) {
     EXPECT_EQ(v.Top(), static_cast<int>((m.AltoPantalla - v.Height()) / 2));
 }
 
+TEST_F(VacunasATest, AnOlderFileWithoutTheAnimalIndexListsTheSameRows) {
+    Ejecutar(kQuelvar, U("DROP INDEX \"Vacunaciones.IdAnimal\""));
+    VacunasA& v = AbrirVacunas(0);
+    ASSERT_EQ(v.List1.ListCount(), 3);
+    EXPECT_EQ(v.List1.List(2), U("30-11-2022\tNo\tLEISHMANIOSIS"));
+}
+
 TEST_F(VacunasATest, AnAnimalWithoutVaccinationsListsNothingAndShowsNoMenu) {
     VacunasA& v = AbrirVacunas(1);
     EXPECT_EQ(v.List1.ListCount(), 0);

@@ -249,3 +249,35 @@ TEST_F(ModVacTest, ARenameTheEngineRefusesLeavesTheOldVaccineWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two vaccines of one name in one species: the one selected is the one changed, found by its
+// key rather than by its name.
+TEST_F(ModVacTest, TheSelectedRowIsTheOneChangedAmongTwoOfOneName) {
+    Ejecutar("Quelvar.mdb",
+             "INSERT INTO Vacunas (Vacuna, especie, descripcion) VALUES ('RABIA', 'PERRO', "
+             "'Segunda.')");
+    ClicFila(Pantalla().List1, Filas(Pantalla().List1).indexOf("GATO"));
+    ClicFila(Pantalla().List1, Filas(Pantalla().List1).indexOf("PERRO"));
+    const int segunda = Filas(Pantalla().List2).lastIndexOf("RABIA");
+    ASSERT_NE(segunda, Filas(Pantalla().List2).indexOf("RABIA"));
+    ClicFila(Pantalla().List2, segunda);
+    const QString descripcion = Pantalla().Text2.Text();
+    const QString otra =
+        descripcion == "Segunda."
+            ? QStringLiteral("Obligatoria. Primera dosis a partir de los 3 meses, recuerdo anual.")
+            : QStringLiteral("Segunda.");
+    cuadros().Answer(forms::vbYes);
+    const int id = Pantalla().List2.ItemData(segunda);
+    EnDialogo<ModVac>([&](ModVac& d) {
+        Escribir(d.Text1, "RABIA BIS");
+        Pulsar(d.Command1);
+    });
+    Tecla(Pantalla().Text1, Qt::Key_Return);
+    EXPECT_TRUE(Columna("SELECT Vacuna FROM Vacunas WHERE IdVacuna = ?", {id}).isEmpty());
+    EXPECT_TRUE(Todas().contains("PERRO|RABIA BIS|" + descripcion));
+    EXPECT_TRUE(Todas().contains("PERRO|RABIA|" + otra));
+}
+
+}  // namespace

@@ -280,3 +280,43 @@ TEST_F(VacunasGTest, ClosingBringsBackThePicker) {
 }
 
 }  // namespace
+
+namespace {
+
+// While the catalogue is off the screen keeps its own captions, its instruction labels
+// take the built-in texts and its caption segment is the built-in title.
+class VacunasGSinCatalogoTest : public VacunasGTest {
+  protected:
+    bool arrancarAlPreparar() const override { return false; }
+};
+
+TEST_F(VacunasGSinCatalogoTest, KeepsItsOwnTexts) {
+    Ejecutar("Idioma.mdb", "DROP TABLE \"Español\"");
+    cuadros().Answer(forms::vbOK, "El idioma solocitado no está presente");
+    Arrancar();
+    ASSERT_FALSE(frame::IdiomaCargado());
+    const QString antes = Caption();
+    VacunasG& pantalla = AbrirVacunas();
+    EXPECT_EQ(Caption(), antes + " - Vacunas");
+    EXPECT_EQ(pantalla.Label1.Caption(), "Especies");
+    EXPECT_EQ(pantalla.Command1.Caption(), "O. K.");
+    EXPECT_EQ(pantalla.Command2.Caption(), "Cancelar");
+    EXPECT_TRUE(pantalla.Label8.Caption().startsWith("Para modificar una vacuna"));
+    Pulsar(pantalla.Command2);
+    EXPECT_EQ(Caption(), antes);
+}
+
+TEST_F(VacunasGSinCatalogoTest, TakesTheCurrentLanguagesTexts) {
+    Ejecutar("Quelvar.mdb", "UPDATE REGISTRO SET Idioma = 'English'");
+    Arrancar();
+    VacunasG& pantalla = AbrirVacunas();
+    EXPECT_TRUE(Caption().endsWith(" - Vaccines"));
+    EXPECT_EQ(pantalla.Label1.Caption(), "Species:");
+    ClicFila(pantalla.List2, 0);
+    cuadros().ChoosePopup(0).Answer(forms::vbNo, "of the species 'PERRO'");
+    ClicDerecho(pantalla.List2, 0);
+    Pulsar(pantalla.Command2);
+    EXPECT_FALSE(Caption().contains("Vaccines"));
+}
+
+}  // namespace

@@ -449,8 +449,8 @@ const std::vector<int> kMessageNumbers = {
     // The animal screens' own warnings.
     1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107,
     // The catalogue screens' own warnings.
-    1150, 1151, 1152, 1153, 1154, 1155, 1156, 1157, 1158, 1159, 1160, 1161, 1162, 1163, 1164,
-    1165, 1166, 1167,
+    1150, 1151, 1152, 1153, 1154, 1155, 1156, 1157, 1158, 1159, 1160, 1161, 1162, 1163, 1164, 1165,
+    1166, 1167,
     // The warnings of the printed documents.
     1200, 1201, 1202};
 

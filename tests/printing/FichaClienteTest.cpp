@@ -16,7 +16,7 @@ namespace {
 using clients::Cliente;
 using testsupport::DocumentoPdf;
 
-constexpr double kTolerancia = 25;  // twips
+using testsupport::kTolerancia;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -64,29 +64,6 @@ class FichaClienteTest : public testsupport::ProgramaImpresion {
         SembrarAnimal({.Codigo = 10, .propietario = 1, .Nombre = U("TOBY")});
         SembrarAnimal({.Codigo = 11, .propietario = 1, .Nombre = U("MISI")});
     }
-
-    double XCentrado(const QString& texto) const {
-        return std::max(0.0, (medidas_.ancho - medidas_.Ancho(texto, 24)) / 2 - 400);
-    }
-    // The Y of the card's first row, below the title at Y 3000.
-    double PrimeraFila() const { return 3000 + medidas_.Alto(24) + 500; }
-
-    // The X (from the printable corner) of the word on that row of the card's rows.
-    double XEnFila(const DocumentoPdf& doc, const QString& texto, int fila) const {
-        const auto [x0, y0] = Origen(doc);
-        const double y = PrimeraFila() + fila * medidas_.Alto(12);
-        for (const auto& w : doc.palabras)
-            if (w.texto == texto && std::abs(w.arriba - y0 - y) < kTolerancia)
-                return w.izquierda - x0;
-        ADD_FAILURE() << "no \"" << texto.toStdString() << "\" on row " << fila;
-        return -1;
-    }
-    // Where the first word of a text printed at x starts: after its leading blanks.
-    double XPrimeraPalabra(double x, const QString& texto) const {
-        int blancos = 0;
-        while (blancos < texto.size() && texto[blancos] == ' ') ++blancos;
-        return blancos ? x + medidas_.Ancho(texto.left(blancos), 12) : x;
-    }
 };
 
 TEST_F(FichaClienteTest, AStoredClientsCardPrintsItsRowsAnimalsAndNotes) {
@@ -99,7 +76,7 @@ TEST_F(FichaClienteTest, AStoredClientsCardPrintsItsRowsAnimalsAndNotes) {
     const auto titulo = doc.Texto(U("Ficha del Cliente"));
     EXPECT_NEAR(titulo.tamano, 24, 0.5);
     EXPECT_EQ(titulo.color, QColor(0, 192, 192));
-    EXPECT_NEAR(titulo.izquierda - x0, XCentrado(titulo.texto), kTolerancia);
+    EXPECT_NEAR(titulo.izquierda - x0, XCentrado(titulo.texto, 24), kTolerancia);
     EXPECT_NEAR(doc.Palabra(U("Ficha")).arriba - y0, 3000, kTolerancia);
 
     // Label and value rows: the label in teal at X 0, the value in black at the label's
@@ -145,7 +122,7 @@ TEST_F(FichaClienteTest, AStoredClientsCardPrintsItsRowsAnimalsAndNotes) {
     const double encabezado = PrimeraFila() + 10 * linea + 500;
     EXPECT_NEAR(doc.Palabra(U("Animales")).arriba - y0, encabezado, kTolerancia);
     EXPECT_NEAR(doc.Palabra(U("Animales")).izquierda - x0,
-                XCentrado(U("Animales de su titularidad: ")), kTolerancia);
+                XCentrado(U("Animales de su titularidad: "), 24), kTolerancia);
     const double animales = encabezado + medidas_.Alto(24) + 500;
     EXPECT_EQ(doc.Texto(U("- TOBY")).color, QColor(Qt::black));
     EXPECT_NEAR(doc.Palabra(U("TOBY")).arriba - y0, animales, kTolerancia);

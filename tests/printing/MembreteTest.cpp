@@ -14,7 +14,7 @@ namespace {
 
 using testsupport::DocumentoPdf;
 
-constexpr double kTolerancia = 25;  // twips: a whole point of pdftohtml, and a little
+using testsupport::kTolerancia;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -24,12 +24,6 @@ class MembreteTest : public testsupport::ProgramaImpresion {
         testsupport::SembrarCliente({.Codigo = 1, .Nombre = U("Ana"), .Apellidos = U("ALONSO")});
     }
     DocumentoPdf ImprimirCliente() { return Imprimir(AbrirCliente(1).Command7); }
-    double XCentrado(const QString& texto, double puntos) const {
-        return std::max(0.0, (medidas_.ancho - medidas_.Ancho(texto, puntos)) / 2 - 400);
-    }
-    double XDerecha(const QString& texto, double puntos) const {
-        return std::max(0.0, medidas_.ancho - medidas_.Ancho(texto, puntos) - 400);
-    }
 };
 
 TEST_F(MembreteTest, ThePracticeDataStandWhereTheLetterheadPutsThem) {

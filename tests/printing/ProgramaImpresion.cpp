@@ -1,11 +1,14 @@
 #include "ProgramaImpresion.h"
 
-#include "clients/Enlaces.h"
-#include "forms/Control.h"
 #include "frame/Modulo1.h"
 #include "printer/Printer.h"
 #include "printing/EnlacesImpresion.h"
 #include "support/ServidorCups.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace testsupport {
 
@@ -37,8 +40,7 @@ double MedidasPagina::Ancho(const QString& texto, double puntos) const {
     return ancho;
 }
 
-void ProgramaImpresion::SetUp() {
-    ProgramaClientes::SetUp();
+void Impresion::PrepararImpresion() {
     printing::EnlazarImpresion();
     pdf_ = ServidorCups::Compartido().NuevaCola();
     medidas_.ancho = Medidor().Width();
@@ -53,29 +55,49 @@ void ProgramaImpresion::SetUp() {
     g.TelefonoA = QStringLiteral("915551111");
     g.TelefonoB = QStringLiteral("915552222");
     g.TelefonoC = QStringLiteral("915553333");
-    g.PoblacionEntidad = QStringLiteral("ALCALÁ");
+    g.PoblacionEntidad = QString::fromUtf8("ALCALÁ");
     g.DistritoPostal = QStringLiteral("28801");
     g.ProvinciaEntidad = QStringLiteral("MADRID");
 }
 
-void ProgramaImpresion::TearDown() {
-    printer::SystemPrinter().KillDoc();
-    ProgramaClientes::TearDown();
-}
+void Impresion::TerminarImpresion() { printer::SystemPrinter().KillDoc(); }
 
-DocumentoPdf ProgramaImpresion::Imprimir(forms::Control& boton) {
-    Pulsar(boton);
-    Procesar();
+DocumentoPdf Impresion::Documento() const {
     if (!ServidorCups::Compartido().EsperarTrabajos(1)) return {};
     return LeerPdf(pdf_);
 }
 
-int ProgramaImpresion::Trabajos() const { return ServidorCups::Compartido().Trabajos(); }
+int Impresion::Trabajos() const { return ServidorCups::Compartido().Trabajos(); }
 
-std::pair<double, double> ProgramaImpresion::Origen(const DocumentoPdf& doc) {
+std::pair<double, double> Impresion::Origen(const DocumentoPdf& doc) {
     const auto& g = frame::Modulo1().DatosGenerales;
     return {doc.Palabra(g.NombreTitular.section(' ', 0, 0)).izquierda,
             doc.Palabra(g.NombreCompania.section(' ', 0, 0)).arriba};
+}
+
+double Impresion::XCentrado(const QString& texto, double puntos) const {
+    return std::max(0.0, (medidas_.ancho - medidas_.Ancho(texto, puntos)) / 2 - 400);
+}
+
+double Impresion::XDerecha(const QString& texto, double puntos) const {
+    return std::max(0.0, medidas_.ancho - medidas_.Ancho(texto, puntos) - 400);
+}
+
+double Impresion::PrimeraFila() const { return 3000 + medidas_.Alto(24) + 500; }
+
+double Impresion::XEnFila(const DocumentoPdf& doc, const QString& texto, int fila) const {
+    const auto [x0, y0] = Origen(doc);
+    const double y = PrimeraFila() + fila * medidas_.Alto(12);
+    for (const auto& w : doc.palabras)
+        if (w.texto == texto && std::abs(w.arriba - y0 - y) < kTolerancia) return w.izquierda - x0;
+    ADD_FAILURE() << "no \"" << texto.toStdString() << "\" on row " << fila;
+    return -1;
+}
+
+double Impresion::XPrimeraPalabra(double x, const QString& texto) const {
+    int blancos = 0;
+    while (blancos < texto.size() && texto[blancos] == ' ') ++blancos;
+    return blancos ? x + medidas_.Ancho(texto.left(blancos), 12) : x;
 }
 
 }  // namespace testsupport

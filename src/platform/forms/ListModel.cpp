@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <type_traits>
@@ -131,8 +132,9 @@ std::vector<std::uint32_t> SortedOrder(std::vector<Entry>& entries, const KeyOf&
     };
     // First by the packed bytes, then by hash and arrival: integers only.
     {
-        std::vector<Entry> spare(entries.size());
-        SortPacked(entries.data(), spare.data(), entries.size(), 0, false);
+        // Scratch of the bucketing, never read before it is written: left uninitialised.
+        const std::unique_ptr<Entry[]> spare(new Entry[entries.size()]);
+        SortPacked(entries.data(), spare.get(), entries.size(), 0, false);
     }
     // Each run of equal packed bytes is in its final order when all its keys are the same
     // (arrival order, as sorted); otherwise it is sorted again by the keys themselves. Two

@@ -2,7 +2,6 @@
 
 #include "printer/PrinterError.h"
 
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -14,6 +13,7 @@ namespace printer::detail {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
+constexpr double kPictureDpi = 300;
 
 }  // namespace
 
@@ -48,30 +48,28 @@ double Document::HeightTwips() const {
     return printer_->pageRect(QPrinter::Inch).height() * kTwipsPerInch;
 }
 
-QFont Document::MakeFont(const QString& family, double points, bool bold, bool italic,
-                         bool underline) const {
-    QFont font(family);
-    font.setPointSizeF(points > 0 ? points : 1);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
+const QFont& Document::Font(const QString& family, double points, bool bold, bool italic,
+                            bool underline) {
+    const FontKey key{family, points > 0 ? points : 1, bold, italic, underline};
+    if (metrics_ && key == fontKey_) return font_;
+    fontKey_ = key;
+    font_ = QFont(family);
+    font_.setPointSizeF(key.points);
+    font_.setBold(bold);
+    font_.setItalic(italic);
+    font_.setUnderline(underline);
     // Widths measured here are the widths printed: no hinting to the screen's pixels.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::PreferOutline);
-    return font;
+    font_.setHintingPreference(QFont::PreferNoHinting);
+    font_.setStyleStrategy(QFont::PreferOutline);
+    metrics_ = std::make_unique<QFontMetricsF>(font_, printer_.get());
+    return font_;
 }
 
-double Document::Advance(const QFont& font, const QString& text) const {
-    return QFontMetricsF(font, printer_.get()).horizontalAdvance(text);
-}
+double Document::Advance(const QString& text) const { return metrics_->horizontalAdvance(text); }
 
-double Document::Height(const QFont& font) const {
-    return QFontMetricsF(font, printer_.get()).height();
-}
+double Document::Height() const { return metrics_->height(); }
 
-double Document::Ascent(const QFont& font) const {
-    return QFontMetricsF(font, printer_.get()).ascent();
-}
+double Document::Ascent() const { return metrics_->ascent(); }
 
 void Document::AddText(const QPointF& baseline, const QFont& font, const QColor& color,
                        const QString& text) {
@@ -98,7 +96,14 @@ void Document::AddPicture(const QRectF& target, const QImage& picture) {
     Step step;
     step.kind = Step::Kind::Picture;
     step.target = target;
-    step.picture = picture;
+    // A picture finer than the printer's photographs need is printed at 300 dpi.
+    const QSizeF needed = target.size() * (kPictureDpi / printer_->resolution());
+    if (picture.width() > needed.width() * 1.25 && picture.height() > needed.height() * 1.25) {
+        step.picture = picture.scaled(needed.toSize().expandedTo(QSize(1, 1)),
+                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        step.picture = picture;
+    }
     pages_.back().push_back(std::move(step));
 }
 

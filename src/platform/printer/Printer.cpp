@@ -36,22 +36,24 @@ double Printer::Width() { return Doc().WidthTwips(); }
 
 double Printer::Height() { return Doc().HeightTwips(); }
 
+const QFont& Printer::CurrentFont() {
+    return Doc().Font(FontFamily(), FontSize, FontBold, FontItalic, FontUnderline);
+}
+
 double Printer::TextWidth(const QString& text) {
-    detail::Document& doc = Doc();
-    const QFont font = doc.MakeFont(FontFamily(), FontSize, FontBold, FontItalic, FontUnderline);
-    return doc.Advance(font, text) / doc.Scale();
+    CurrentFont();
+    return doc_->Advance(text) / doc_->Scale();
 }
 
 double Printer::TextHeight(const QString&) {
-    detail::Document& doc = Doc();
-    const QFont font = doc.MakeFont(FontFamily(), FontSize, FontBold, FontItalic, FontUnderline);
-    return doc.Height(font) / doc.Scale();
+    CurrentFont();
+    return doc_->Height() / doc_->Scale();
 }
 
 void Printer::Print(const QString& text) {
-    detail::Document& doc = Doc();
-    const QFont font = doc.MakeFont(FontFamily(), FontSize, FontBold, FontItalic, FontUnderline);
-    const double alto = doc.Height(font) / doc.Scale();
+    const QFont font = CurrentFont();
+    detail::Document& doc = *doc_;
+    const double alto = doc.Height() / doc.Scale();
     // A line that does not fit under the current position starts the next page, unless it
     // already stands at the top of one (a font taller than the page prints as it is).
     if (CurrentY > 0 && CurrentY + alto > doc.HeightTwips()) {
@@ -60,8 +62,7 @@ void Printer::Print(const QString& text) {
         CurrentX = x;
     }
     const double s = doc.Scale();
-    doc.AddText(QPointF(CurrentX * s, CurrentY * s + doc.Ascent(font)), font, ToColor(ForeColor),
-                text);
+    doc.AddText(QPointF(CurrentX * s, CurrentY * s + doc.Ascent()), font, ToColor(ForeColor), text);
     CurrentX = 0;
     CurrentY += alto;
 }

@@ -9,6 +9,7 @@
 // or an output). Without a default printer, or when the printer does not start the
 // document, a PrinterError is thrown and nothing is printed.
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 
@@ -82,6 +83,7 @@ class Printer {
 
   private:
     detail::Document& Doc();
+    const QFont& CurrentFont();
     std::unique_ptr<detail::Document> doc_;
     QString outputFile_;
 };

@@ -210,26 +210,30 @@ TEST_F(PrinterTest, APrinterThatCannotStartTheDocumentThrowsAndTheDocumentIsGone
     EXPECT_FALSE(impresora_.DocumentOpen());
 }
 
+// A small picture, and one finer than the printer needs (printed at a lower resolution).
 TEST_F(PrinterTest, APictureIsStretchedIntoItsRectangleAndALineHasItsPenWidth) {
-    Referencia();
-    QImage azul(30, 20, QImage::Format_RGB32);
-    azul.fill(QColor(0, 0, 255));
-    impresora_.PaintPicture(azul, 2000, 3000, 2880, 1440);
-    impresora_.ForeColor = 255;
-    impresora_.DrawWidth = 40;  // 1/15 inch: 96 twips
-    impresora_.Line(0, 6000, impresora_.Width(), 6000);
-    impresora_.EndDoc();
+    for (const QSize tamano : {QSize(30, 20), QSize(3000, 2000)}) {
+        SCOPED_TRACE(tamano.width());
+        Referencia();
+        QImage azul(tamano, QImage::Format_RGB32);
+        azul.fill(QColor(0, 0, 255));
+        impresora_.PaintPicture(azul, 2000, 3000, 2880, 1440);
+        impresora_.ForeColor = 255;
+        impresora_.DrawWidth = 40;  // 1/15 inch: 96 twips
+        impresora_.Line(0, 6000, impresora_.Width(), 6000);
+        impresora_.EndDoc();
 
-    const auto [x0, y0] = Origen(LeerPdf(pdf_));
-    // Inside the picture's rectangle, near its far corner, and just outside it.
-    EXPECT_PRED2(Parecido, ColorEn(x0 + 2100, y0 + 3100), QColor(0, 0, 255));
-    EXPECT_PRED2(Parecido, ColorEn(x0 + 2000 + 2880 - 60, y0 + 3000 + 1440 - 60),
-                 QColor(0, 0, 255));
-    EXPECT_PRED2(Parecido, ColorEn(x0 + 2000 + 2880 + 60, y0 + 3100), QColor(Qt::white));
-    EXPECT_PRED2(Parecido, ColorEn(x0 + 2100, y0 + 3000 + 1440 + 60), QColor(Qt::white));
-    EXPECT_PRED2(Parecido, ColorEn(x0 + 3000, y0 + 6000), QColor(255, 0, 0));
-    EXPECT_PRED2(Parecido, ColorEn(x0 + 3000, y0 + 6000 + 30), QColor(255, 0, 0));
-    EXPECT_PRED2(Parecido, ColorEn(x0 + 3000, y0 + 6000 + 200), QColor(Qt::white));
+        const auto [x0, y0] = Origen(LeerPdf(pdf_));
+        // Inside the picture's rectangle, near its far corner, and just outside it.
+        EXPECT_PRED2(Parecido, ColorEn(x0 + 2100, y0 + 3100), QColor(0, 0, 255));
+        EXPECT_PRED2(Parecido, ColorEn(x0 + 2000 + 2880 - 60, y0 + 3000 + 1440 - 60),
+                     QColor(0, 0, 255));
+        EXPECT_PRED2(Parecido, ColorEn(x0 + 2000 + 2880 + 60, y0 + 3100), QColor(Qt::white));
+        EXPECT_PRED2(Parecido, ColorEn(x0 + 2100, y0 + 3000 + 1440 + 60), QColor(Qt::white));
+        EXPECT_PRED2(Parecido, ColorEn(x0 + 3000, y0 + 6000), QColor(255, 0, 0));
+        EXPECT_PRED2(Parecido, ColorEn(x0 + 3000, y0 + 6000 + 30), QColor(255, 0, 0));
+        EXPECT_PRED2(Parecido, ColorEn(x0 + 3000, y0 + 6000 + 200), QColor(Qt::white));
+    }
 }
 
 }  // namespace

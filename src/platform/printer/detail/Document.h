@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -29,12 +30,12 @@ class Document {
     // The printable area in twips.
     double WidthTwips() const;
     double HeightTwips() const;
-    // A font as the printer renders it, and its metrics there.
-    QFont MakeFont(const QString& family, double points, bool bold, bool italic,
-                   bool underline) const;
-    double Advance(const QFont& font, const QString& text) const;
-    double Height(const QFont& font) const;
-    double Ascent(const QFont& font) const;
+    // A font as the printer renders it, and its metrics there. The last font asked for
+    // is kept, with its metrics, since the cards ask for the same font line after line.
+    const QFont& Font(const QString& family, double points, bool bold, bool italic, bool underline);
+    double Advance(const QString& text) const;
+    double Height() const;
+    double Ascent() const;
 
     // Drawing steps, in printer pixels, on the last page.
     void AddText(const QPointF& baseline, const QFont& font, const QColor& color,
@@ -60,7 +61,18 @@ class Document {
         QString text;
         QImage picture;
     };
+    struct FontKey {
+        QString family;
+        double points = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool operator==(const FontKey&) const = default;
+    };
     std::unique_ptr<QPrinter> printer_;
+    FontKey fontKey_;
+    QFont font_;
+    std::unique_ptr<QFontMetricsF> metrics_;
     double scale_ = 1;
     std::vector<std::vector<Step>> pages_;
 };

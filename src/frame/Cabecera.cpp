@@ -1,0 +1,36 @@
+#include "frame/Cabecera.h"
+
+#include "forms/Forms.h"
+#include "frame/Colores.h"
+
+namespace frame {
+
+namespace {
+
+// Their captions come from DatosGenerales at the load.
+void Colocar(forms::Form& pantalla, forms::Label& etiqueta, const Sitio& s) {
+    etiqueta.Create(&pantalla, s.izquierda, s.arriba, s.ancho, s.alto);
+}
+
+}  // namespace
+
+void CrearCabecera(forms::Form& pantalla, forms::Label& compania, forms::Label& titular,
+                   forms::Label& colegiado, forms::Line& linea, const DisenoCabecera& d) {
+    const QString fuente = QStringLiteral("Times New Roman");
+    Colocar(pantalla, compania, d.compania);
+    compania.SetAlignment(forms::Alignment::Center);
+    compania.SetFont(fuente, d.puntosCompania, true, true);
+    compania.SetForeColor(kAzulOscuro);
+    Colocar(pantalla, titular, d.titular);
+    Colocar(pantalla, colegiado, d.colegiado);
+    colegiado.SetAlignment(forms::Alignment::Right);
+    for (forms::Label* dato : {&titular, &colegiado}) {
+        dato->SetFont(fuente, d.puntosDatos, true, d.datosComoCompania);
+        if (d.datosComoCompania) dato->SetForeColor(kAzulOscuro);
+    }
+    linea.Create(&pantalla, 0, d.arribaLinea, d.anchoLinea, d.arribaLinea);
+    linea.SetBorderWidth(d.grosorLinea);
+    linea.SetBorderColor(kAzulOscuro);
+}
+
+}  // namespace frame
