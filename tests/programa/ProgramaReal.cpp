@@ -135,26 +135,20 @@ void ProgramaReal::Tecla(const QString& tecla) const {
     Xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40"), tecla});
 }
 
-void ProgramaReal::Clic(const Pantalla& p, int x, int y) const {
-    const int px = (p.izquierda + x) / kTwipsPorPixel;
-    const int py = kAltoBarra + (p.arriba + y) / kTwipsPorPixel;
-    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(px),
-             QString::number(py), QStringLiteral("click"), QStringLiteral("1")});
-}
-
-void ProgramaReal::DobleClic(const Pantalla& p, int x, int y) const {
-    const int px = (p.izquierda + x) / kTwipsPorPixel;
-    const int py = kAltoBarra + (p.arriba + y) / kTwipsPorPixel;
-    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(px),
-             QString::number(py), QStringLiteral("click"), QStringLiteral("--repeat"),
-             QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"),
-             QStringLiteral("1")});
+void ProgramaReal::Clic(const Pantalla& p, Punto punto) const {
+    const int px = (p.izquierda + punto.x) / kTwipsPorPixel;
+    const int py = kAltoBarra + (p.arriba + punto.y) / kTwipsPorPixel;
+    // No --sync: it waits for the pointer to move, forever when it is there already. The
+    // server takes the move and the click in order.
+    Xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(py),
+             QStringLiteral("click"), QStringLiteral("1")});
+    Esperar(kAsiento / 2);
 }
 
 void ProgramaReal::ClicBarra(int boton) const {
     const int px = 3 + boton * kLadoBoton + kLadoBoton / 2;
-    Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(px),
-             QString::number(kAltoBarra / 2), QStringLiteral("click"), QStringLiteral("1")});
+    Xdotool({QStringLiteral("mousemove"), QString::number(px), QString::number(kAltoBarra / 2),
+             QStringLiteral("click"), QStringLiteral("1")});
 }
 
 bool ProgramaReal::ResponderCaja(const QString& titulo, const QString& tecla, int milisegundos) {
@@ -189,8 +183,13 @@ QString ProgramaReal::Errores() const {
     return QString::fromLocal8Bit(const_cast<QProcess&>(programa_).readAllStandardError());
 }
 
-Pantalla ProgramaReal::Arriba(int ancho) const {
+Pantalla ProgramaReal::Arriba(int ancho) {
     return {(kAnchoPixeles * kTwipsPorPixel - ancho) / 2, 0};
+}
+
+Pantalla ProgramaReal::Centrada(int ancho, int alto, int subida) {
+    return {(kAnchoPixeles * kTwipsPorPixel - ancho) / 2,
+            (kAltoPixeles * kTwipsPorPixel - alto) / 2 - subida};
 }
 
 QString ProgramaReal::Xdotool(const QStringList& args) const {

@@ -19,6 +19,11 @@ struct Pantalla {
     int izquierda = 0;
     int arriba = 0;
 };
+// A point of a screen (a control's middle), in twips from the screen's top left corner.
+struct Punto {
+    int x = 0;
+    int y = 0;
+};
 
 class ProgramaReal {
   public:
@@ -44,8 +49,7 @@ class ProgramaReal {
     void Teclear(const QString& texto) const;  // typed key by key
     void Tecla(const QString& tecla) const;    // an X key name: Return, Tab, ctrl+a
     // A click at a point of a screen placed at `p`, in twips from its top left corner.
-    void Clic(const Pantalla& p, int x, int y) const;
-    void DobleClic(const Pantalla& p, int x, int y) const;
+    void Clic(const Pantalla& p, Punto punto) const;
     // A click on the toolbar button at position `boton` (from 0).
     void ClicBarra(int boton) const;
 
@@ -58,8 +62,10 @@ class ProgramaReal {
     // What the program wrote to its standard error.
     QString Errores() const;
 
-    // The screen of `ancho` twips centred across the work area, at the top.
-    Pantalla Arriba(int ancho) const;
+    // A screen of `ancho` twips centred across the screen, at the top of the work area.
+    static Pantalla Arriba(int ancho);
+    // A screen centred on the screen, `subida` twips above the middle.
+    static Pantalla Centrada(int ancho, int alto, int subida);
 
   private:
     QString Xdotool(const QStringList& args) const;

@@ -4,6 +4,8 @@
 #include "bench/datos/DatosClinica.h"
 #include "forms/TextOrder.h"
 #include "programa/ProgramaReal.h"
+#include "support/LectorPdf.h"
+#include "support/ServidorCups.h"
 
 #include <QDir>
 #include <QVariant>
@@ -28,15 +30,48 @@ const QString kConAnimal = QStringLiteral("Quelvar - Animal");
 // The titles of the boxes: program name and the question's or the warning's title.
 const QString kPregunta = QStringLiteral("Quelvar - Confirmación de Datos");
 
-// Design positions (twips) on their screens.
-constexpr int kAnchoCliente = 10770;
-constexpr int kAnchoAnimal = 8445;
-struct Punto {
-    int x;
-    int y;
-};
-constexpr Punto kListaAnimalesPrimeraFila{840, 4850};  // client screen, animals' list
-constexpr Punto kAnimalOk{4747, 5707};                 // animal screen, "O.K."
+const QString kConHistoria = QStringLiteral("Quelvar - Animal - Historia");
+const QString kConVacunas = QStringLiteral("Quelvar - Animal - Vacunas");
+
+// Where the screens sit and the middles of what the roads click, from their design (twips).
+namespace selector {
+const Pantalla kSitio = ProgramaReal::Centrada(6060, 5820, 750);
+constexpr Punto kBuscar{2106, 2226};
+constexpr Punto kNuevoCliente{4926, 2286};
+}  // namespace selector
+namespace cliente {
+const Pantalla kSitio = ProgramaReal::Arriba(10770);
+constexpr Punto kNombre{3390, 1432};
+constexpr Punto kApellidos{3390, 1822};
+constexpr Punto kTelefono{3900, 2212};
+constexpr Punto kNif{3390, 3382};
+constexpr Punto kCalle{8790, 2212};
+constexpr Punto kNumero{7560, 2602};
+constexpr Punto kPrimerAnimal{840, 4850};
+constexpr Punto kNuevoAnimal{3990, 5970};
+constexpr Punto kOk{6330, 5227};
+constexpr Punto kImprimir{8070, 5887};
+}  // namespace cliente
+namespace animal {
+const Pantalla kSitio = ProgramaReal::Arriba(8445);
+constexpr Punto kRaza{2647, 2542};
+constexpr Punto kSexo{1867, 3862};
+constexpr Punto kCastrado{1867, 5302};
+constexpr Punto kOk{4747, 5707};
+constexpr Punto kCancelar{6187, 5707};
+constexpr Punto kVacunas{4747, 6547};
+constexpr Punto kHistoria{6187, 6547};
+}  // namespace animal
+namespace historia {
+const Pantalla kSitio = ProgramaReal::Arriba(7305);
+constexpr Punto kTexto{3667, 4507};
+constexpr Punto kActualizar{1267, 6667};
+}  // namespace historia
+namespace vacunas {
+const Pantalla kSitio = ProgramaReal::Centrada(8025, 5670, 0);
+constexpr Punto kAplicar{907, 4447};
+constexpr Punto kCancelar{6907, 5287};
+}  // namespace vacunas
 
 // A value as the file holds it: Null apart from every text.
 using Valor = std::optional<QString>;
@@ -204,16 +239,14 @@ TEST_F(RecorridoTest, AnAnimalOpenedFromThePickerRenamedAndSavedChangesOnlyItsRo
     p.Tecla(QStringLiteral("Return"));
     ASSERT_EQ(p.EsperarTitulo(kConCliente), kConCliente);
 
-    const Pantalla cliente = p.Arriba(kAnchoCliente);
-    p.Clic(cliente, kListaAnimalesPrimeraFila.x, kListaAnimalesPrimeraFila.y);
+    p.Clic(cliente::kSitio, cliente::kPrimerAnimal);
     p.Tecla(QStringLiteral("Return"));
     // The animal screen's title takes the place of the client screen's.
     ASSERT_EQ(p.EsperarTitulo(kConAnimal), kConAnimal);
 
     // The name box has the focus with its whole text selected: typing replaces it.
     p.Teclear(QStringLiteral("ZARPAZO"));
-    const Pantalla animal = p.Arriba(kAnchoAnimal);
-    p.Clic(animal, kAnimalOk.x, kAnimalOk.y);
+    p.Clic(animal::kSitio, animal::kOk);
     ASSERT_TRUE(p.ResponderCaja(kPregunta, QStringLiteral("Return")))
         << "no save question; caption " << qPrintable(p.Titulo());
     ASSERT_EQ(p.EsperarTitulo(kConCliente), kConCliente);
@@ -238,6 +271,134 @@ TEST_F(RecorridoTest, AnAnimalOpenedFromThePickerRenamedAndSavedChangesOnlyItsRo
     EXPECT_EQ(archivo.Entero("SELECT count(*) FROM CLIENTES"), clientesAntes);
     EXPECT_EQ(archivo.Entero("SELECT count(*) FROM Vacunaciones"), vacunacionesAntes);
     EXPECT_EQ(archivo.Entero("SELECT count(*) FROM ANIMALES WHERE Nombre = 'ZARPAZO'"), 1);
+}
+
+TEST_F(RecorridoTest, ANewClientWithANewAnimalOfANewBreedItsHistoryAndAVaccinationAreAllStored) {
+    programa_ = std::make_unique<ProgramaReal>(kClientes);
+    ProgramaReal& p = *programa_;
+    const QString pdf = testsupport::ServidorCups::Compartido().NuevaCola();
+    ASSERT_TRUE(p.Arrancar()) << qPrintable(p.Errores());
+    ASSERT_EQ(p.EsperarTitulo(kPrincipal), kPrincipal);
+    auto responderSi = [&](const char* que) {
+        EXPECT_TRUE(p.ResponderCaja(kPregunta, QStringLiteral("Return")))
+            << "no question " << que << "; caption " << qPrintable(p.Titulo());
+    };
+
+    // A new client: the boxes typed, O.K., Yes; the picker again.
+    p.Clic(selector::kSitio, selector::kNuevoCliente);
+    ASSERT_EQ(p.EsperarTitulo(kConCliente), kConCliente);
+    const std::pair<Punto, const char*> tecleos[] = {
+        {cliente::kNombre, "LUCIA"},     {cliente::kApellidos, "ZAMBRANO PIQUER"},
+        {cliente::kTelefono, "5551234"}, {cliente::kNif, "12345678Z"},
+        {cliente::kCalle, "ALCALA"},     {cliente::kNumero, "7"},
+    };
+    for (const auto& [caja, texto] : tecleos) {
+        p.Clic(cliente::kSitio, caja);
+        p.Teclear(QString::fromUtf8(texto));
+    }
+    p.Clic(cliente::kSitio, cliente::kOk);
+    responderSi("to save the client");
+    ASSERT_EQ(p.EsperarTitulo(kPrincipal), kPrincipal);
+
+    // Found again by its surname, and a new animal for it.
+    p.Clic(selector::kSitio, selector::kBuscar);
+    p.Teclear(QStringLiteral("ZAMBRANO P"));
+    p.Tecla(QStringLiteral("Return"));
+    ASSERT_EQ(p.EsperarTitulo(kConCliente), kConCliente);
+    p.Clic(cliente::kSitio, cliente::kNuevoAnimal);
+    ASSERT_EQ(p.EsperarTitulo(kConAnimal), kConAnimal);
+    p.Teclear(QStringLiteral("CANELA"));  // the name box has the focus
+    p.Clic(animal::kSitio, animal::kRaza);
+    p.Tecla(QStringLiteral("ctrl+a"));
+    p.Teclear(QStringLiteral("XOLOITZCUINTLE"));
+    // Leaving the breed box offers to add the breed to the species' catalogue.
+    p.Clic(animal::kSitio, animal::kSexo);
+    responderSi("to add the breed");
+    p.Clic(animal::kSitio, animal::kSexo);
+    p.Teclear(QStringLiteral("H"));
+    p.Clic(animal::kSitio, animal::kCastrado);
+    p.Teclear(QStringLiteral("N"));
+    p.Clic(animal::kSitio, animal::kOk);
+    responderSi("to save the animal");
+    ASSERT_EQ(p.EsperarTitulo(kConCliente), kConCliente);
+
+    // Its history and a vaccination, from the animal opened again.
+    p.Clic(cliente::kSitio, cliente::kPrimerAnimal);
+    p.Tecla(QStringLiteral("Return"));
+    ASSERT_EQ(p.EsperarTitulo(kConAnimal), kConAnimal);
+    p.Clic(animal::kSitio, animal::kHistoria);
+    ASSERT_EQ(p.EsperarTitulo(kConHistoria), kConHistoria);
+    p.Clic(historia::kSitio, historia::kTexto);
+    p.Tecla(QStringLiteral("ctrl+a"));
+    p.Teclear(QStringLiteral("Primera consulta: sano."));
+    p.Clic(historia::kSitio, historia::kActualizar);
+    responderSi("to save the history");
+    ASSERT_EQ(p.EsperarTitulo(kConAnimal), kConAnimal);
+    p.Clic(animal::kSitio, animal::kVacunas);
+    ASSERT_EQ(p.EsperarTitulo(kConVacunas), kConVacunas);
+    // The species' first vaccine and today's date are offered; notify is ticked.
+    p.Clic(vacunas::kSitio, vacunas::kAplicar);
+    responderSi("to record the vaccination");
+    p.Clic(vacunas::kSitio, vacunas::kCancelar);
+    ASSERT_EQ(p.EsperarTitulo(kConAnimal), kConAnimal);
+    p.Clic(animal::kSitio, animal::kCancelar);
+    ASSERT_EQ(p.EsperarTitulo(kConCliente), kConCliente);
+
+    // The client card, on the default printer.
+    p.Clic(cliente::kSitio, cliente::kImprimir);
+    ASSERT_TRUE(testsupport::ServidorCups::Compartido().EsperarTrabajos(1));
+    const testsupport::DocumentoPdf ficha = testsupport::LeerPdf(pdf);
+    QStringList lineas;
+    for (int pagina = 1; pagina <= ficha.paginas; ++pagina) {
+        for (const QString& l : ficha.Lineas(pagina)) lineas << l;
+    }
+    const QString texto = lineas.join(QLatin1Char('\n'));
+    for (const char* esperado : {"ZAMBRANO PIQUER", "LUCIA", "12345678Z", "ALCALA", "CANELA"}) {
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado)))
+            << esperado << " not on the card:\n"
+            << qPrintable(texto);
+    }
+
+    p.ClicBarra(0);  // Salir
+    ASSERT_TRUE(p.EsperarFin()) << qPrintable(p.Errores());
+
+    const Archivo archivo(p.Archivo(QStringLiteral("Quelvar.mdb")));
+    const auto clientes = archivo.Filas(
+        "SELECT Codigo, Nombre, Apellidos, Telefono_A, NIF, NombreVia, NumeroVia, FechaAlta "
+        "FROM CLIENTES WHERE Apellidos = 'ZAMBRANO PIQUER'");
+    ASSERT_EQ(clientes.size(), 1u);
+    const Fila& c = clientes[0];
+    EXPECT_EQ(c[1], Valor(QStringLiteral("LUCIA")));
+    EXPECT_EQ(c[3], Valor(QStringLiteral("5551234")));
+    EXPECT_EQ(c[4], Valor(QStringLiteral("12345678Z")));
+    EXPECT_EQ(c[5], Valor(QStringLiteral("ALCALA")));
+    EXPECT_EQ(c[6], Valor(QStringLiteral("7")));
+    EXPECT_EQ(c[7], Valor(QDate::currentDate().toString(Qt::ISODate)));
+    const auto animales = archivo.Filas(
+        "SELECT Codigo, Nombre, especie, Raza, Sexo, Castrado, Historia FROM ANIMALES "
+        "WHERE propietario = ?1",
+        {c[0]->toInt()});
+    ASSERT_EQ(animales.size(), 1u);
+    const Fila& a = animales[0];
+    EXPECT_EQ(a[1], Valor(QStringLiteral("CANELA")));
+    EXPECT_EQ(a[2], Valor(QStringLiteral("PERRO")));  // the default species
+    EXPECT_EQ(a[3], Valor(QStringLiteral("XOLOITZCUINTLE")));
+    EXPECT_EQ(a[4], Valor(QStringLiteral("H")));
+    EXPECT_EQ(a[5], Valor(QStringLiteral("N")));
+    EXPECT_EQ(a[6], Valor(QStringLiteral("Primera consulta: sano.")));
+    EXPECT_EQ(archivo.Entero("SELECT count(*) FROM Razas WHERE especie = 'PERRO' AND "
+                             "Raza = 'XOLOITZCUINTLE'"),
+              1);
+    const auto vacunaciones = archivo.Filas(
+        "SELECT Vacuna, FechaVacunacion, Notificar FROM Vacunaciones WHERE IdAnimal = ?1",
+        {a[0]->toInt()});
+    ASSERT_EQ(vacunaciones.size(), 1u);
+    EXPECT_EQ(archivo.Entero("SELECT count(*) FROM Vacunas WHERE especie = 'PERRO' AND "
+                             "Vacuna = ?1",
+                             {*vacunaciones[0][0]}),
+              1);
+    EXPECT_EQ(vacunaciones[0][1], Valor(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(vacunaciones[0][2], Valor(QStringLiteral("1")));
 }
 
 }  // namespace
