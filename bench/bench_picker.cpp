@@ -43,7 +43,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -208,10 +207,18 @@ double Lanzar(const char* modo, const QString& carpeta, int clientes, Informe& i
     return segundos;
 }
 
+// The peak resident memory of this process's own memory, in kilobytes: VmHWM, not
+// getrusage's maximum, which a started process inherits from the one that started it.
 double MaxRssKB() {
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return static_cast<double>(uso.ru_maxrss);  // kilobytes on Linux
+    std::FILE* estado = std::fopen("/proc/self/status", "r");
+    if (!estado) return 0;
+    char linea[256];
+    double kb = 0;
+    while (std::fgets(linea, sizeof linea, estado)) {
+        if (std::sscanf(linea, "VmHWM: %lf kB", &kb) == 1) break;
+    }
+    std::fclose(estado);
+    return kb;
 }
 
 void Informar(int fd) {

@@ -6,7 +6,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 packages=(build-essential cmake ninja-build qt6-base-dev libsqlite3-dev libsqlitecpp-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
           cups-daemon cups-client cups-filters poppler-utils
-          clang-14 libclang-rt-14-dev xdotool clang-format)
+          clang-14 libclang-rt-14-dev xdotool clang-format
+          sqlite3)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -86,7 +86,7 @@ constexpr Rotulo kRotulos[] = {
 };
 
 void AvisoAnimal(frame::LectorMensajes& m, const QString& texto) {
-    const QString titulo = m(44);
+    const QString titulo = m(frame::kTituloErrores);
     frame::Aviso(texto, titulo);
 }
 
@@ -519,7 +519,7 @@ void Animals::Combo1_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(99) + texto + QStringLiteral("'  ?");
     }
     if (frame::Pregunta(pregunta, titulo)) {
@@ -558,7 +558,7 @@ void Animals::Text2_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(114) + texto + m(115) + especie + QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
@@ -660,7 +660,7 @@ void Animals::Command1_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(33);
     }
 

@@ -121,7 +121,7 @@ void Historia::Command3_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(33);
     }
     auto& ws = dao::Workspace::Default();
@@ -149,7 +149,8 @@ void Historia::Command3_Click() {
         // Nothing half-written, and the typing stays on the screen.
         ws.RollbackAll();
         frame::LectorMensajes m;
-        frame::Aviso(TextoConMotivo(kMensajeHistoriaNoGrabada, e.Description()), m(44));
+        frame::Aviso(TextoConMotivo(kMensajeHistoriaNoGrabada, e.Description()),
+                     m(frame::kTituloErrores));
         return;
     }
     animal.HistoriaAnimal = texto;

@@ -23,7 +23,7 @@ QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 void AvisoVacunas(const QString& texto) {
     frame::LectorMensajes m;
-    const QString titulo = m(44);
+    const QString titulo = m(frame::kTituloErrores);
     frame::Aviso(texto, titulo);
 }
 
@@ -201,7 +201,7 @@ void VacunasA::Command1_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(165) + vacuna + m(166) + animal.NombreAnimal + QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
@@ -240,7 +240,7 @@ void VacunasA::Eliminar_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(167) + List1.List(fila) + m(168) + frame::Modulo1().AnimalActual.NombreAnimal +
                    QStringLiteral("' ?");
     }

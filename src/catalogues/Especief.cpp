@@ -7,6 +7,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/CausaError.h"
+#include "frame/Colores.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -19,7 +20,6 @@ namespace catalogues {
 
 namespace {
 
-constexpr forms::Color kAzulOscuro = 0x00C00000;
 constexpr int kEnter = 13;
 
 frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
@@ -47,16 +47,16 @@ Especief::Especief() {
     Label1.Add(2).Create(this, 0, 120, 5205, 600, "Label1");
     Label1(2).SetAlignment(forms::Alignment::Center);
     Label1(2).SetFont("Times New Roman", 24, true, true);
-    Label1(2).SetForeColor(kAzulOscuro);
+    Label1(2).SetForeColor(frame::kAzulOscuro);
     Label2.Create(this, 0, 720, 3255, 285, "Label2");
     Label2.SetFont("Times New Roman", 14.25, true, true);
-    Label2.SetForeColor(kAzulOscuro);
+    Label2.SetForeColor(frame::kAzulOscuro);
     Label4.Create(this, 4000, 720, 1215, 285, "Label4");
     Label4.SetAlignment(forms::Alignment::Right);
     Label4.SetFont("Times New Roman", 14.25, true, true);
-    Label4.SetForeColor(kAzulOscuro);
+    Label4.SetForeColor(frame::kAzulOscuro);
     Line1.Create(this, 0, 1095, 5280, 1095);
-    Line1.SetBorderColor(kAzulOscuro);
+    Line1.SetBorderColor(frame::kAzulOscuro);
     Line1.SetBorderWidth(3);
 
     for (const auto& [indice, izquierda, texto] :
@@ -205,7 +205,7 @@ void Especief::AltaEspecie(const QString& nombre) {
         frame::LectorMensajes m;
         if (frame::IdiomaCargado()) {
             pregunta = m(99) + nombre + QStringLiteral("'?");
-            titulo = m(32);
+            titulo = m(frame::kTituloConfirmacion);
         } else {
             pregunta =
                 QStringLiteral("¿Desea dar de alta la especie '") + nombre + QStringLiteral("' ?");
@@ -223,7 +223,7 @@ void Especief::AltaRaza(const QString& especie, const QString& raza) {
     {
         frame::LectorMensajes m;
         pregunta = m(114) + raza + m(115) + especie + QStringLiteral("'?");
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
     }
     Selecciones().EspecieElegida = especie;
     if (AgregarFila(QStringLiteral("Razas"),
@@ -284,10 +284,10 @@ void Especief::Command1_Click() {
     QString tituloAviso, noEncontrada, pregunta, tituloPregunta, relacionada;
     {
         frame::LectorMensajes m;
-        tituloAviso = m(44);
+        tituloAviso = m(frame::kTituloErrores);
         noEncontrada = m(139);
         pregunta = m(140) + especie + m(141);
-        tituloPregunta = m(32);
+        tituloPregunta = m(frame::kTituloConfirmacion);
         relacionada = m(144) + especie + m(145);
     }
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
@@ -352,11 +352,11 @@ void Especief::Command2_Click() {
     QString tituloAviso, noEncontrada, enUso, pregunta, tituloPregunta;
     {
         frame::LectorMensajes m;
-        tituloAviso = m(44);
+        tituloAviso = m(frame::kTituloErrores);
         noEncontrada = m(142);
         enUso = m(146) + raza + m(115) + especie + m(147);
         pregunta = m(143) + raza + m(115) + especie + QStringLiteral("' ?");
-        tituloPregunta = m(32);
+        tituloPregunta = m(frame::kTituloConfirmacion);
     }
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
     auto BoRaza = base->OpenTable(QStringLiteral("Razas"));

@@ -4,8 +4,10 @@
 #include "catalogues/Especief.h"
 #include "catalogues/Listas.h"
 #include "catalogues/ParesRazas.h"
+#include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -13,8 +15,6 @@
 namespace catalogues {
 
 namespace {
-
-constexpr forms::Color kBlanco = 0x00FFFFFF;
 
 // The first row of the list whose text is exactly `vieja` takes the text `nueva`, in the
 // same place.
@@ -37,7 +37,7 @@ ModEspRaz::ModEspRaz() : forms::Form(forms::Form::Style::Dialog) {
     Label1.Create(this, 120, 240, 3492, 252, QStringLiteral("Nombre antiguo de la especie:"));
     Label2.Create(this, 120, 480, 3492, 252);
     Label2.SetBackStyle(forms::BackStyle::Opaque);
-    Label2.SetBackColor(kBlanco);
+    Label2.SetBackColor(frame::kBlanco);
     Label2.SetBorderStyle(1);
     Label3.Create(this, 120, 960, 3492, 252, QStringLiteral("Nombre nuevo de la Especie:"));
     Text1.Create(this, 120, 1200, 3492, 288);
@@ -157,6 +157,14 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
         CambiarFila(pantalla->List1, vieja, nueva);
     }
     CambiarEspecieParesRazas(vieja, nueva);
+    // The vaccines screen, loaded and hidden, lists the species under its new name too, so
+    // that its vaccines are found there and none is added under the old one.
+    if (auto* vacunas = forms::IfLoaded<VacunasG>()) {
+        const int fila = FilaExacta(vacunas->List1, vieja);
+        if (fila >= 0) vacunas->List1.SetListSorted(fila, nueva);
+        auto& selecciones = frame::Modulo1().Selecciones;
+        if (selecciones.EspecieVacunaElegida == vieja) selecciones.EspecieVacunaElegida = nueva;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -12,8 +13,6 @@
 namespace catalogues {
 
 namespace {
-
-constexpr forms::Color kBlanco = 0x00FFFFFF;
 
 frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
 
@@ -31,7 +30,7 @@ ModVac::ModVac() : forms::Form(forms::Form::Style::Dialog) {
     Label1.Create(this, 120, 240, 2412, 252, QStringLiteral("Nombre antiguo de la Vacuna"));
     Label2.Create(this, 120, 480, 2532, 252);
     Label2.SetBackStyle(forms::BackStyle::Opaque);
-    Label2.SetBackColor(kBlanco);
+    Label2.SetBackColor(frame::kBlanco);
     Label2.SetBorderStyle(1);
     Label3.Create(this, 2880, 240, 2415, 255, QStringLiteral("Nombre nuevo de la vacuna"));
     Text1.Create(this, 2880, 480, 2532, 288);
@@ -87,7 +86,7 @@ bool ModVac::Confirmar(const QString& vieja, const QString& nueva) {
     return frame::Pregunta(QStringLiteral("Desea modificar los datos de la vacuna '") + vieja +
                                QStringLiteral("' por los de la vacuna '") + nueva +
                                QStringLiteral("'."),
-                           frame::LeerMensaje(32));
+                           frame::LeerMensaje(frame::kTituloConfirmacion));
 }
 
 bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString& descripcion) {

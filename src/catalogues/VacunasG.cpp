@@ -6,6 +6,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -17,14 +18,13 @@ namespace catalogues {
 
 namespace {
 
-constexpr forms::Color kAzulOscuro = 0x00C00000;
 constexpr int kEnter = 13;
 
 frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
 
 void FuenteTitulo(forms::Control& control) {
     control.SetFont("Times New Roman", 12, true, true);
-    control.SetForeColor(kAzulOscuro);
+    control.SetForeColor(frame::kAzulOscuro);
 }
 
 }  // namespace
@@ -41,14 +41,14 @@ VacunasG::VacunasG() {
     Label3.Create(this, 0, 0, 6615, 615, "Label3");
     Label3.SetAlignment(forms::Alignment::Center);
     Label3.SetFont("Times New Roman", 18, true, true);
-    Label3.SetForeColor(kAzulOscuro);
+    Label3.SetForeColor(frame::kAzulOscuro);
     Label4.Create(this, 0, 600, 1812, 252, "Label4");
     FuenteTitulo(Label4);
     Label5.Create(this, 5040, 600, 1335, 375, "Label5");
     Label5.SetAlignment(forms::Alignment::Right);
     FuenteTitulo(Label5);
     Line1.Create(this, 0, 960, 6600, 960);
-    Line1.SetBorderColor(kAzulOscuro);
+    Line1.SetBorderColor(frame::kAzulOscuro);
     Line1.SetBorderWidth(2);
     Label6.Create(this, 0, 1200, 6615, 615, "Label6");
     Label6.SetWordWrap(true);
@@ -202,7 +202,7 @@ void VacunasG::AltaVacuna() {
     {
         frame::LectorMensajes m;
         pregunta = m(134) + nombre + m(115) + especie + QStringLiteral("' ?");
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
     }
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
     auto vacunas = base->OpenTable(QStringLiteral("Vacunas"));
@@ -243,7 +243,7 @@ void VacunasG::Eliminar_Click() {
     {
         frame::LectorMensajes m;
         pregunta = m(138) + nombre + m(115) + List1.Text() + QStringLiteral("' ?");
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
     {

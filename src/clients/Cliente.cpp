@@ -7,6 +7,7 @@
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/Cabecera.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/CamposRegistros.h"
 #include "frame/CausaError.h"
 #include "frame/Colores.h"
@@ -249,6 +250,18 @@ void Cliente::Form_Load() {
         }
     }
 
+    try {
+        CargarDatos();
+    } catch (...) {
+        // The screen did not open: the trail and the flags say so again.
+        frame::QuitarTituloVentana(segmento_);
+        m1.EstadoNavegacion.ClienteAbierto = 0;
+        throw;
+    }
+}
+
+void Cliente::CargarDatos() {
+    auto& m1 = frame::Modulo1();
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     {
         // The check refuses a text longer than its field before anything is written.
@@ -258,6 +271,7 @@ void Cliente::Form_Load() {
     }
 
     if (m1.EstadoNavegacion.ClienteNuevo == 0) {
+        cargado_ = m1.ClienteActual;
         const auto& c = m1.ClienteActual;
         Label2.SetCaption(QString::number(c.CodigoCliente));
         frame::MostrarRegistro(frame::CamposCliente(), c, CajasPorNumero());
@@ -359,7 +373,7 @@ void Cliente::Command5_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(33);
     }
 
@@ -384,6 +398,9 @@ void Cliente::Command5_Click() {
             encontrado = !tabla->NoMatch();
             if (encontrado) {
                 tabla->Edit();
+                const QStringList ajenos = frame::ConciliarConLaFila(
+                    frame::CamposCliente(), CajasPorNumero(), cargado_, *tabla, tipoFecha_);
+                if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
                 cambiados = GrabarDatosCliente(*tabla);
             }
         }
@@ -408,6 +425,13 @@ void Cliente::Command5_Click() {
                                "baja. Los datos no se han grabado."));
             return;
         }
+    } catch (const frame::CambioAjeno& e) {
+        // Nothing is written; the typing stays, and saving again writes it.
+        ws.RollbackAll();
+        m1.ClienteActual = clienteAntes;
+        Label2.SetCaption(codigoAntes);
+        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
+        return;
     } catch (const dao::DaoError& e) {
         ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
@@ -547,7 +571,7 @@ void Cliente::Command6_Click() {
     const int fila = List1.ListIndex();
     if (fila < 0) return;
     frame::LectorMensajes m;
-    const QString titulo = m(32);
+    const QString titulo = m(frame::kTituloConfirmacion);
     const QString pregunta = m(105);
     if (!frame::Pregunta(pregunta, titulo)) return;
     const int codigo = List1.ItemData(fila);

@@ -6,6 +6,7 @@
 
 #include "forms/Forms.h"
 #include "frame/Campo.h"
+#include "frame/Modulo1.h"
 
 #include <QString>
 
@@ -74,6 +75,9 @@ class Cliente : public forms::Form {
     // Writes the boxes that differ from the row just added or put into edit; true when
     // a field was written. Shows the row's code and copies the boxes into ClienteActual.
     bool GrabarDatosCliente(dao::Recordset& fila);
+    // The notes as the file held them when this screen loaded the client, or as the notes
+    // screen last stored them: what the notes screen tells another copy's change by.
+    QString& NotasCargadas() { return cargado_.NotasCliente; }
     // Reads the animal of the selected row into AnimalActual; false (after a warning)
     // when its row is not in the table.
     bool CargarAnimalSeleccionado();
@@ -84,6 +88,8 @@ class Cliente : public forms::Form {
     void Form_Unload(int& cancel) override;
 
   private:
+    // The boxes, the sizes of their fields and the client's animals, read from the file.
+    void CargarDatos();
     void AplicarFoco();
     void CerrarPantalla();
     void AbrirAnimal();
@@ -109,6 +115,9 @@ class Cliente : public forms::Form {
     // The date order the registration date was shown in: it is read back in that order
     // even when the setting changes while the screen is open.
     int tipoFecha_ = 0;
+    // The client as this screen loaded it: a field another copy changed since is told by
+    // the file no longer holding this.
+    frame::RegistroClienteActual cargado_;
     bool enfocarPendiente_ = false;
 };
 

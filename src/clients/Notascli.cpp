@@ -5,6 +5,7 @@
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/Cabecera.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/CausaError.h"
 #include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
@@ -74,6 +75,9 @@ void Notascli::Form_Load() {
     frame::MostrarCabecera(Label1(1), Label6, Label4);
     const auto& cliente = frame::Modulo1().ClienteActual;
     Text1.SetText(cliente.NotasCliente);
+    // The text shown may be typing that was not saved; what the file held is kept apart.
+    auto* pantalla = forms::IfLoaded<Cliente>();
+    cargadas_ = pantalla ? pantalla->NotasCargadas() : cliente.NotasCliente;
     Label2.SetCaption(QString::number(cliente.CodigoCliente));
     Label5.SetCaption(cliente.ApellidosCliente + QStringLiteral(", ") + cliente.NombreCliente);
     frame::Modulo1().EstadoNavegacion.NotasAbiertas = 1;
@@ -89,16 +93,20 @@ void Notascli::Command3_Click() {
     {
         // Read before the transaction begins, so that the catalogue is not part of it.
         frame::LectorMensajes m;
-        tituloAviso = m(44);
+        tituloAviso = m(frame::kTituloErrores);
         pregunta = m(33);
-        tituloPregunta = m(32);
+        tituloPregunta = m(frame::kTituloConfirmacion);
     }
     const int codigo = Label2.Caption().toInt();
-    const QString texto = Text1.Text();
 
     auto& ws = dao::Workspace::Default();
     try {
-        if (!GrabarNotas(codigo, texto, tituloAviso, pregunta, tituloPregunta)) return;
+        if (!GrabarNotas(codigo, tituloAviso, pregunta, tituloPregunta)) return;
+    } catch (const frame::CambioAjeno& e) {
+        ws.RollbackAll();
+        frame::Aviso(frame::AvisoCambioAjeno(e.Campos()), tituloAviso);
+        Text1.SetFocus();
+        return;
     } catch (const dao::DaoError& e) {
         // Nothing of the save is kept, and the typing stays on the screen.
         ws.RollbackAll();
@@ -106,16 +114,19 @@ void Notascli::Command3_Click() {
         Text1.SetFocus();
         return;
     }
-    frame::Modulo1().ClienteActual.NotasCliente = texto;
+    frame::Modulo1().ClienteActual.NotasCliente = Text1.Text();
     VolverACliente();
 }
 
-bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& tituloAviso,
-                           const QString& pregunta, const QString& tituloPregunta) {
+bool Notascli::GrabarNotas(int codigo, const QString& tituloAviso, const QString& pregunta,
+                           const QString& tituloPregunta) {
     auto& ws = dao::Workspace::Default();
     auto base = ws.OpenDatabase(frame::kArchivoDatos);
+    // Begun before the row is read, so that what it reads is what the save writes over.
+    ws.BeginTrans();
     auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
     if (tabla->NoMatch()) {
+        ws.Rollback();
         tabla->Close();
         base->Close();
         // The client was deleted while its notes were open: nothing can be stored, and the
@@ -127,10 +138,26 @@ bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& titu
         return false;
     }
     dao::Field notas = tabla->Fields(QStringLiteral("Notas"));
+    // Null reads as the client's loading reads it.
+    const QString ahora = notas.IsNull() ? QStringLiteral("-") : notas.Value().toString();
+    switch (frame::DecidirCampo(cargadas_, ahora, Text1.Text())) {
+        case frame::DecisionCampo::ComoSiempre:
+            break;
+        case frame::DecisionCampo::ConservarAjeno:
+            // Another copy changed them and this screen did not: theirs stay.
+            Text1.SetText(ahora);
+            Cargadas(ahora);
+            break;
+        case frame::DecisionCampo::Conflicto:
+            Cargadas(ahora);
+            throw frame::CambioAjeno({frame::NombreColumna("Notas")});
+    }
+    const QString texto = Text1.Text();
     const QString guardadas = notas.IsNull() ? QString() : notas.Value().toString();
     if (guardadas != texto) {
         if (!notas.Fits(texto)) {
             const int cabe = notas.Size();
+            ws.Rollback();
             tabla->Close();
             base->Close();
             frame::Aviso(QStringLiteral("Las notas tienen %1 caracteres y el archivo de datos "
@@ -141,19 +168,26 @@ bool Notascli::GrabarNotas(int codigo, const QString& texto, const QString& titu
             Text1.SetFocus();
             return false;
         }
-        ws.BeginTrans();
         tabla->Edit();
         notas.SetValue(texto);
         tabla->Update();
         if (frame::Pregunta(pregunta, tituloPregunta)) {
             ws.CommitTrans();
+            Cargadas(texto);
         } else {
             ws.Rollback();
         }
+    } else {
+        ws.Rollback();
     }
     tabla->Close();
     base->Close();
     return true;
+}
+
+void Notascli::Cargadas(const QString& notas) {
+    cargadas_ = notas;
+    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->NotasCargadas() = notas;
 }
 
 void Notascli::Command2_Click() { VolverACliente(); }

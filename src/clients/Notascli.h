@@ -30,10 +30,17 @@ class Notascli : public forms::Form {
     void Command2_Click();
     // Writes the notes when they changed and the user confirms; false (after its warning)
     // when they cannot be stored and the screen stays. An engine error leaves it.
-    bool GrabarNotas(int codigo, const QString& texto, const QString& tituloAviso,
-                     const QString& pregunta, const QString& tituloPregunta);
+    bool GrabarNotas(int codigo, const QString& tituloAviso, const QString& pregunta,
+                     const QString& tituloPregunta);
     // Unloads the screen, takes its segment off the caption and shows the client screen.
     void VolverACliente();
+
+    // What the file holds as far as this program knows, here and on the client screen.
+    void Cargadas(const QString& notas);
+
+    // The notes as the file held them when the client was loaded (or as last stored here):
+    // notes another copy changed since are told by the file no longer holding these.
+    QString cargadas_;
 };
 
 }  // namespace clients

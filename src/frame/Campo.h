@@ -58,21 +58,20 @@ std::function<T&(int)> PorIndice(forms::ControlArray<T>& elementos) {
 // Characters each text column takes, by box; 0 where there is no limit.
 using Tamanos = std::map<int, int>;
 
+// The text of the field as the row holds it; a date in the order `orden`.
+template <class Registro>
+QString TextoDeLaFila(const Campo<Registro>& c, const dao::Recordset& fila, int orden) {
+    const dao::Field campo = fila.Fields(QString::fromUtf8(c.columna));
+    if (campo.IsNull()) return QString::fromUtf8(c.siNulo);
+    // Only the day counts: a time of day stored with it is dropped.
+    if (c.fecha) return FormatearFecha(campo.Value().toDate(), orden);
+    return campo.Text();
+}
+
 // Reads the fields of the row into the record; a date in the order `orden`.
 template <class Registro>
 void LeerFila(const dao::Recordset& fila, Campos<Registro> campos, Registro& registro, int orden) {
-    for (const auto& c : campos) {
-        const dao::Field campo = fila.Fields(QString::fromUtf8(c.columna));
-        QString& destino = registro.*c.miembro;
-        if (campo.IsNull()) {
-            destino = QString::fromUtf8(c.siNulo);
-        } else if (c.fecha) {
-            // Only the day counts: a time of day stored with it is dropped.
-            destino = FormatearFecha(campo.Value().toDate(), orden);
-        } else {
-            destino = campo.Text();
-        }
-    }
+    for (const auto& c : campos) registro.*c.miembro = TextoDeLaFila(c, fila, orden);
 }
 
 // The boxes take the characters their fields take as typed.

@@ -2,6 +2,7 @@
 
 #include "dao/Dao.h"
 #include "frame/Cabecera.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/CamposRegistros.h"
 #include "frame/Colores.h"
 #include "frame/Fechas.h"
@@ -196,7 +197,7 @@ bool Defectos::ComprobarValoresDefecto() {
 
 void Defectos::GrabarValoresDefecto() {
     // Compared with what the program holds, not with the stored row.
-    const auto& valores = Modulo1().ValoresDefecto;
+    auto& valores = Modulo1().ValoresDefecto;
     const auto cajas = PorIndice(Text1);
     bool datosCambiados = TextosCambiados(CamposValoresDefecto(), cajas, valores);
     const int orden = OrdenElegido();
@@ -212,6 +213,10 @@ void Defectos::GrabarValoresDefecto() {
     Fila.Grabar(
         datosCambiados,
         [&](dao::Recordset& tabla) {
+            const QStringList ajenos =
+                ConciliarConLaFila(CamposValoresDefecto(), cajas, valores, tabla, valores.TipoFecha,
+                                   /*conFechas=*/false);
+            if (!ajenos.isEmpty()) throw CambioAjeno(ajenos);
             EscribirTextosCambiados(CamposValoresDefecto(), cajas, valores, tabla);
             if (ordenCambiado) tabla.Fields(QStringLiteral("tipofecha")) = QVariant(orden);
             if (fechaCambiada) tabla.Fields(QStringLiteral("Nacimiento")) = fecha;

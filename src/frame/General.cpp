@@ -2,6 +2,7 @@
 
 #include "dao/Dao.h"
 #include "frame/Cabecera.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/CamposRegistros.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -113,11 +114,14 @@ bool General::ComprobarDatosGenerales() {
 
 void General::GrabarDatosGenerales() {
     // Compared with what the program holds, not with the stored row.
-    const auto& datos = Modulo1().DatosGenerales;
+    auto& datos = Modulo1().DatosGenerales;
     const auto cajas = PorIndice(Text1);
     Fila.Grabar(
         TextosCambiados(CamposDatosGenerales(), cajas, datos),
         [&](dao::Recordset& tabla) {
+            const QStringList ajenos =
+                ConciliarConLaFila(CamposDatosGenerales(), cajas, datos, tabla, 0);
+            if (!ajenos.isEmpty()) throw CambioAjeno(ajenos);
             EscribirTextosCambiados(CamposDatosGenerales(), cajas, datos, tabla);
         },
         [this] { AsignarDatosGenerales(); });

@@ -3,6 +3,7 @@
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Avisos.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -55,6 +56,11 @@ void GuardarFilaUnica::Aceptar(const std::function<bool()>& comprobar,
             QuitarTituloVentana(Segmento(m));
         }
         grabar();
+    } catch (const CambioAjeno& e) {
+        // Nothing was written; the typing stays, and saving again writes it.
+        if (principal) principal->SetCaption(captionAntes);
+        AvisoError(AvisoCambioAjeno(e.Campos()));
+        return;
     } catch (const dao::DaoError& e) {
         // Nothing was kept: the screen stays as typed, and so does its segment.
         if (principal) principal->SetCaption(captionAntes);
@@ -115,7 +121,7 @@ void GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recor
                 abierta = false;
                 ws.Rollback();
             }
-        } catch (const dao::DaoError&) {
+        } catch (...) {
             if (abierta) DeshacerTransaccion(ws);
             throw;
         }

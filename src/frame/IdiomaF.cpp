@@ -178,7 +178,7 @@ bool IdiomaF::GuardarIdioma(const QString& idioma) {
         Aviso(QStringLiteral("No se ha podido guardar el idioma elegido: %1\n"
                              "El idioma no se ha cambiado.")
                   .arg(CausaError(e)),
-              m(44, TituloAplicacion() + QStringLiteral(" - Errores")));
+              m(kTituloErrores));
         return false;
     }
 }

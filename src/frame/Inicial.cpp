@@ -250,7 +250,8 @@ void Inicial::Command2_Click() {
     int fila = std::max(List1.ListIndex(), 0);
 
     LectorMensajes m;
-    const QString titulo = m(32, QStringLiteral("Quelvar - Confirmación de datos"));
+    const QString titulo =
+        m(kTituloConfirmacion, QStringLiteral("Quelvar - Confirmación de datos"));
     const QString pregunta = m(64, QStringLiteral("¿Desea borrar el Cliente: ")) +
                              QStringLiteral("'") + List1.List(fila) + QStringLiteral("'?");
     if (!Pregunta(pregunta, titulo, /*noPorDefecto=*/true)) return;
@@ -270,7 +271,7 @@ void Inicial::Command2_Click() {
         // Nothing was deleted: the row stays as it was.
         Aviso(QStringLiteral("No se ha podido dar de baja al cliente '%1': %2")
                   .arg(List1.List(fila), CausaError(e)),
-              m(44));
+              m(kTituloErrores));
         return;
     }
 

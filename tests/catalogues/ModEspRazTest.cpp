@@ -4,6 +4,7 @@
 #include "ProgramaCatalogos.h"
 #include "catalogues/Especief.h"
 #include "catalogues/ModEspRaz.h"
+#include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
@@ -268,6 +269,33 @@ TEST_F(ModEspRazTest, ARepaintOfTheScreenKeepsTheHandOvers) {
     });
     EXPECT_TRUE(Especies().contains("GATO"));
     EXPECT_TRUE(RazasGuardadas().contains("GATO/PERSA GRIS"));
+}
+
+}  // namespace
+
+namespace {
+
+// The vaccines screen, left loaded behind, lists the renamed species under its new name,
+// where its vaccines are.
+TEST_F(ModEspRazTest, AVaccinesScreenLeftOpenFollowsASpeciesRename) {
+    Pulsar(Pantalla().Command3);
+    catalogues::VacunasG& vacunas = AbrirVacunas();
+    ClicFila(vacunas.List1, 1);  // GATO
+    catalogues::Especief& pantalla = AbrirEspecies();
+    ClicFila(pantalla.List1, 1);
+    Escribir(pantalla.Text1, "GATO");
+    EnDialogo<ModEspRaz>([this](ModEspRaz& d) {
+        Escribir(d.Text1, "MININO");
+        Pulsar(d.Command1);
+    });
+    Tecla(pantalla.Text1, Qt::Key_Return);
+    ASSERT_EQ(Dialogos(), 1);
+    PulsarBarra("V");
+    EXPECT_EQ(Filas(vacunas.List1), (QStringList{"CONEJO", "HURÓN", "MININO", "PERRO"}));
+    EXPECT_EQ(vacunas.List1.Text(), "MININO");
+    EXPECT_EQ(frame::Modulo1().Selecciones.EspecieVacunaElegida, "MININO");
+    ClicFila(vacunas.List1, 2);
+    EXPECT_EQ(Filas(vacunas.List2), (QStringList{"LEUCEMIA FELINA", "RABIA", "TRIVALENTE FELINA"}));
 }
 
 }  // namespace

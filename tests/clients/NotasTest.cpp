@@ -37,14 +37,6 @@ class NotasTest : public testsupport::ProgramaClientes {
                  {notas.isNull() ? QVariant() : QVariant(notas)});
     }
 
-    Notascli& AbrirNotas() {
-        Cliente& cliente = AbrirCliente(1);
-        Pulsar(cliente.Command2);
-        Notascli* notas = forms::IfLoaded<Notascli>();
-        if (!notas) throw std::runtime_error("the notes screen did not open");
-        return *notas;
-    }
-
     QVariant NotasGuardadas() {
         return Leer(testsupport::kQuelvar,
                     QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 1"));

@@ -161,9 +161,11 @@ TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
 // every file as it was.
 struct CasoArchivoDatos {
     const char* nombre;
-    enum class Falla { Falta, Danado, SinClientes, Fijo } falla;
+    enum class Falla { Falta, Danado, SinClientes, Fijo, Cortado, Sql } falla;
     const char* textoAviso;
     const char* fijo = nullptr;  // with Fijo: the damaged file of tests/fixtures it is
+    int corte = 0;               // with Cortado: bytes cut off its end (-n: its size divided by n)
+    const char* sql = nullptr;   // with Sql: run on it before start-up
 };
 
 std::ostream& operator<<(std::ostream& os, const CasoArchivoDatos& c) { return os << c.nombre; }
@@ -202,6 +204,15 @@ TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
             workdir().WriteBytes(quelvar, fijo.readAll());
             break;
         }
+        case CasoArchivoDatos::Falla::Cortado: {
+            QByteArray bytes = workdir().ReadBytes(quelvar);
+            bytes.chop(c.corte > 0 ? c.corte : static_cast<int>(bytes.size()) / -c.corte);
+            workdir().WriteBytes(quelvar, bytes);
+            break;
+        }
+        case CasoArchivoDatos::Falla::Sql:
+            Ejecutar(quelvar, QString::fromUtf8(c.sql));
+            break;
     }
     const auto antes = Archivos();
     cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
@@ -227,7 +238,26 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivoDatos{"TextFile", CasoArchivoDatos::Falla::Fijo, "No se puede abrir",
                          "danados/Texto.mdb"},
         CasoArchivoDatos{"EmptyFile", CasoArchivoDatos::Falla::Fijo, "No se puede abrir",
-                         "danados/Vacio.mdb"}),
+                         "danados/Vacio.mdb"},
+        // A file cut short still opens and reads: the structure check finds it.
+        CasoArchivoDatos{"CutOneByte", CasoArchivoDatos::Falla::Cortado, "No se puede abrir",
+                         nullptr, 1},
+        CasoArchivoDatos{"CutOnePage", CasoArchivoDatos::Falla::Cortado, "No se puede abrir",
+                         nullptr, 4096},
+        CasoArchivoDatos{"CutInHalf", CasoArchivoDatos::Falla::Cortado, "No se puede abrir",
+                         nullptr, -2},
+        // A table or field that a screen reads only later is missed at start-up already.
+        CasoArchivoDatos{"WithoutAnimalTable", CasoArchivoDatos::Falla::Sql,
+                         "falta la tabla ANIMALES", nullptr, 0, "DROP TABLE ANIMALES"},
+        CasoArchivoDatos{"WithoutVaccineTable", CasoArchivoDatos::Falla::Sql,
+                         "falta la tabla Vacunas", nullptr, 0, "DROP TABLE Vacunas"},
+        CasoArchivoDatos{"WithoutHistoryField", CasoArchivoDatos::Falla::Sql,
+                         "falta el campo Historia", nullptr, 0,
+                         "ALTER TABLE ANIMALES DROP COLUMN Historia"},
+        CasoArchivoDatos{"WithoutNotesField", CasoArchivoDatos::Falla::Sql, "falta el campo Notas",
+                         nullptr, 0, "ALTER TABLE CLIENTES DROP COLUMN Notas"},
+        CasoArchivoDatos{"WithoutTaxCodeField", CasoArchivoDatos::Falla::Sql, "falta el campo cif",
+                         nullptr, 0, "ALTER TABLE GENERAL DROP COLUMN cif"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

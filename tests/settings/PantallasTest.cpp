@@ -9,6 +9,10 @@
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/DiscoLleno.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -243,11 +247,103 @@ TEST_P(RechazoTest, AWriteTheEngineRefusesKeepsTheScreenAsTyped) {
     EXPECT_EQ(Campo(kQuelvar, tabla, campo).toString(), "SEGOVIA");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, RechazoTest,
-    ::testing::Values(CasoRechazo{kGeneral, 7, "GENERAL", "poblacion", "MADRID"},
-                      CasoRechazo{kDefectos, 2, "Defectos", "poblacion", "MADRID"}),
-    [](const auto& info) { return std::string(info.param.pantalla.nombre); });
+const CasoRechazo kRechazos[] = {
+    CasoRechazo{kGeneral, 7, "GENERAL", "poblacion", "MADRID"},
+    CasoRechazo{kDefectos, 2, "Defectos", "poblacion", "MADRID"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, RechazoTest, ::testing::ValuesIn(kRechazos),
+                         [](const auto& info) { return std::string(info.param.pantalla.nombre); });
+
+// What other workstations and the disk do to a save of the settings.
+class FallosGuardadoTest : public RechazoTest {
+  protected:
+    void OtraCopia(const CasoRechazo& caso, const char* campo, const QString& valor) {
+        Ejecutar(kQuelvar, QStringLiteral("UPDATE \"%1\" SET \"%2\" = %3")
+                               .arg(QString::fromUtf8(caso.tabla), QString::fromUtf8(campo),
+                                    testsupport::Literal(valor)));
+    }
+    QString Guardado(const CasoRechazo& caso, const char* campo) {
+        return Campo(kQuelvar, QString::fromUtf8(caso.tabla), QString::fromUtf8(campo)).toString();
+    }
+};
+
+TEST_P(FallosGuardadoTest, AnotherFieldTheOtherCopyChangedStays) {
+    const CasoRechazo& caso = GetParam();
+    Iniciar();
+    PulsarBarra(QString::fromUtf8(caso.pantalla.tag));
+    OtraCopia(caso, "provincia", QStringLiteral("OTRA"));
+    Escribir(caso.pantalla.caja(caso.caja), QStringLiteral("SEGOVIA"));
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(caso.pantalla.boton(1));
+    EXPECT_EQ(Guardado(caso, caso.campo), "SEGOVIA");
+    EXPECT_EQ(Guardado(caso, "provincia"), "OTRA");
+}
+
+TEST_P(FallosGuardadoTest, TheSameFieldIsWarnedAboutThenSavedAgainOnRequest) {
+    const CasoRechazo& caso = GetParam();
+    const Pantalla& p = caso.pantalla;
+    Iniciar();
+    PulsarBarra(QString::fromUtf8(p.tag));
+    const QString caption = Caption();
+    OtraCopia(caso, caso.campo, QStringLiteral("OTRA"));
+    Escribir(p.caja(caso.caja), QStringLiteral("SEGOVIA"));
+    cuadros().Answer(forms::vbOK, QStringLiteral("Otro equipo ha cambiado"));
+    Pulsar(p.boton(1));
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_TRUE(cuadros().Shown()[0].text.contains(QString::fromUtf8(caso.campo)));
+    EXPECT_EQ(Guardado(caso, caso.campo), "OTRA");
+    ASSERT_TRUE(Visible(p.buscar()));
+    EXPECT_EQ(p.caja(caso.caja).Text(), "SEGOVIA");
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(p.boton(1));
+    EXPECT_EQ(Guardado(caso, caso.campo), "SEGOVIA");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, FallosGuardadoTest, ::testing::ValuesIn(kRechazos),
+                         [](const auto& info) { return std::string(info.param.pantalla.nombre); });
+
+// A copy killed with the save question open leaves the file and its journal as they are:
+// a copy of both opens, is intact and lacks the change.
+TEST_P(FallosGuardadoTest, WhatAKillAtTheQuestionLeavesOpensIntactWithoutTheChange) {
+    const CasoRechazo& caso = GetParam();
+    Iniciar();
+    PulsarBarra(QString::fromUtf8(caso.pantalla.tag));
+    Escribir(caso.pantalla.caja(caso.caja), QStringLiteral("SEGOVIA"));
+    const QString copia = workdir().FilePath(QStringLiteral("copia"));
+    QDir().mkpath(copia);
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"), [&] {
+        for (const QString& n : {kQuelvar, kQuelvar + QStringLiteral("-journal")})
+            QFile::copy(workdir().FilePath(n), copia + QLatin1Char('/') + n);
+    });
+    Pulsar(caso.pantalla.boton(1));
+    ASSERT_TRUE(QFile::exists(copia + QStringLiteral("/Quelvar.mdb-journal")));
+    auto base =
+        dao::Workspace::Default().OpenDatabase(copia + QStringLiteral("/Quelvar.mdb"), true);
+    auto fila = base->OpenTable(QString::fromUtf8(caso.tabla));
+    EXPECT_EQ(fila->Fields(QString::fromUtf8(caso.campo)).Text(), QString::fromUtf8(caso.guardado));
+    base->CheckIntegrity();
+}
+
+// The disk fills up while the journal is written: the warning gives that cause.
+TEST_P(FallosGuardadoTest, AFullDiskIsWarnedAboutAndNothingIsKept) {
+    const CasoRechazo& caso = GetParam();
+    Iniciar();
+    PulsarBarra(QString::fromUtf8(caso.pantalla.tag));
+    Escribir(caso.pantalla.caja(caso.caja), QStringLiteral("SEGOVIA"));
+    {
+        testsupport::DiscoLleno disco(testsupport::DiscoLleno::Donde::Diario, 0);
+        cuadros().Answer(forms::vbOK, QStringLiteral("disco del archivo de datos está lleno"));
+        Pulsar(caso.pantalla.boton(1));
+    }
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(caso.pantalla.caja(caso.caja).Text(), "SEGOVIA");
+    EXPECT_EQ(Guardado(caso, caso.campo), QString::fromUtf8(caso.guardado));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+}
 
 }  // namespace
 }  // namespace settingstest

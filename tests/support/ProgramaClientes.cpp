@@ -2,6 +2,7 @@
 
 #include "clients/Cliente.h"
 #include "clients/EnlacesClientes.h"
+#include "clients/Notascli.h"
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
 
@@ -37,6 +38,13 @@ clients::Cliente& ProgramaClientes::AbrirCliente(int codigo) {
                                  " is not in the picker: sow it in Sembrar()");
     DobleClicFila(Picker().List1, fila);
     return PantallaCliente();
+}
+
+clients::Notascli& ProgramaClientes::AbrirNotas(int codigo) {
+    Pulsar(AbrirCliente(codigo).Command2);
+    auto* notas = forms::IfLoaded<clients::Notascli>();
+    if (!notas) throw std::runtime_error("the notes screen did not open");
+    return *notas;
 }
 
 clients::Cliente& ProgramaClientes::AbrirNuevo() {

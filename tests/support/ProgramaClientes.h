@@ -8,7 +8,8 @@
 
 namespace clients {
 class Cliente;
-}
+class Notascli;
+}  // namespace clients
 
 namespace testsupport {
 
@@ -22,6 +23,8 @@ class ProgramaClientes : public ProgramaTest {
 
     // A double click on the client's row in the picker; the client screen it opened.
     clients::Cliente& AbrirCliente(int codigo);
+    // The client's notes, opened with "N O T A S" on its client screen.
+    clients::Notascli& AbrirNotas(int codigo = 1);
     // "Nuevo Cliente" in the picker; the client screen it opened.
     clients::Cliente& AbrirNuevo();
     // The client screen, loaded or not.

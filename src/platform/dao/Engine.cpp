@@ -3,7 +3,14 @@
 #include <QChar>
 #include <QVarLengthArray>
 
+#ifdef QUELVAR_SQLITE_EXTENSION
+// Built as a loadable extension of the stock sqlite3 tool: the engine's routines come
+// from the program that loads it.
+#include <sqlite3ext.h>
+SQLITE_EXTENSION_INIT1
+#else
 #include <sqlite3.h>
+#endif
 
 #include <cstdint>
 
@@ -168,3 +175,13 @@ void RegisterEngineFunctions(sqlite3* db) {
 }
 
 }  // namespace dao
+
+#ifdef QUELVAR_SQLITE_EXTENSION
+// The entry point that ".load quelvar_es" looks for.
+extern "C" __attribute__((visibility("default"))) int sqlite3_quelvares_init(
+    sqlite3* db, char**, const sqlite3_api_routines* api) {
+    SQLITE_EXTENSION_INIT2(api);
+    dao::RegisterEngineFunctions(db);
+    return SQLITE_OK;
+}
+#endif

@@ -1,7 +1,6 @@
 #include "forms/Image.h"
 
 #include "forms/Screen.h"
-#include "forms/detail/Internal.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -37,30 +36,11 @@ void Image::Create(Container* parent, int left, int top, int width, int height) 
     Attach(parent, new ImageWidget, left, top, width, height);
 }
 
-bool Image::LoadPicture(const QString& path) {
-    const QImage image = detail::ReadPicture(path);
-    SetPicture(image);
-    return !image.isNull();
+void Image::ShowPicture(const QImage& picture) {
+    auto* widget = static_cast<ImageWidget*>(Widget());
+    widget->picture = picture;
+    widget->update();
 }
-
-void Image::SetPicture(const QImage& picture) {
-    picture_ = picture;
-    if (auto* widget = static_cast<ImageWidget*>(Widget())) {
-        widget->picture = picture;
-        widget->update();
-    }
-    Fit();
-}
-
-void Image::ClearPicture() { SetPicture(QImage()); }
-
-bool Image::HasPicture() const { return !picture_.isNull(); }
-
-QImage Image::Picture() const { return picture_; }
-
-int Image::PictureWidth() const { return PixelsToTwips(picture_.width()); }
-
-int Image::PictureHeight() const { return PixelsToTwips(picture_.height()); }
 
 bool Image::Stretch() const { return stretch_; }
 
@@ -80,8 +60,8 @@ void Image::Move(int left, int top, int width, int height) {
 
 // Without Stretch the control takes its picture's natural size.
 void Image::Fit() {
-    if (stretch_ || picture_.isNull()) return;
-    Control::Move(Left(), Top(), PixelsToTwips(picture_.width()), PixelsToTwips(picture_.height()));
+    if (stretch_ || !HasPicture()) return;
+    Control::Move(Left(), Top(), PictureWidth(), PictureHeight());
 }
 
 }  // namespace forms

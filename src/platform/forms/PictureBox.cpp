@@ -1,7 +1,6 @@
 #include "forms/PictureBox.h"
 
 #include "forms/Screen.h"
-#include "forms/detail/Internal.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -37,30 +36,11 @@ void PictureBox::Create(Container* parent, int left, int top, int width, int hei
     Attach(parent, widget, left, top, width, height);
 }
 
-bool PictureBox::LoadPicture(const QString& path) {
-    const QImage image = detail::ReadPicture(path);
-    SetPicture(image);
-    return !image.isNull();
+void PictureBox::ShowPicture(const QImage& picture) {
+    auto* widget = static_cast<PictureWidget*>(Widget());
+    widget->picture = picture;
+    widget->update();
 }
-
-void PictureBox::SetPicture(const QImage& picture) {
-    picture_ = picture;
-    if (auto* widget = static_cast<PictureWidget*>(Widget())) {
-        widget->picture = picture;
-        widget->update();
-    }
-    Fit();
-}
-
-void PictureBox::ClearPicture() { SetPicture(QImage()); }
-
-bool PictureBox::HasPicture() const { return !picture_.isNull(); }
-
-QImage PictureBox::Picture() const { return picture_; }
-
-int PictureBox::PictureWidth() const { return PixelsToTwips(picture_.width()); }
-
-int PictureBox::PictureHeight() const { return PixelsToTwips(picture_.height()); }
 
 bool PictureBox::AutoSize() const { return autoSize_; }
 
@@ -103,11 +83,11 @@ QWidget* PictureBox::ClientWidget() const { return Widget(); }
 Window* PictureBox::OwnerWindow() const { return Parent(); }
 
 void PictureBox::Fit() {
-    if (!autoSize_ || picture_.isNull() || !Widget()) return;
+    if (!autoSize_ || !HasPicture() || !Widget()) return;
     auto* widget = static_cast<QFrame*>(Widget());
     const int frame = widget->frameWidth() * 2;
-    Move(Left(), Top(), PixelsToTwips(picture_.width() + frame),
-         PixelsToTwips(picture_.height() + frame));
+    Move(Left(), Top(), PixelsToTwips(HeldPicture().width() + frame),
+         PixelsToTwips(HeldPicture().height() + frame));
 }
 
 }  // namespace forms

@@ -1,0 +1,121 @@
+// Texts that an engine or a query could take for something else (quotes, LIKE and glob
+// wildcards, brackets, backslashes, control characters, characters outside the basic
+// plane, a very long text) are stored exactly as given and found exactly, never more.
+
+#include "clients/BuscarCli.h"
+#include "clients/Cliente.h"
+#include "clients/Notascli.h"
+#include "dao/Dao.h"
+#include "forms/Forms.h"
+#include "support/ProgramaClientes.h"
+#include "support/Sembrar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using clients::BuscarCli;
+using testsupport::kQuelvar;
+
+struct Hostil {
+    const char* nombre;
+    QString texto;
+    QString parecido;  // what the text would also find if it were taken as a pattern
+};
+
+void PrintTo(const Hostil& h, std::ostream* os) { *os << h.nombre; }
+
+const std::vector<Hostil> kHostiles = {
+    {"Comillas", QStringLiteral("O'Brien \"el\" ''"), QStringLiteral("O")},
+    {"Porcentaje", QStringLiteral("100%"), QStringLiteral("1000")},
+    {"Subrayado", QStringLiteral("a_b"), QStringLiteral("axb")},
+    {"Asterisco", QStringLiteral("*.*"), QStringLiteral("a.b")},
+    {"Corchetes", QStringLiteral("[abc]"), QStringLiteral("a")},
+    {"Barras", QStringLiteral("C:\\ruta\\n\\%"), QStringLiteral("C:\\ruta\\n\\x")},
+    {"Control", QStringLiteral("a\tb") + QChar(0x01) + QChar(0x7f) + QStringLiteral("c"),
+     QStringLiteral("a b c")},
+    {"Emoji", QStringLiteral("perro 🐶 gato 🐱"), QStringLiteral("perro ? gato ?")},
+    {"DiezMil", QString(10000, QLatin1Char('z')), QString(9999, QLatin1Char('z'))},
+};
+
+class TextosHostilesTest : public testsupport::ProgramaClientes,
+                           public ::testing::WithParamInterface<Hostil> {
+  protected:
+    // Client 1 holds the text in every field a criterion searches, and so does its animal;
+    // client 2 holds, in the same fields, what the text would match as a pattern.
+    void Sembrar() override {
+        const Hostil& h = GetParam();
+        int codigo = 1;
+        for (const QString& t : {h.texto, h.parecido}) {
+            testsupport::SembrarCliente({.Codigo = codigo,
+                                         .Nombre = QStringLiteral("ANA"),
+                                         .Apellidos = QStringLiteral("RUIZ %1").arg(codigo),
+                                         .Telefono_A = t,
+                                         .NIF = t,
+                                         .NombreVia = t,
+                                         .NumeroVia = QStringLiteral("1"),
+                                         .poblacion = QStringLiteral("MADRID"),
+                                         .FechaAlta = QStringLiteral("2020-01-01")});
+            testsupport::SembrarAnimal({.propietario = codigo, .Nombre = t, .Raza = t, .Chip = t});
+            ++codigo;
+        }
+    }
+    // As typed when it is plain text; otherwise as a paste puts it in the box.
+    void Poner(forms::TextBox& caja, const QString& texto) {
+        const bool tecleable =
+            texto.size() <= 100 && std::all_of(texto.begin(), texto.end(), [](QChar c) {
+                return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+            });
+        Vaciar(caja);
+        if (tecleable)
+            Teclear(caja, texto);
+        else
+            caja.SetText(texto);
+    }
+};
+
+// Every criterion of the search but the date, alone: only the client that holds the text.
+TEST_P(TextosHostilesTest, EachSearchCriterionFindsExactlyTheClientHoldingIt) {
+    PulsarBarra(QStringLiteral("B"));
+    BuscarCli& b = forms::Get<BuscarCli>();
+    for (int criterio : {0, 1, 2, 4, 5, 6}) {
+        for (int i = 0; i < 7; ++i) b.Text1(i).SetText(QString());
+        Poner(b.Text1(criterio), GetParam().texto);
+        Pulsar(b.Command1);
+        ASSERT_EQ(b.List1.ListCount(), 1) << "criterio " << criterio;
+        EXPECT_EQ(b.List1.ItemData(0), 1) << "criterio " << criterio;
+    }
+    EXPECT_TRUE(cuadros().Shown().empty());
+}
+
+// The notes take any text, and store and show it as it was.
+TEST_P(TextosHostilesTest, TheNotesStoreAndShowItExactly) {
+    clients::Notascli& notas = AbrirNotas();
+    Poner(notas.Text1, GetParam().texto);
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(notas.Command3);
+    EXPECT_EQ(Leer(kQuelvar, QStringLiteral("SELECT Notas FROM CLIENTES WHERE Codigo = 1")),
+              QVariant(GetParam().texto));
+    Pulsar(forms::Get<clients::Cliente>().Command2);
+    EXPECT_EQ(forms::Get<clients::Notascli>().Text1.Text(), GetParam().texto);
+}
+
+// A client box without a key filter stores the text as it is, when it fits its field.
+TEST_P(TextosHostilesTest, TheClientNameStoresItExactly) {
+    const QString& texto = GetParam().texto;
+    if (texto.size() > 50) GTEST_SKIP() << "longer than the field: refused by the check";
+    clients::Cliente& cliente = AbrirCliente(1);
+    Poner(cliente.Text1, texto);
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(cliente.Command5);
+    EXPECT_EQ(Leer(kQuelvar, QStringLiteral("SELECT Nombre FROM CLIENTES WHERE Codigo = 1")),
+              QVariant(texto));
+}
+
+INSTANTIATE_TEST_SUITE_P(Textos, TextosHostilesTest, ::testing::ValuesIn(kHostiles),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
