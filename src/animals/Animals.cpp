@@ -10,6 +10,7 @@
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
 #include "frame/Fechas.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -657,61 +658,27 @@ void Animals::Command1_Click() {
     const frame::RegistroAnimalActual animalAntes = m1.AnimalActual;
     const QString codigoAntes = Label7.Caption();
 
-    QString titulo, pregunta;
-    {
-        frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(33);
-    }
-
-    auto& ws = dao::Workspace::Default();
-    bool confirmado = false;
-    bool encontrado = true;
-    int codigoGrabado = codigo;
+    frame::Guardado guardado;
     try {
-        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-        auto tabla = base->OpenTable(QStringLiteral("ANIMALES"));
-        ws.BeginTrans();
-        bool cambiado = false;
-        if (nuevo) {
-            tabla->AddNew();
-            AsignarDatosAnimal(*tabla);
-            tabla->Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
-            codigoGrabado = tabla->Fields(QStringLiteral("Codigo")).Value().toInt();
-            Label7.SetCaption(QString::number(codigoGrabado));
-            m1.AnimalActual.CodigoAnimal = codigoGrabado;
-            cambiado = true;
-        } else {
-            tabla->SetIndex(QStringLiteral("PrimaryKey"));
-            tabla->Seek(QStringLiteral("="), codigo);
-            encontrado = !tabla->NoMatch();
-            if (encontrado) {
-                tabla->Edit();
-                cambiado = AsignarDatosAnimal(*tabla);
-            }
-        }
-        if (cambiado) {
-            tabla->Update();
-            if (frame::Pregunta(pregunta, titulo)) {
-                ws.CommitTrans();
-                confirmado = true;
-            } else {
-                ws.Rollback();
-            }
-        } else {
-            if (encontrado) tabla->CancelUpdate();
-            ws.Rollback();
-        }
-        tabla->Close();
-        base->Close();
+        guardado = frame::GuardarRegistro(
+            QStringLiteral("ANIMALES"), nuevo, codigo, [&](dao::Recordset& fila) {
+                const bool cambiado = AsignarDatosAnimal(fila);
+                if (!nuevo) return cambiado;
+                fila.Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
+                const int nuevoCodigo = fila.Fields(QStringLiteral("Codigo")).Value().toInt();
+                Label7.SetCaption(QString::number(nuevoCodigo));
+                m1.AnimalActual.CodigoAnimal = nuevoCodigo;
+                return true;
+            });
     } catch (const dao::DaoError& e) {
-        ws.RollbackAll();
         m1.AnimalActual = animalAntes;
         Label7.SetCaption(codigoAntes);
         AvisoAnimal(TextoConMotivo(kMensajeAnimalNoGrabado, e.Description()));
         return;
     }
-    if (!encontrado) AvisoAnimal(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+    const bool confirmado = guardado.confirmado;
+    const int codigoGrabado = guardado.codigo;
+    if (!guardado.encontrado) AvisoAnimal(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
 
     if (confirmado) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {

@@ -12,6 +12,7 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 #include "frame/RegistrosConfiguracion.h"
+#include "frame/TextosAvisos.h"
 
 #include <algorithm>
 
@@ -269,8 +270,7 @@ void Inicial::Command2_Click() {
         base->Close();
     } catch (const dao::DaoError& e) {
         // Nothing was deleted: the row stays as it was.
-        Aviso(QStringLiteral("No se ha podido dar de baja al cliente '%1': %2")
-                  .arg(List1.List(fila), CausaError(e)),
+        Aviso(m(msg::BajaRechazada) + List1.List(fila) + m(msg::BajaRechazadaCausa) + CausaError(e),
               m(kTituloErrores));
         return;
     }

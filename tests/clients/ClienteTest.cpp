@@ -320,6 +320,7 @@ struct CasoComprobacion {
     int mensaje;  // 0: the text too long for its field
     CajaCliente foco;
     std::vector<std::pair<CajaCliente, const char*>> despues;  // boxes as the check leaves them
+    const char* largo = nullptr;  // the warning of a text too long, naming the field
 };
 
 class ComprobacionTest : public ClienteTest,
@@ -337,7 +338,8 @@ TEST_P(ComprobacionTest, FirstFailingRuleWarnsAndKeepsTheFocusOnItsBox) {
     if (k.mensaje != 0) {
         EXPECT_EQ(aviso.text, TextoIncorporado(k.mensaje));
     } else {
-        EXPECT_TRUE(aviso.text.contains(U("demasiado largo"))) << aviso.text.toStdString();
+        // Worded as the settings screens word it, the field named by its label.
+        EXPECT_EQ(aviso.text, U(k.largo));
     }
     EXPECT_EQ(aviso.style, 48);
     EXPECT_EQ(aviso.title, kTituloAviso);
@@ -381,10 +383,61 @@ INSTANTIATE_TEST_SUITE_P(
                          {{kProvincia, "TOLEDO"}}},
         CasoComprobacion{"FechaTexto", {{kFechaAlta, "ayer"}}, 111, kFechaAlta, {}},
         // Lengths come from the table: these boxes have no typing limit.
-        CasoComprobacion{"CodigoPostal", {{kCP, "12345678901"}}, 0, kCP, {}},
-        CasoComprobacion{
-            "Telefono", {{kTelefonoA, "12345678901234567890123456"}}, 0, kTelefonoA, {}},
-        CasoComprobacion{"Fax", {{kFax, "12345678901234567890123456"}}, 0, kFax, {}}),
+        CasoComprobacion{"CodigoPostal",
+                         {{kCP, "12345678901"}},
+                         0,
+                         kCP,
+                         {},
+                         "El campo «Distrito Postal» admite como máximo 10 caracteres."},
+        CasoComprobacion{"Telefono",
+                         {{kTelefonoA, "12345678901234567890123456"}},
+                         0,
+                         kTelefonoA,
+                         {},
+                         "El campo «Teléfonos» admite como máximo 25 caracteres."},
+        CasoComprobacion{"Fax",
+                         {{kFax, "12345678901234567890123456"}},
+                         0,
+                         kFax,
+                         {},
+                         "El campo «Fax» admite como máximo 25 caracteres."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// The warning is read in the current language; an older catalogue without its numbers
+// gives the compiled-in Spanish pieces around the field's name.
+struct CasoIdiomaAviso {
+    const char* nombre;
+    bool catalogoAntiguo;
+    const char* aviso;
+};
+
+void PrintTo(const CasoIdiomaAviso& k, std::ostream* os) { *os << k.nombre; }
+
+class AvisoIdiomaTest : public ClienteTest, public ::testing::WithParamInterface<CasoIdiomaAviso> {
+  protected:
+    void Sembrar() override {
+        ClienteTest::Sembrar();
+        Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = 'English'"));
+        if (GetParam().catalogoAntiguo)
+            Ejecutar(U("Idioma.mdb"), U("DELETE FROM English WHERE Numero > 1000"));
+    }
+};
+
+TEST_P(AvisoIdiomaTest, TheLengthWarningIsInTheCurrentLanguage) {
+    Cliente& c = NuevoValido();
+    Escribir(c.Text13, U("12345678901"));
+    cuadros().Answer(forms::vbOK);
+    Pulsar(c.Command5);
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(UltimoCuadro().text, U(GetParam().aviso));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogos, AvisoIdiomaTest,
+    ::testing::Values(CasoIdiomaAviso{"Actual", false,
+                                      "The field «Postal code» takes at most 10 characters."},
+                      CasoIdiomaAviso{"Antiguo", true,
+                                      "El campo «Postal code» admite como máximo 10 caracteres."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ClienteTest, OptionalBoxesAreFilledAndBlanksPass) {

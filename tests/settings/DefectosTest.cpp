@@ -67,8 +67,8 @@ TEST_F(DefectosTest, ShowsTheDefaultsUnderTheHeader) {
     EXPECT_EQ(d.Text1(7).Text(), "01/01/2000");
     EXPECT_TRUE(d.Option1(0).Value());
     EXPECT_FALSE(d.Option1(1).Value());
-    EXPECT_EQ(d.Label1.Caption(), "CLÍNICA VETERINARIA");
-    EXPECT_EQ(d.Label2.Caption(), "D. JUAN PÉREZ GARCÍA");
+    EXPECT_EQ(d.Label1.Caption(), "CLÍNICA EL PRADO");
+    EXPECT_EQ(d.Label2.Caption(), "DRA. ANA GIL RUIZ");
     EXPECT_EQ(d.Label4.Caption(), "Col. 2815");
     EXPECT_TRUE(TieneFoco(d, d.Text1(0)));
 }
