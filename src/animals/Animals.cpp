@@ -86,16 +86,6 @@ constexpr Rotulo kRotulos[] = {
     {-1, 129, "Nombre de la Imagen:", ""},
 };
 
-void AvisoAnimal(frame::LectorMensajes& m, const QString& texto) {
-    const QString titulo = m(frame::kTituloErrores);
-    frame::Aviso(texto, titulo);
-}
-
-void AvisoAnimal(const QString& texto) {
-    frame::LectorMensajes m;
-    AvisoAnimal(m, texto);
-}
-
 // A text row of a list equal to `texto` letter for letter, else one that differs only in
 // letter case (the engine's keys do not tell those apart); -1 when none.
 int BuscarEnLista(const forms::ListControl& lista, const QString& texto) {
@@ -469,7 +459,7 @@ bool Animals::AgregarAlCatalogo(const QString& tabla, const QString& especie, co
         base->Close();
         return true;
     } catch (const dao::DaoError& e) {
-        AvisoAnimal(TextoConMotivo(kMensajeCatalogoNoGrabado, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeCatalogoNoGrabado, e));
         return false;
     }
 }
@@ -499,7 +489,7 @@ void Animals::Combo1_LostFocus() {
     LlenarRazas();
     const QString texto = Combo1.Text();
     if (texto.isEmpty()) {
-        AvisoAnimal(frame::LeerMensaje(56));
+        frame::AvisoError(frame::LeerMensaje(56));
         Combo1.SetFocus();
         LlenarRazas();
         return;
@@ -539,7 +529,7 @@ void Animals::Combo1_LostFocus() {
 void Animals::Text2_LostFocus() {
     const QString texto = Text2.Text();
     if (texto.isEmpty()) {
-        AvisoAnimal(frame::LeerMensaje(57));
+        frame::AvisoError(frame::LeerMensaje(57));
         Text2.SetFocus();
         return;
     }
@@ -599,7 +589,7 @@ bool Animals::ComprobarDatosAnimal() {
     const Cajas cajas{*this};
     frame::LectorMensajes m;
     auto falla = [&](int i, const QString& texto) {
-        AvisoAnimal(m, texto);
+        frame::AvisoError(texto);
         cajas.Control(i).SetFocus();
         return false;
     };
@@ -658,39 +648,37 @@ void Animals::Command1_Click() {
     const frame::RegistroAnimalActual animalAntes = m1.AnimalActual;
     const QString codigoAntes = Label7.Caption();
 
-    frame::Guardado guardado;
+    frame::Guardado g;
     try {
-        guardado = frame::GuardarRegistro(
+        g = frame::GuardarRegistro(
             QStringLiteral("ANIMALES"), nuevo, codigo, [&](dao::Recordset& fila) {
                 const bool cambiado = AsignarDatosAnimal(fila);
                 if (!nuevo) return cambiado;
                 fila.Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
-                const int nuevoCodigo = fila.Fields(QStringLiteral("Codigo")).Value().toInt();
-                Label7.SetCaption(QString::number(nuevoCodigo));
-                m1.AnimalActual.CodigoAnimal = nuevoCodigo;
-                return true;
+                const int codigoNuevo = fila.Fields(QStringLiteral("Codigo")).Value().toInt();
+                Label7.SetCaption(QString::number(codigoNuevo));
+                m1.AnimalActual.CodigoAnimal = codigoNuevo;
+                return true;  // a new animal always counts as changed
             });
     } catch (const dao::DaoError& e) {
         m1.AnimalActual = animalAntes;
         Label7.SetCaption(codigoAntes);
-        AvisoAnimal(TextoConMotivo(kMensajeAnimalNoGrabado, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeAnimalNoGrabado, e));
         return;
     }
-    const bool confirmado = guardado.confirmado;
-    const int codigoGrabado = guardado.codigo;
-    if (!guardado.encontrado) AvisoAnimal(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+    if (!g.encontrado) frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
 
-    if (confirmado) {
+    if (g.confirmado) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
             forms::ListBox& lista = cliente->List1;
             const QString& nombre = m1.AnimalActual.NombreAnimal;
             if (nuevo) {
                 const int fila = lista.AddItem(nombre);
-                lista.SetItemData(fila, codigoGrabado);
+                lista.SetItemData(fila, g.codigo);
             } else {
                 // The row of this animal, whichever row the list has selected now.
                 for (int i = 0; i < lista.ListCount(); ++i)
-                    if (lista.ItemData(i) == codigoGrabado) lista.SetList(i, nombre);
+                    if (lista.ItemData(i) == g.codigo) lista.SetList(i, nombre);
             }
         }
     }
@@ -718,7 +706,7 @@ void Animals::Salir() {
 void Animals::Command3_Click() {
     if (frame::Modulo1().EstadoNavegacion.AnimalNuevo != 0) {
         // The history belongs to a stored row.
-        AvisoAnimal(frame::LeerMensaje(110));
+        frame::AvisoError(frame::LeerMensaje(110));
         return;
     }
     frame::AgregarTituloVentana(frame::LeerMensaje(116));

@@ -148,9 +148,7 @@ void Historia::Command3_Click() {
     } catch (const dao::DaoError& e) {
         // Nothing half-written, and the typing stays on the screen.
         ws.RollbackAll();
-        frame::LectorMensajes m;
-        frame::Aviso(TextoConMotivo(kMensajeHistoriaNoGrabada, e.Description()),
-                     m(frame::kTituloErrores));
+        frame::AvisoError(TextoConMotivo(kMensajeHistoriaNoGrabada, e));
         return;
     }
     animal.HistoriaAnimal = texto;

@@ -21,12 +21,6 @@ constexpr forms::Color kTextoBoton = 0x80000012;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
-void AvisoVacunas(const QString& texto) {
-    frame::LectorMensajes m;
-    const QString titulo = m(frame::kTituloErrores);
-    frame::Aviso(texto, titulo);
-}
-
 }  // namespace
 
 VacunasA::VacunasA() {
@@ -194,7 +188,7 @@ void VacunasA::Command1_Click() {
     const auto& animal = frame::Modulo1().AnimalActual;
     const QString vacuna = Combo1.Text();
     if (vacuna.isEmpty()) {
-        AvisoVacunas(frame::LeerMensaje(kMensajeVacunaVacia));
+        frame::AvisoError(frame::LeerMensaje(kMensajeVacunaVacia));
         Combo1.SetFocus();
         return;
     }
@@ -221,7 +215,7 @@ void VacunasA::Command1_Click() {
         tabla->Close();
         base->Close();
     } catch (const dao::DaoError& e) {
-        AvisoVacunas(TextoConMotivo(kMensajeVacunacionNoGrabada, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeVacunacionNoGrabada, e));
         return;
     }
     // Listed only once its row is written.
@@ -258,7 +252,7 @@ void VacunasA::Eliminar_Click() {
         tabla->Close();
         base->Close();
     } catch (const dao::DaoError& e) {
-        AvisoVacunas(TextoConMotivo(kMensajeVacunacionNoEliminada, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeVacunacionNoEliminada, e));
         return;
     }
     if (!borrada) return;
