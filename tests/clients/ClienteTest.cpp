@@ -226,20 +226,25 @@ struct CasoRotulos {
     const char* nombreVia;  // Label1(6)
     const char* bloque;     // Label5
     const char* cancelar;   // Command4
+    const char* idioma = "Español";
+    const char* segmento = "Datos Cliente";  // the trail segment
 };
+
+void PrintTo(const CasoRotulos& k, std::ostream* os) { *os << (k.catalogo ? k.idioma : "off"); }
 
 class RotulosTest : public ClienteTest, public ::testing::WithParamInterface<CasoRotulos> {};
 
 TEST_P(RotulosTest, CaptionsComeFromTheCatalogueOnlyWhileItIsOn) {
     const CasoRotulos& k = GetParam();
     frame::Modulo1().EstadoPrograma.IdiomaCargado = k.catalogo ? frame::kActivado : 0;
+    frame::Modulo1().EstadoPrograma.IdiomaActual = U(k.idioma);
     Cliente& c = AbrirNuevo();
     EXPECT_EQ(c.Label1(14).Caption(), U(k.codigo));
     EXPECT_EQ(c.Label1(13).Caption(), U(k.pista));
     EXPECT_EQ(c.Label1(6).Caption(), U(k.nombreVia));
     EXPECT_EQ(c.Label5.Caption(), U(k.bloque));
     EXPECT_EQ(c.Command4.Caption(), U(k.cancelar));
-    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_EQ(Caption(), U("Quelvar - ") + U(k.segmento));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,7 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRotulos{true, "- Código:", "- ( C/ Plz. Pº. etc...)", "- Nombre:",
                     "Haga doble click sobre un animal para ver sus datos.", "Cancelar"},
-        CasoRotulos{false, "Código:", "( C/ Plz. Pº. etc...)", "- Nombre:", "Label5", "CANCELAR"}));
+        CasoRotulos{false, "Código:", "( C/ Plz. Pº. etc...)", "- Nombre:", "Label5", "CANCELAR"},
+        // Texts other than the design captions show that each caption has its own number.
+        CasoRotulos{true, "- Code:", "- ( St. Sq. Av. etc...)",
+                    "- Name:", "Double click on an animal to see its data.", "Cancel", "English",
+                    "Client Data"}));
 
 TEST_F(ClienteTest, TabGoesThroughTheBoxesWithTheDateAfterTheIdentityNumber) {
     Cliente& c = AbrirNuevo();
@@ -863,14 +872,16 @@ TEST_F(AnimalesTest, DoubleClickOpensTheClickedAnimalAndTheReturnSelectsTheFirst
     EXPECT_EQ(a.HistoriaAnimal, "Sano");
     EXPECT_EQ(a.ImagenAnimal, "TOBY");
 
-    // As the animal screen comes back: its segment goes, the client's returns.
+    // The animal screen takes the client's segment away and puts it back itself; shown
+    // again, the client screen adds no segment of its own (it is not loaded again).
     frame::QuitarTituloVentana(U("Animal"));
     frame::AgregarTituloVentana(U("Datos Cliente"));
+    const QString antes = Caption();
     c.List1.SetListIndex(1);
     c.SetVisible(true);
     c.Show();
     Procesar();
-    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_EQ(Caption(), antes);
     EXPECT_EQ(c.List1.ListIndex(), 0);
     EXPECT_TRUE(c.List1.HasFocus());
 }

@@ -67,6 +67,15 @@ TEST_F(NotasTest, OpensWithTheCurrentClientAndItsSegment) {
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.NotasAbiertas, 1);
 }
 
+// Seen in English, whose texts differ from the design captions.
+TEST_F(NotasTest, CaptionsComeFromTheirMessages) {
+    frame::Modulo1().EstadoPrograma.IdiomaActual = QStringLiteral("English");
+    Notascli& notas = AbrirNotas();
+    EXPECT_EQ(notas.Label1(0).Caption(), "Notes about the client");
+    EXPECT_EQ(notas.Command3.Caption(), "Update");
+    EXPECT_EQ(notas.Command2.Caption(), "Cancel");
+}
+
 enum class Tecleo { Nada, Anadir, Vaciar, Sustituir };
 
 struct CasoGuardar {

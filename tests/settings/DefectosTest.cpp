@@ -44,10 +44,13 @@ class DefectosTest : public AjustesTest {
         if (!d) throw std::runtime_error("the default values screen did not open");
         return *d;
     }
+    // The stored row; a Null field reads "<Null>", never as an empty text.
     std::map<int, QString> FilaGuardada() {
         std::map<int, QString> fila;
-        for (const auto& [indice, campo] : kCampos)
-            fila[indice] = Campo(kQuelvar, kTabla, campo).toString();
+        for (const auto& [indice, campo] : kCampos) {
+            const QVariant valor = Campo(kQuelvar, kTabla, campo);
+            fila[indice] = valor.isNull() ? QStringLiteral("<Null>") : valor.toString();
+        }
         return fila;
     }
     void GuardarFecha(int tipo, const QString& fecha) {

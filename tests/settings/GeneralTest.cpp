@@ -43,7 +43,7 @@ const std::map<int, QString> kGuardados = {
     {3, QStringLiteral("C/ MAYOR, 12")},
     {4, QStringLiteral("91 555 12 34")},
     {5, QStringLiteral("91 555 12 35")},
-    {6, QString()},
+    {6, QStringLiteral("")},
     {7, QStringLiteral("MADRID")},
     {8, QStringLiteral("28013")},
     {9, QStringLiteral("MADRID")},
@@ -58,10 +58,13 @@ class GeneralTest : public AjustesTest {
         if (!g) throw std::runtime_error("the practice data screen did not open");
         return *g;
     }
+    // The stored row; a Null field reads "<Null>", never as an empty text.
     std::map<int, QString> FilaGuardada() {
         std::map<int, QString> fila;
-        for (const auto& [indice, campo] : kCampos)
-            fila[indice] = Campo(kQuelvar, QStringLiteral("GENERAL"), campo).toString();
+        for (const auto& [indice, campo] : kCampos) {
+            const QVariant valor = Campo(kQuelvar, QStringLiteral("GENERAL"), campo);
+            fila[indice] = valor.isNull() ? QStringLiteral("<Null>") : valor.toString();
+        }
         return fila;
     }
 };
