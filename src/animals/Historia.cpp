@@ -5,6 +5,8 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/Cabecera.h"
+#include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -13,8 +15,8 @@ namespace animals {
 
 namespace {
 
-constexpr forms::Color kAzul = 0x00C00000;
-constexpr forms::Color kBlanco = 0x00FFFFFF;
+using frame::kAzulOscuro;
+using frame::kBlanco;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -41,20 +43,13 @@ Historia::Historia() {
     SetMaxButton(false);
     Move(0, 0, 7305, 7125);
 
-    Label1.Add(15).Create(this, 0, 0, 7215, 855, U("Label1"));
-    Label1(15).SetAlignment(forms::Alignment::Center);
-    Label1(15).SetFont(U("Times New Roman"), 24, true, true);
-    Label1(15).SetForeColor(kAzul);
-    Label7.Create(this, 120, 960, 3135, 320, U("Label7"));
-    Label7.SetFont(U("Times New Roman"), 14.25, true, true);
-    Label7.SetForeColor(kAzul);
-    Label4.Create(this, 5760, 960, 1455, 320, U("Label4"));
-    Label4.SetAlignment(forms::Alignment::Right);
-    Label4.SetFont(U("Times New Roman"), 14.25, true, true);
-    Label4.SetForeColor(kAzul);
-    Line1.Create(this, 0, 1350, 7225, 1350);
-    Line1.SetBorderWidth(3);
-    Line1.SetBorderColor(kAzul);
+    frame::CrearCabecera(*this, Label1.Add(15), Label7, Label4, Line1,
+                         {.compania = {0, 0, 7215, 855},
+                          .titular = {120, 960, 3135, 320},
+                          .colegiado = {5760, 960, 1455, 320},
+                          .arribaLinea = 1350,
+                          .anchoLinea = 7225,
+                          .puntosCompania = 24});
 
     Label3.Add(0).Create(this, 120, 1650, 1575, 255, U("Cliente"));
     Label3.Add(1).Create(this, 120, 2000, 1575, 255, U("Animal"));
@@ -73,7 +68,7 @@ Historia::Historia() {
     Label1(0).SetAlignment(forms::Alignment::Center);
     Label1(0).SetFont(U("Times New Roman"), 14.25, true, true);
     Label1(0).SetFontUnderline(true);
-    Label1(0).SetForeColor(kAzul);
+    Label1(0).SetForeColor(kAzulOscuro);
 
     Text1.Create(this, 600, 2760, 6135, 3495, true, forms::ScrollBars::Vertical);
     Text1.SetFont(U("Times New Roman"), 9, false, true);
