@@ -12,6 +12,7 @@
 // Run: build/bench/bench_busqueda --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
+#include "bench/datos/Resumen.h"
 #include "clients/BuscarCli.h"
 #include "clients/ConsultaBusqueda.h"
 #include "clients/EnlacesClientes.h"
@@ -208,42 +209,6 @@ void BM_Busqueda(benchmark::State& state, const Sonda& sonda) {
     sqlite3_close(db);
 }
 
-// Prints the medians over the repetitions of the figures the goal is about.
-class Resumen : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
-            char texto[512];
-            const double programa = C(run, "program_ms");
-            const double ratio = C(run, "ratio");
-            std::snprintf(texto, sizeof texto,
-                          "%-48s %6.0f rows: search %7.2f ms; bare query %7.2f ms; ratio %5.2f %s",
-                          run.run_name.str().c_str(), C(run, "rows"), programa,
-                          C(run, "baseline_ms"), ratio,
-                          programa < 50 && ratio <= 3 ? "" : "(over the goal)");
-            lineas_.push_back(texto);
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf(
-            "\nSummary, %d clients and %d animals (medians; ratios are medians of "
-            "paired rounds; goal: under 50 ms and ratio <= 3):\n",
-            g_clinica.clientes, kAnimales);
-        for (const std::string& l : lineas_) std::printf("  %s\n", l.c_str());
-    }
-
-  private:
-    static double C(const Run& run, const char* nombre) {
-        auto it = run.counters.find(nombre);
-        return it == run.counters.end() ? 0 : it->second.value;
-    }
-    std::vector<std::string> lineas_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -265,7 +230,11 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Iterations(15);
     }
-    Resumen resumen;
+    std::printf("%d clients, %d animals; goal: each search under 50 ms and ratio <= 3\n",
+                g_clinica.clientes, kAnimales);
+    bench::Resumen resumen({{"BM_Busqueda",
+                             {"search pressed to a painted result list",
+                              "bare C-API run of the same query for the same rows"}}});
     benchmark::RunSpecifiedBenchmarks(&resumen);
     benchmark::Shutdown();
     forms::testing::Reset();

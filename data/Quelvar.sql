@@ -11,20 +11,21 @@ CREATE TABLE "REGISTRO" (
     "Idioma" VARCHAR(255) COLLATE ES
 );
 
--- The practice's own data. Its screen puts no limit on any box, so the widths are
--- generous ones for each kind of text.
+-- The practice's own data. Its screen puts no limit on any box and stores each text exactly
+-- as typed, so every field takes the longest text a field can hold. (An older file with
+-- narrower fields still works: its screen refuses a text longer than the field.)
 CREATE TABLE "GENERAL" (
-    "Nombre-compañia" VARCHAR(50) COLLATE ES,
-    "Nombre-titular" VARCHAR(50) COLLATE ES,
-    "Numero-colegiado" VARCHAR(25) COLLATE ES,
-    "cif" VARCHAR(25) COLLATE ES,
-    "direccion" VARCHAR(100) COLLATE ES,
-    "Telefono-A" VARCHAR(25) COLLATE ES,
-    "telefono-B" VARCHAR(25) COLLATE ES,
-    "telefono-C" VARCHAR(25) COLLATE ES,
-    "poblacion" VARCHAR(50) COLLATE ES,
-    "Distrito-Postal" VARCHAR(10) COLLATE ES,
-    "provincia" VARCHAR(50) COLLATE ES
+    "Nombre-compañia" VARCHAR(255) COLLATE ES,
+    "Nombre-titular" VARCHAR(255) COLLATE ES,
+    "Numero-colegiado" VARCHAR(255) COLLATE ES,
+    "cif" VARCHAR(255) COLLATE ES,
+    "direccion" VARCHAR(255) COLLATE ES,
+    "Telefono-A" VARCHAR(255) COLLATE ES,
+    "telefono-B" VARCHAR(255) COLLATE ES,
+    "telefono-C" VARCHAR(255) COLLATE ES,
+    "poblacion" VARCHAR(255) COLLATE ES,
+    "Distrito-Postal" VARCHAR(255) COLLATE ES,
+    "provincia" VARCHAR(255) COLLATE ES
 );
 
 -- The values a new client or animal starts with. The client defaults are as wide as the
@@ -129,7 +130,7 @@ INSERT INTO "REGISTRO" ("Idioma") VALUES ('Español');
 INSERT INTO "GENERAL" ("Nombre-compañia", "Nombre-titular", "Numero-colegiado", "cif",
                        "direccion", "Telefono-A", "telefono-B", "telefono-C", "poblacion",
                        "Distrito-Postal", "provincia")
-VALUES ('CLÍNICA VETERINARIA', 'D. JUAN PÉREZ GARCÍA', 'Col. 2815', 'B28123456',
+VALUES ('CLÍNICA EL PRADO', 'DRA. ANA GIL RUIZ', 'Col. 2815', 'B28123456',
         'C/ MAYOR, 12', '91 555 12 34', '91 555 12 35', '', 'MADRID', '28013', 'MADRID');
 
 INSERT INTO "Defectos" ("Prefijo", "Via", "poblacion", "provincia", "CP", "especie", "Raza",

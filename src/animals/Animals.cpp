@@ -9,7 +9,9 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/Fechas.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -43,23 +45,24 @@ struct CampoAnimal {
     int rotulo;
     QString frame::RegistroAnimalActual::*texto;
     QDate frame::RegistroAnimalActual::*dia;
-    QDate ninguna;  // what a Null date counts as
+    QDate ninguna;       // what a Null date counts as
+    const char* siNulo;  // what a Null text reads as ("" and the male letter for the sex)
 };
 using A = frame::RegistroAnimalActual;
 const CampoAnimal kCampos[13] = {
-    {"Nombre", false, 112, 0, &A::NombreAnimal, nullptr, {}},
-    {"especie", false, 56, 1, &A::EspecieAnimal, nullptr, {}},
-    {"Raza", false, 57, 2, &A::RazaAnimal, nullptr, {}},
-    {"Sexo", false, 113, 3, &A::SexoAnimal, nullptr, {}},
-    {"Piel", false, 0, 4, &A::PielAnimal, nullptr, {}},
-    {"Pelo", false, 0, 5, &A::PeloAnimal, nullptr, {}},
-    {"Nacido", true, 121, 6, nullptr, &A::NacidoAnimal, QDate(1995, 1, 1)},
-    {"Castrado", false, 122, 7, &A::CastradoAnimal, nullptr, {}},
-    {"ProxVisita", true, 123, 8, nullptr, &A::ProxVisitaAnimal, QDate(2999, 1, 1)},
-    {"Chip", false, 0, 9, &A::ChipAnimal, nullptr, {}},
-    {"Identificacion", false, 0, 10, &A::IdentificacionAnimal, nullptr, {}},
-    {"Chapa", false, 0, 11, &A::ChapaAnimal, nullptr, {}},
-    {"imagen", false, -1, -1, &A::ImagenAnimal, nullptr, {}},
+    {"Nombre", false, 112, 0, &A::NombreAnimal, nullptr, {}, "-"},
+    {"especie", false, 56, 1, &A::EspecieAnimal, nullptr, {}, "-"},
+    {"Raza", false, 57, 2, &A::RazaAnimal, nullptr, {}, "-"},
+    {"Sexo", false, 113, 3, &A::SexoAnimal, nullptr, {}, nullptr},
+    {"Piel", false, 0, 4, &A::PielAnimal, nullptr, {}, "-"},
+    {"Pelo", false, 0, 5, &A::PeloAnimal, nullptr, {}, "-"},
+    {"Nacido", true, 121, 6, nullptr, &A::NacidoAnimal, QDate(1995, 1, 1), ""},
+    {"Castrado", false, 122, 7, &A::CastradoAnimal, nullptr, {}, ""},
+    {"ProxVisita", true, 123, 8, nullptr, &A::ProxVisitaAnimal, QDate(2999, 1, 1), ""},
+    {"Chip", false, 0, 9, &A::ChipAnimal, nullptr, {}, "-"},
+    {"Identificacion", false, 0, 10, &A::IdentificacionAnimal, nullptr, {}, "-"},
+    {"Chapa", false, 0, 11, &A::ChapaAnimal, nullptr, {}, "-"},
+    {"imagen", false, -1, -1, &A::ImagenAnimal, nullptr, {}, "-"},
 };
 
 struct Rotulo {
@@ -84,16 +87,6 @@ constexpr Rotulo kRotulos[] = {
     {11, 128, "Identificación-3", "-3"},
     {-1, 129, "Nombre de la Imagen:", ""},
 };
-
-void AvisoAnimal(frame::LectorMensajes& m, const QString& texto) {
-    const QString titulo = m(44);
-    frame::Aviso(texto, titulo);
-}
-
-void AvisoAnimal(const QString& texto) {
-    frame::LectorMensajes m;
-    AvisoAnimal(m, texto);
-}
 
 // A text row of a list equal to `texto` letter for letter, else one that differs only in
 // letter case (the engine's keys do not tell those apart); -1 when none.
@@ -373,6 +366,7 @@ void Animals::Form_Load() {
         Text12.SetText(animal.ChapaAnimal);
         Text13.SetText(animal.ImagenAnimal);
         if (Text13.Text() != kGuion) MostrarImagen();
+        for (int i = 0; i < 13; ++i) cargado_[i] = TextoCaja(i);
     }
     Combo1.Change = std::move(change);
 }
@@ -468,7 +462,7 @@ bool Animals::AgregarAlCatalogo(const QString& tabla, const QString& especie, co
         base->Close();
         return true;
     } catch (const dao::DaoError& e) {
-        AvisoAnimal(TextoConMotivo(kMensajeCatalogoNoGrabado, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeCatalogoNoGrabado, e));
         return false;
     }
 }
@@ -498,7 +492,7 @@ void Animals::Combo1_LostFocus() {
     LlenarRazas();
     const QString texto = Combo1.Text();
     if (texto.isEmpty()) {
-        AvisoAnimal(frame::LeerMensaje(56));
+        frame::AvisoError(frame::LeerMensaje(56));
         Combo1.SetFocus();
         LlenarRazas();
         return;
@@ -519,7 +513,7 @@ void Animals::Combo1_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(99) + texto + QStringLiteral("'  ?");
     }
     if (frame::Pregunta(pregunta, titulo)) {
@@ -538,7 +532,7 @@ void Animals::Combo1_LostFocus() {
 void Animals::Text2_LostFocus() {
     const QString texto = Text2.Text();
     if (texto.isEmpty()) {
-        AvisoAnimal(frame::LeerMensaje(57));
+        frame::AvisoError(frame::LeerMensaje(57));
         Text2.SetFocus();
         return;
     }
@@ -558,7 +552,7 @@ void Animals::Text2_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(114) + texto + m(115) + especie + QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
@@ -598,7 +592,7 @@ bool Animals::ComprobarDatosAnimal() {
     const Cajas cajas{*this};
     frame::LectorMensajes m;
     auto falla = [&](int i, const QString& texto) {
-        AvisoAnimal(m, texto);
+        frame::AvisoError(texto);
         cajas.Control(i).SetFocus();
         return false;
     };
@@ -619,6 +613,48 @@ bool Animals::ComprobarDatosAnimal() {
             return falla(i, TextoDemasiadoLargo(m, cajas.Nombre(i), tamano));
     }
     return true;
+}
+
+QString Animals::TextoGuardado(int i, const dao::Recordset& fila) const {
+    const CampoAnimal& c = kCampos[i];
+    const dao::Field campo = fila.Fields(U(c.campo));
+    if (c.fecha)
+        return frame::FormatearFecha(campo.IsNull() ? c.ninguna : campo.Value().toDate(),
+                                     tipoFecha_);
+    if (!campo.IsNull()) return campo.Text();
+    if (c.siNulo) return U(c.siNulo);
+    // A Null sex reads as the male letter of the moment it was read, empty before the first
+    // load of the run: either is what the box loaded.
+    const QString& macho = frame::Modulo1().AnimalActual.LetraMacho;
+    return cargado_[i].isEmpty() ? cargado_[i] : macho;
+}
+
+QString Animals::TextoCaja(int i) {
+    const QString texto = Cajas{*this}.Texto(i);
+    if (!kCampos[i].fecha) return texto;
+    const auto fecha = frame::LeerFecha(texto, tipoFecha_);
+    return fecha ? frame::FormatearFecha(*fecha, tipoFecha_) : texto;
+}
+
+void Animals::ConciliarConLaFila(const dao::Recordset& fila) {
+    const Cajas cajas{*this};
+    QStringList conflictos;
+    for (int i = 0; i < 13; ++i) {
+        const QString guardado = TextoGuardado(i, fila);
+        switch (frame::DecidirCampo(cargado_[i], guardado, TextoCaja(i))) {
+            case frame::DecisionCampo::ComoSiempre:
+                break;
+            case frame::DecisionCampo::ConservarAjeno:
+                cajas.Poner(i, guardado);
+                cargado_[i] = guardado;
+                break;
+            case frame::DecisionCampo::Conflicto:
+                conflictos << frame::NombreColumna(kCampos[i].campo);
+                cargado_[i] = guardado;
+                break;
+        }
+    }
+    if (!conflictos.isEmpty()) throw frame::CambioAjeno(conflictos);
 }
 
 bool Animals::AsignarDatosAnimal(dao::Recordset& fila) {
@@ -657,73 +693,44 @@ void Animals::Command1_Click() {
     const frame::RegistroAnimalActual animalAntes = m1.AnimalActual;
     const QString codigoAntes = Label7.Caption();
 
-    QString titulo, pregunta;
-    {
-        frame::LectorMensajes m;
-        titulo = m(32);
-        pregunta = m(33);
-    }
-
-    auto& ws = dao::Workspace::Default();
-    bool confirmado = false;
-    bool encontrado = true;
-    int codigoGrabado = codigo;
+    frame::Guardado g;
     try {
-        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-        auto tabla = base->OpenTable(QStringLiteral("ANIMALES"));
-        ws.BeginTrans();
-        bool cambiado = false;
-        if (nuevo) {
-            tabla->AddNew();
-            AsignarDatosAnimal(*tabla);
-            tabla->Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
-            codigoGrabado = tabla->Fields(QStringLiteral("Codigo")).Value().toInt();
-            Label7.SetCaption(QString::number(codigoGrabado));
-            m1.AnimalActual.CodigoAnimal = codigoGrabado;
-            cambiado = true;
-        } else {
-            tabla->SetIndex(QStringLiteral("PrimaryKey"));
-            tabla->Seek(QStringLiteral("="), codigo);
-            encontrado = !tabla->NoMatch();
-            if (encontrado) {
-                tabla->Edit();
-                cambiado = AsignarDatosAnimal(*tabla);
-            }
-        }
-        if (cambiado) {
-            tabla->Update();
-            if (frame::Pregunta(pregunta, titulo)) {
-                ws.CommitTrans();
-                confirmado = true;
-            } else {
-                ws.Rollback();
-            }
-        } else {
-            if (encontrado) tabla->CancelUpdate();
-            ws.Rollback();
-        }
-        tabla->Close();
-        base->Close();
+        g = frame::GuardarRegistro(
+            QStringLiteral("ANIMALES"), nuevo, codigo, [&](dao::Recordset& fila) {
+                // Another copy's changes since the load are not written over.
+                if (!nuevo) ConciliarConLaFila(fila);
+                const bool cambiado = AsignarDatosAnimal(fila);
+                if (!nuevo) return cambiado;
+                fila.Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
+                const int codigoNuevo = fila.Fields(QStringLiteral("Codigo")).Value().toInt();
+                Label7.SetCaption(QString::number(codigoNuevo));
+                m1.AnimalActual.CodigoAnimal = codigoNuevo;
+                return true;  // a new animal always counts as changed
+            });
+    } catch (const frame::CambioAjeno& e) {
+        // Nothing is written; the typing stays, and saving again writes it.
+        m1.AnimalActual = animalAntes;
+        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
+        return;
     } catch (const dao::DaoError& e) {
-        ws.RollbackAll();
         m1.AnimalActual = animalAntes;
         Label7.SetCaption(codigoAntes);
-        AvisoAnimal(TextoConMotivo(kMensajeAnimalNoGrabado, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeAnimalNoGrabado, e));
         return;
     }
-    if (!encontrado) AvisoAnimal(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+    if (!g.encontrado) frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
 
-    if (confirmado) {
+    if (g.confirmado) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
             forms::ListBox& lista = cliente->List1;
             const QString& nombre = m1.AnimalActual.NombreAnimal;
             if (nuevo) {
                 const int fila = lista.AddItem(nombre);
-                lista.SetItemData(fila, codigoGrabado);
+                lista.SetItemData(fila, g.codigo);
             } else {
                 // The row of this animal, whichever row the list has selected now.
                 for (int i = 0; i < lista.ListCount(); ++i)
-                    if (lista.ItemData(i) == codigoGrabado) lista.SetList(i, nombre);
+                    if (lista.ItemData(i) == g.codigo) lista.SetList(i, nombre);
             }
         }
     }
@@ -751,7 +758,7 @@ void Animals::Salir() {
 void Animals::Command3_Click() {
     if (frame::Modulo1().EstadoNavegacion.AnimalNuevo != 0) {
         // The history belongs to a stored row.
-        AvisoAnimal(frame::LeerMensaje(110));
+        frame::AvisoError(frame::LeerMensaje(110));
         return;
     }
     frame::AgregarTituloVentana(frame::LeerMensaje(116));

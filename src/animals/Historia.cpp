@@ -121,7 +121,7 @@ void Historia::Command3_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(33);
     }
     auto& ws = dao::Workspace::Default();
@@ -148,8 +148,7 @@ void Historia::Command3_Click() {
     } catch (const dao::DaoError& e) {
         // Nothing half-written, and the typing stays on the screen.
         ws.RollbackAll();
-        frame::LectorMensajes m;
-        frame::Aviso(TextoConMotivo(kMensajeHistoriaNoGrabada, e.Description()), m(44));
+        frame::AvisoError(TextoConMotivo(kMensajeHistoriaNoGrabada, e));
         return;
     }
     animal.HistoriaAnimal = texto;

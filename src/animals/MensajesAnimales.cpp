@@ -1,10 +1,13 @@
 #include "animals/MensajesAnimales.h"
 
+#include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 
 namespace animals {
 
-QString TextoConMotivo(int n, const QString& motivo) { return frame::LeerMensaje(n) + motivo; }
+QString TextoConMotivo(int n, const dao::DaoError& error) {
+    return frame::LeerMensaje(n) + frame::CausaError(error);
+}
 
 QString TextoDemasiadoLargo(frame::LectorMensajes& m, const QString& dato, int tamano) {
     return m(kMensajeDemasiadoLargo).arg(dato).arg(tamano);

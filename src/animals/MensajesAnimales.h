@@ -5,6 +5,9 @@
 
 #include <QString>
 
+namespace dao {
+class DaoError;
+}
 namespace frame {
 class LectorMensajes;
 }
@@ -27,8 +30,8 @@ constexpr int kMensajeVacunacionNoEliminada = 1106;
 // The refusal of the history's save, followed by the reason.
 constexpr int kMensajeHistoriaNoGrabada = 1107;
 
-// Message n followed by the engine's reason.
-QString TextoConMotivo(int n, const QString& motivo);
+// Message n followed by the engine's reason, in the current language.
+QString TextoConMotivo(int n, const dao::DaoError& error);
 // The length refusal for the field shown under that caption.
 QString TextoDemasiadoLargo(frame::LectorMensajes& m, const QString& dato, int tamano);
 

@@ -21,12 +21,6 @@ constexpr forms::Color kTextoBoton = 0x80000012;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
-void AvisoVacunas(const QString& texto) {
-    frame::LectorMensajes m;
-    const QString titulo = m(44);
-    frame::Aviso(texto, titulo);
-}
-
 }  // namespace
 
 VacunasA::VacunasA() {
@@ -194,14 +188,14 @@ void VacunasA::Command1_Click() {
     const auto& animal = frame::Modulo1().AnimalActual;
     const QString vacuna = Combo1.Text();
     if (vacuna.isEmpty()) {
-        AvisoVacunas(frame::LeerMensaje(kMensajeVacunaVacia));
+        frame::AvisoError(frame::LeerMensaje(kMensajeVacunaVacia));
         Combo1.SetFocus();
         return;
     }
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(165) + vacuna + m(166) + animal.NombreAnimal + QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
@@ -221,7 +215,7 @@ void VacunasA::Command1_Click() {
         tabla->Close();
         base->Close();
     } catch (const dao::DaoError& e) {
-        AvisoVacunas(TextoConMotivo(kMensajeVacunacionNoGrabada, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeVacunacionNoGrabada, e));
         return;
     }
     // Listed only once its row is written.
@@ -240,7 +234,7 @@ void VacunasA::Eliminar_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
         pregunta = m(167) + List1.List(fila) + m(168) + frame::Modulo1().AnimalActual.NombreAnimal +
                    QStringLiteral("' ?");
     }
@@ -258,7 +252,7 @@ void VacunasA::Eliminar_Click() {
         tabla->Close();
         base->Close();
     } catch (const dao::DaoError& e) {
-        AvisoVacunas(TextoConMotivo(kMensajeVacunacionNoEliminada, e.Description()));
+        frame::AvisoError(TextoConMotivo(kMensajeVacunacionNoEliminada, e));
         return;
     }
     if (!borrada) return;

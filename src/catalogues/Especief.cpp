@@ -205,7 +205,7 @@ void Especief::AltaEspecie(const QString& nombre) {
         frame::LectorMensajes m;
         if (frame::IdiomaCargado()) {
             pregunta = m(99) + nombre + QStringLiteral("'?");
-            titulo = m(32);
+            titulo = m(frame::kTituloConfirmacion);
         } else {
             pregunta =
                 QStringLiteral("¿Desea dar de alta la especie '") + nombre + QStringLiteral("' ?");
@@ -223,7 +223,7 @@ void Especief::AltaRaza(const QString& especie, const QString& raza) {
     {
         frame::LectorMensajes m;
         pregunta = m(114) + raza + m(115) + especie + QStringLiteral("'?");
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
     }
     Selecciones().EspecieElegida = especie;
     if (AgregarFila(QStringLiteral("Razas"),
@@ -284,10 +284,10 @@ void Especief::Command1_Click() {
     QString tituloAviso, noEncontrada, pregunta, tituloPregunta, relacionada;
     {
         frame::LectorMensajes m;
-        tituloAviso = m(44);
+        tituloAviso = m(frame::kTituloErrores);
         noEncontrada = m(139);
         pregunta = m(140) + especie + m(141);
-        tituloPregunta = m(32);
+        tituloPregunta = m(frame::kTituloConfirmacion);
         relacionada = m(144) + especie + m(145);
     }
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
@@ -352,11 +352,11 @@ void Especief::Command2_Click() {
     QString tituloAviso, noEncontrada, enUso, pregunta, tituloPregunta;
     {
         frame::LectorMensajes m;
-        tituloAviso = m(44);
+        tituloAviso = m(frame::kTituloErrores);
         noEncontrada = m(142);
         enUso = m(146) + raza + m(115) + especie + m(147);
         pregunta = m(143) + raza + m(115) + especie + QStringLiteral("' ?");
-        tituloPregunta = m(32);
+        tituloPregunta = m(frame::kTituloConfirmacion);
     }
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
     auto BoRaza = base->OpenTable(QStringLiteral("Razas"));

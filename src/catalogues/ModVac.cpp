@@ -86,7 +86,7 @@ bool ModVac::Confirmar(const QString& vieja, const QString& nueva) {
     return frame::Pregunta(QStringLiteral("Desea modificar los datos de la vacuna '") + vieja +
                                QStringLiteral("' por los de la vacuna '") + nueva +
                                QStringLiteral("'."),
-                           frame::LeerMensaje(32));
+                           frame::LeerMensaje(frame::kTituloConfirmacion));
 }
 
 bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString& descripcion) {

@@ -211,7 +211,7 @@ void VacunasG::AltaVacuna() {
     {
         frame::LectorMensajes m;
         pregunta = m(134) + nombre + m(115) + especie + QStringLiteral("' ?");
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
     }
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
     auto vacunas = base->OpenTable(QStringLiteral("Vacunas"));
@@ -252,7 +252,7 @@ void VacunasG::Eliminar_Click() {
     {
         frame::LectorMensajes m;
         pregunta = m(138) + nombre + m(115) + List1.Text() + QStringLiteral("' ?");
-        titulo = m(32);
+        titulo = m(frame::kTituloConfirmacion);
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
     {

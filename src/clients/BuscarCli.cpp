@@ -149,7 +149,7 @@ void BuscarCli::Command1_Click() {
         criterios.fechaAlta = frame::LeerFecha(fecha, frame::Modulo1().ValoresDefecto.TipoFecha);
         if (!criterios.fechaAlta) {
             frame::LectorMensajes m;
-            frame::Aviso(m(111), m(44));
+            frame::Aviso(m(111), m(frame::kTituloErrores));
             Text1(CriteriosBusqueda::FechaAlta).SetFocus();
             return;
         }

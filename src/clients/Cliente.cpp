@@ -12,11 +12,13 @@
 #include "frame/CausaError.h"
 #include "frame/Colores.h"
 #include "frame/Fechas.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 #include <algorithm>
 
@@ -65,6 +67,10 @@ constexpr Rotulo kRotulos[] = {
     {10, 18, "- C.P.", true},
     {11, 19, "- Provincia:", true},
 };
+
+// The label of each box (Text1 to Text15): the prefix and the phones share the phones'
+// label, the street type the address's.
+constexpr int kEtiquetaDeCaja[] = {-1, 0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -342,10 +348,11 @@ bool Cliente::ComprobarDatosCliente() {
     if (const auto* rechazado = frame::PrimeroRechazado(frame::CamposCliente(), cajas, tipoFecha_))
         return frame::AvisoEnCaja(Caja(rechazado->caja), frame::LeerMensaje(rechazado->mensaje));
     if (const auto* largo = frame::PrimeroLargo(frame::CamposCliente(), cajas, tamanos_)) {
-        return frame::AvisoEnCaja(Caja(largo->caja),
-                                  QStringLiteral("El texto es demasiado largo: este dato admite "
-                                                 "como máximo %1 caracteres.")
-                                      .arg(tamanos_.at(largo->caja)));
+        // Worded as the settings screens word it, the field named by its label.
+        return frame::AvisoEnCaja(
+            Caja(largo->caja),
+            frame::TextoCampoLargo(Label1(kEtiquetaDeCaja[largo->caja]).Caption(),
+                                   tamanos_.at(largo->caja)));
     }
     return true;
 }
@@ -369,78 +376,39 @@ void Cliente::Command5_Click() {
     const frame::RegistroClienteActual clienteAntes = m1.ClienteActual;
     const QString codigoAntes = Label2.Caption();
 
-    // Read before the transaction begins: the catalogue is another file.
-    QString titulo, pregunta;
-    {
-        frame::LectorMensajes m;
-        titulo = m(32);
-        pregunta = m(33);
-    }
-
-    auto& ws = dao::Workspace::Default();
-    bool confirmado = false;
-    int codigoGrabado = codigo;
+    frame::Guardado guardado;
     try {
-        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-        auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
-        ws.BeginTrans();
-        bool cambiados = false;
-        bool encontrado = true;
-        if (nuevo) {
-            tabla->AddNew();
-            cambiados = GrabarDatosCliente(*tabla);
-            codigoGrabado = tabla->Fields(QStringLiteral("Codigo")).Value().toInt();
-            Label2.SetCaption(QString::number(codigoGrabado));
-            m1.ClienteActual.CodigoCliente = codigoGrabado;
-        } else {
-            tabla->SetIndex(QStringLiteral("PrimaryKey"));
-            tabla->Seek(QStringLiteral("="), codigo);
-            encontrado = !tabla->NoMatch();
-            if (encontrado) {
-                tabla->Edit();
-                const QStringList ajenos = frame::ConciliarConLaFila(
-                    frame::CamposCliente(), CajasPorNumero(), cargado_, *tabla, tipoFecha_);
-                if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
-                cambiados = GrabarDatosCliente(*tabla);
-            }
-        }
-        if (cambiados) {
-            tabla->Update();
-            if (frame::Pregunta(pregunta, titulo)) {
-                ws.CommitTrans();
-                confirmado = true;
-            } else {
-                ws.Rollback();
-            }
-        } else {
-            if (encontrado) tabla->CancelUpdate();
-            ws.Rollback();
-        }
-        tabla->Close();
-        base->Close();
-        if (!encontrado) {
+        guardado = frame::GuardarRegistro(
+            QStringLiteral("CLIENTES"), nuevo, codigo, [&](dao::Recordset& fila) {
+                if (!nuevo) {
+                    const QStringList ajenos = frame::ConciliarConLaFila(
+                        frame::CamposCliente(), CajasPorNumero(), cargado_, fila, tipoFecha_);
+                    if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
+                }
+                const bool cambiados = GrabarDatosCliente(fila);
+                if (nuevo)
+                    m1.ClienteActual.CodigoCliente =
+                        fila.Fields(QStringLiteral("Codigo")).Value().toInt();
+                return cambiados;
+            });
+        if (!guardado.encontrado) {
             // Deleted since it was opened: nothing was saved, and the typing stays.
-            frame::AvisoError(
-                QStringLiteral("No se ha encontrado el cliente: puede haberse dado de "
-                               "baja. Los datos no se han grabado."));
+            frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoEncontrado));
             return;
         }
     } catch (const frame::CambioAjeno& e) {
         // Nothing is written; the typing stays, and saving again writes it.
-        ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
         frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
         return;
     } catch (const dao::DaoError& e) {
-        ws.RollbackAll();
         m1.ClienteActual = clienteAntes;
         Label2.SetCaption(codigoAntes);
-        frame::AvisoError(
-            QStringLiteral("Los datos no se han grabado: %1").arg(frame::CausaError(e)));
+        frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoGrabado) + frame::CausaError(e));
         return;
     }
-    if (confirmado) ActualizarListaClientes(nuevo, codigoGrabado);
+    if (guardado.confirmado) ActualizarListaClientes(nuevo, guardado.codigo);
     CerrarPantalla();
 }
 
@@ -526,8 +494,7 @@ bool Cliente::CargarAnimalSeleccionado() {
     if (tabla->NoMatch()) {
         tabla->Close();
         base->Close();
-        frame::AvisoError(
-            QStringLiteral("No se ha encontrado el animal: puede haberse dado de baja."));
+        frame::AvisoError(frame::LeerMensaje(frame::msg::AnimalNoEncontrado));
         return false;
     }
     auto& a = frame::Modulo1().AnimalActual;
@@ -571,7 +538,7 @@ void Cliente::Command6_Click() {
     const int fila = List1.ListIndex();
     if (fila < 0) return;
     frame::LectorMensajes m;
-    const QString titulo = m(32);
+    const QString titulo = m(frame::kTituloConfirmacion);
     const QString pregunta = m(105);
     if (!frame::Pregunta(pregunta, titulo)) return;
     const int codigo = List1.ItemData(fila);

@@ -11,10 +11,21 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 namespace clients {
 
 namespace {
+
+// The text with every line end as the box gives it ("\r\n"), whatever the file holds
+// (another program may have stored bare line feeds or carriage returns).
+QString ConFinesDeLinea(QString texto) {
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    texto.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return texto;
+}
+
 using frame::kBlanco;
 }  // namespace
 
@@ -93,9 +104,9 @@ void Notascli::Command3_Click() {
     {
         // Read before the transaction begins, so that the catalogue is not part of it.
         frame::LectorMensajes m;
-        tituloAviso = m(44);
+        tituloAviso = m(frame::kTituloErrores);
         pregunta = m(33);
-        tituloPregunta = m(32);
+        tituloPregunta = m(frame::kTituloConfirmacion);
     }
     const int codigo = Label2.Caption().toInt();
 
@@ -131,9 +142,9 @@ bool Notascli::GrabarNotas(int codigo, const QString& tituloAviso, const QString
         base->Close();
         // The client was deleted while its notes were open: nothing can be stored, and the
         // typing stays on the screen so that it is not lost without the user knowing.
-        frame::Aviso(QStringLiteral("No se ha encontrado el cliente %1: las notas no se han "
-                                    "guardado.")
-                         .arg(codigo),
+        frame::LectorMensajes m;
+        frame::Aviso(m(frame::msg::NotasSinCliente) + QString::number(codigo) +
+                         m(frame::msg::NotasSinClienteFin),
                      tituloAviso);
         return false;
     }
@@ -154,16 +165,16 @@ bool Notascli::GrabarNotas(int codigo, const QString& tituloAviso, const QString
     }
     const QString texto = Text1.Text();
     const QString guardadas = notas.IsNull() ? QString() : notas.Value().toString();
-    if (guardadas != texto) {
+    if (ConFinesDeLinea(guardadas) != texto) {
         if (!notas.Fits(texto)) {
             const int cabe = notas.Size();
             ws.Rollback();
             tabla->Close();
             base->Close();
-            frame::Aviso(QStringLiteral("Las notas tienen %1 caracteres y el archivo de datos "
-                                        "admite %2: acórtelas antes de actualizar.")
-                             .arg(texto.size())
-                             .arg(cabe),
+            frame::LectorMensajes m;
+            frame::Aviso(m(frame::msg::NotasLargas) + QString::number(texto.size()) +
+                             m(frame::msg::NotasLargasAdmite) + QString::number(cabe) +
+                             m(frame::msg::NotasLargasFin),
                          tituloAviso);
             Text1.SetFocus();
             return false;

@@ -3,7 +3,9 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/ComprobarEstructura.h"
+#include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
+#include "frame/TextosAvisos.h"
 
 namespace frame {
 
@@ -19,25 +21,22 @@ void AvisarIdiomaAusente() {
 }
 
 void AvisarArchivoDatos(const dao::DaoError& e) {
+    LectorMensajes m;
+    const QString archivo = QStringLiteral("Quelvar.mdb");
     const QString texto =
         e.Number() == dao::err::FileNotFound
-            ? QStringLiteral(
-                  "No se encuentra el archivo de datos %1 en la carpeta de trabajo. "
-                  "El programa no puede funcionar sin él y se cerrará.")
-                  .arg(QStringLiteral("Quelvar.mdb"))
-            : QStringLiteral(
-                  "No se puede abrir el archivo de datos %1: %2\n"
-                  "El archivo no se ha modificado. El programa se cerrará.")
-                  .arg(QStringLiteral("Quelvar.mdb"), e.Description());
+            ? m(msg::ArchivoNoEncontrado) + archivo + m(msg::ArchivoNoEncontradoFin)
+            : m(msg::ArchivoNoAbre) + archivo + QStringLiteral(": ") + e.Description() +
+                  m(msg::ArchivoIntacto);
     MostrarMensaje(texto, kEstiloAviso, QStringLiteral("Quelvar - Notificación de Error"));
 }
 
 }  // namespace
 
 void AvisarArchivoInutilizable(const dao::DaoError& e) {
-    Aviso(QStringLiteral("No se puede usar el archivo de datos %1: %2\n"
-                         "El archivo no se ha modificado. El programa se cerrará.")
-              .arg(QStringLiteral("Quelvar.mdb"), e.Description()),
+    LectorMensajes m;
+    Aviso(m(msg::ArchivoNoUsable) + QStringLiteral("Quelvar.mdb: ") + e.Description() +
+              m(msg::ArchivoIntacto),
           QStringLiteral("Quelvar - Notificación de Error"));
 }
 
@@ -75,7 +74,17 @@ EstadoArranque AbrirBasesDatos() {
 
     QVariant idioma;
     try {
-        if (!base->HasTable(QStringLiteral("REGISTRO"))) CrearTablaRegistro(*base);
+        if (!base->HasTable(QStringLiteral("REGISTRO"))) {
+            try {
+                CrearTablaRegistro(*base);
+            } catch (const dao::DaoError&) {
+                // Another program holds the file: the language cannot be known, but the
+                // records can be read, so the program goes on with its built-in texts.
+                base->Close();
+                AvisarIdiomaAusente();
+                return EstadoArranque::SinIdioma;
+            }
+        }
         auto registro = base->OpenTable(QStringLiteral("REGISTRO"));
         if (!registro->Eof()) idioma = registro->Fields(QStringLiteral("Idioma")).Value();
         registro->Close();

@@ -1,6 +1,8 @@
 #include "frame/ComprobarEstructura.h"
 
 #include "dao/Dao.h"
+#include "frame/LectorMensajes.h"
+#include "frame/TextosAvisos.h"
 
 #include <initializer_list>
 
@@ -34,9 +36,7 @@ const Tabla kTablas[] = {
 };
 
 dao::DaoError Danado(const dao::Database& base, const QString& que) {
-    return dao::DaoError(
-        dao::err::BadFormat,
-        QStringLiteral("El archivo de datos %1 está dañado: %2.").arg(base.Name(), que));
+    return dao::DaoError(dao::err::BadFormat, TextoArchivoDanado(base.Name(), que));
 }
 
 }  // namespace
@@ -44,8 +44,7 @@ dao::DaoError Danado(const dao::Database& base, const QString& que) {
 void ComprobarEstructura(dao::Database& base) {
     for (const Tabla& t : kTablas) {
         const QString tabla = QString::fromUtf8(t.nombre);
-        if (!base.HasTable(tabla))
-            throw Danado(base, QStringLiteral("falta la tabla %1").arg(tabla));
+        if (!base.HasTable(tabla)) throw Danado(base, LeerMensaje(msg::FaltaTabla) + tabla);
         auto rs = base.OpenTable(tabla);
         for (const char* c : t.campos) {
             const QString campo = QString::fromUtf8(c);
@@ -53,8 +52,8 @@ void ComprobarEstructura(dao::Database& base) {
                 rs->Fields(campo);
             } catch (const dao::DaoError& e) {
                 if (e.Number() != dao::err::ItemNotFound) throw;
-                throw Danado(base,
-                             QStringLiteral("falta el campo %1 de la tabla %2").arg(campo, tabla));
+                LectorMensajes m;
+                throw Danado(base, m(msg::FaltaCampo) + campo + m(msg::DeLaTabla) + tabla);
             }
         }
         rs->Close();

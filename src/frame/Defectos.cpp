@@ -9,6 +9,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 #include <optional>
 
@@ -28,7 +29,7 @@ void FijarFuenteEtiqueta(forms::Label& etiqueta) {
 
 Defectos::Defectos()
     : Fila(*this, QStringLiteral("Defectos"), 38, QStringLiteral("Valores por defecto"),
-           QStringLiteral("los valores por defecto")) {
+           msg::QueValoresDefecto) {
     SetBorderStyle(forms::FormBorder::FixedDialog);
     SetControlBox(false);
     SetMinButton(false);

@@ -7,6 +7,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 namespace frame {
 
@@ -39,7 +40,7 @@ QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 General::General()
     : Fila(*this, QStringLiteral("General"), 31, QStringLiteral("Datos Generales"),
-           QStringLiteral("los datos generales")) {
+           msg::QueDatosGenerales) {
     SetBorderStyle(forms::FormBorder::FixedDialog);
     SetControlBox(false);
     SetMinButton(false);

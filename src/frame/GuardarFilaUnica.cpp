@@ -8,6 +8,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 #include <utility>
 
@@ -16,12 +17,6 @@ namespace frame {
 namespace {
 
 // "Nombre de la compañía:" names its field as "Nombre de la compañía".
-QString NombreEtiqueta(const QString& caption) {
-    QString nombre = caption.trimmed();
-    while (nombre.endsWith(QLatin1Char(':'))) nombre.chop(1);
-    return nombre.trimmed();
-}
-
 // Ends the transaction this save began; what the engine refused is not kept.
 void DeshacerTransaccion(dao::Workspace& ws) {
     try {
@@ -34,12 +29,12 @@ void DeshacerTransaccion(dao::Workspace& ws) {
 }  // namespace
 
 GuardarFilaUnica::GuardarFilaUnica(forms::Form& pantalla, QString tabla, int mensajeSegmento,
-                                   QString segmento, QString queSeGuarda)
+                                   QString segmento, int mensajeQue)
     : pantalla_(pantalla),
       tabla_(std::move(tabla)),
       mensajeSegmento_(mensajeSegmento),
       segmento_(std::move(segmento)),
-      queSeGuarda_(std::move(queSeGuarda)) {}
+      mensajeQue_(mensajeQue) {}
 
 QString GuardarFilaUnica::Segmento(LectorMensajes& m) const {
     return m(mensajeSegmento_, segmento_);
@@ -64,8 +59,8 @@ void GuardarFilaUnica::Aceptar(const std::function<bool()>& comprobar,
     } catch (const dao::DaoError& e) {
         // Nothing was kept: the screen stays as typed, and so does its segment.
         if (principal) principal->SetCaption(captionAntes);
-        AvisoError(QStringLiteral("No se han podido guardar %1: %2\nNo se ha modificado nada.")
-                       .arg(queSeGuarda_, CausaError(e)));
+        LectorMensajes m;
+        AvisoError(m(msg::NoGuardado) + m(mensajeQue_) + CausaError(e) + m(msg::NadaModificado));
         return;
     }
     pantalla_.Unload();
@@ -88,9 +83,7 @@ void GuardarFilaUnica::LeerTabla(const std::function<void(const dao::Recordset&)
 }
 
 bool GuardarFilaUnica::FalloLargo(forms::TextBox& caja, forms::Label& etiqueta, int maximo) const {
-    return AvisoEnCaja(caja, QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
-                                 .arg(NombreEtiqueta(etiqueta.Caption()))
-                                 .arg(maximo));
+    return AvisoEnCaja(caja, TextoCampoLargo(etiqueta.Caption(), maximo));
 }
 
 void GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,

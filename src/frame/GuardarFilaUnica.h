@@ -30,9 +30,10 @@ class GuardarFilaUnica {
     using Etiquetas = std::function<forms::Label&(int)>;
 
     // mensajeSegmento, segmento: the caption segment (message and built-in text);
-    // queSeGuarda: what a refused save says was not saved ("los datos generales").
+    // mensajeQue: the message that says what a refused save did not save ("los datos
+    // generales: ").
     GuardarFilaUnica(forms::Form& pantalla, QString tabla, int mensajeSegmento, QString segmento,
-                     QString queSeGuarda);
+                     int mensajeQue);
 
     // The screen's caption segment in the current language.
     QString Segmento(LectorMensajes& m) const;
@@ -78,7 +79,7 @@ class GuardarFilaUnica {
     QString tabla_;
     int mensajeSegmento_;
     QString segmento_;
-    QString queSeGuarda_;
+    int mensajeQue_;
 };
 
 }  // namespace frame

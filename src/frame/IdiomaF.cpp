@@ -8,6 +8,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 #include <map>
 #include <memory>
@@ -175,10 +176,8 @@ bool IdiomaF::GuardarIdioma(const QString& idioma) {
     } catch (const dao::DaoError& e) {
         // The language stays as it was, and so does the screen.
         LectorMensajes m;
-        Aviso(QStringLiteral("No se ha podido guardar el idioma elegido: %1\n"
-                             "El idioma no se ha cambiado.")
-                  .arg(CausaError(e)),
-              m(44, TituloAplicacion() + QStringLiteral(" - Errores")));
+        Aviso(m(msg::IdiomaNoGuardado) + CausaError(e) + m(msg::IdiomaNoCambiado),
+              m(kTituloErrores));
         return false;
     }
 }

@@ -12,6 +12,7 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 #include "frame/RegistrosConfiguracion.h"
+#include "frame/TextosAvisos.h"
 
 #include <algorithm>
 
@@ -250,7 +251,8 @@ void Inicial::Command2_Click() {
     int fila = std::max(List1.ListIndex(), 0);
 
     LectorMensajes m;
-    const QString titulo = m(32, QStringLiteral("Quelvar - Confirmación de datos"));
+    const QString titulo =
+        m(kTituloConfirmacion, QStringLiteral("Quelvar - Confirmación de datos"));
     const QString pregunta = m(64, QStringLiteral("¿Desea borrar el Cliente: ")) +
                              QStringLiteral("'") + List1.List(fila) + QStringLiteral("'?");
     if (!Pregunta(pregunta, titulo, /*noPorDefecto=*/true)) return;
@@ -268,9 +270,8 @@ void Inicial::Command2_Click() {
         base->Close();
     } catch (const dao::DaoError& e) {
         // Nothing was deleted: the row stays as it was.
-        Aviso(QStringLiteral("No se ha podido dar de baja al cliente '%1': %2")
-                  .arg(List1.List(fila), CausaError(e)),
-              m(44));
+        Aviso(m(msg::BajaRechazada) + List1.List(fila) + m(msg::BajaRechazadaCausa) + CausaError(e),
+              m(kTituloErrores));
         return;
     }
 

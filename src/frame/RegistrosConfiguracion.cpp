@@ -2,7 +2,9 @@
 
 #include "dao/Dao.h"
 #include "frame/CamposRegistros.h"
+#include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
+#include "frame/TextosAvisos.h"
 
 #include <memory>
 
@@ -18,15 +20,14 @@ std::unique_ptr<dao::Recordset> PrimeraFila(dao::Database& base, const QString& 
     } catch (const dao::DaoError& e) {
         if (e.Number() != dao::err::TableNotFound) throw;
         throw dao::DaoError(dao::err::BadFormat,
-                            QStringLiteral("El archivo de datos %1 está dañado: falta la tabla %2.")
-                                .arg(base.Name(), tabla));
+                            TextoArchivoDanado(base.Name(), LeerMensaje(msg::FaltaTabla) + tabla));
     }
-    if (rs->Eof())
+    if (rs->Eof()) {
+        LectorMensajes m;
         throw dao::DaoError(
             dao::err::BadFormat,
-            QStringLiteral("El archivo de datos %1 está dañado: la tabla %2 no tiene "
-                           "ninguna fila.")
-                .arg(base.Name(), tabla));
+            TextoArchivoDanado(base.Name(), m(msg::LaTabla) + tabla + m(msg::SinFilas)));
+    }
     return rs;
 }
 

@@ -170,6 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAplicar{"No", true, "", forms::vbNo}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+TEST_F(VacunasATest, AVaccineListedTwiceForTheSpeciesIsOfferedTwice) {
+    Ejecutar(kQuelvar, U("INSERT INTO Vacunas (Vacuna, especie) VALUES ('RABIA', 'gato')"));
+    VacunasA& v = AbrirVacunas(1);
+    ASSERT_EQ(v.Combo1.ListCount(), 4);
+    EXPECT_EQ(v.Combo1.List(1), U("RABIA"));
+    EXPECT_EQ(v.Combo1.List(2), U("RABIA"));
+}
+
 TEST_F(VacunasATest, TwiceTheSameVaccineGivesTwoRows) {
     VacunasA& v = AbrirVacunas(1);
     cuadros().Answer(forms::vbYes).Answer(forms::vbYes);
@@ -249,6 +257,21 @@ TEST_F(VacunasATest, DeletingTheOnlyRowLeavesNothingSelected) {
     EXPECT_EQ(v.List1.ListCount(), 0);
     EXPECT_EQ(v.List1.ListIndex(), -1);
     EXPECT_EQ(Vacunaciones(11), 0);
+}
+
+TEST_F(VacunasATest, ADeleteTheFileRefusesIsWarnedAndTheRowStays) {
+    VacunasA& v = AbrirVacunas(0);
+    {
+        testsupport::BloqueoEscritura otro(workdir().FilePath(kQuelvar));
+        cuadros()
+            .ChoosePopup(0)
+            .Answer(forms::vbYes)
+            .Answer(forms::vbOK, U("La vacunación no se ha eliminado: "));
+        ClicDerecho(v.List1, 0);
+    }
+    EXPECT_EQ(cuadros().Shown().back().title, kTituloAviso);
+    EXPECT_EQ(v.List1.ListCount(), 3);
+    EXPECT_EQ(Vacunaciones(10), 3);
 }
 
 TEST_F(VacunasATest, NoOrARowAlreadyGoneDeletesNothing) {

@@ -46,8 +46,8 @@ TEST_F(EspeciefTest, ToolbarOpensItWithTheFirstSpeciesAndItsBreeds) {
     EXPECT_EQ(pantalla.List2.ListIndex(), 0);
     EXPECT_EQ(pantalla.Text1.Text(), "CONEJO");
     EXPECT_EQ(pantalla.Text2.Text(), "BELIER");
-    EXPECT_EQ(pantalla.Label1(2).Caption(), "CLÍNICA VETERINARIA");
-    EXPECT_EQ(pantalla.Label2.Caption(), "D. JUAN PÉREZ GARCÍA");
+    EXPECT_EQ(pantalla.Label1(2).Caption(), "CLÍNICA EL PRADO");
+    EXPECT_EQ(pantalla.Label2.Caption(), "DRA. ANA GIL RUIZ");
     EXPECT_EQ(pantalla.Label4.Caption(), "Col. 2815");
     EXPECT_EQ(pantalla.Label1(0).Caption(), "Especie:");
     EXPECT_EQ(pantalla.Command3.Caption(), "Salir");

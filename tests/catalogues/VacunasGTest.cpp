@@ -51,7 +51,7 @@ TEST_F(VacunasGTest, ToolbarOpensItOnTheDefaultSpecies) {
     EXPECT_TRUE(TieneFoco(pantalla, pantalla.Text1));
     EXPECT_EQ(Selecciones().EspecieVacunaElegida, "PERRO");
     EXPECT_EQ(Selecciones().NombreVacunaElegida, "LEISHMANIOSIS");
-    EXPECT_EQ(pantalla.Label3.Caption(), "CLÍNICA VETERINARIA");
+    EXPECT_EQ(pantalla.Label3.Caption(), "CLÍNICA EL PRADO");
     EXPECT_EQ(pantalla.Label1.Caption(), "Especie:");
     EXPECT_EQ(pantalla.Command1.Caption(), "O.K.");
     EXPECT_TRUE(pantalla.Label6.Caption().startsWith("Seleccione una especie"));

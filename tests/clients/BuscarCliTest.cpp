@@ -179,6 +179,36 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.nombre);
     });
 
+// Every heading and label from its own message, seen in English, whose texts differ from
+// the design captions.
+TEST_F(BuscarCliTest, CaptionsComeFromTheirMessages) {
+    frame::Modulo1().EstadoPrograma.IdiomaActual = QStringLiteral("English");
+    BuscarCli& b = AbrirBusqueda();
+    EXPECT_EQ(b.Label5.Caption(), QStringLiteral("Search by...") + QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(b.Label6.Caption(), "Search result:");
+    EXPECT_EQ(b.Command1.Caption(), "Search");
+    EXPECT_EQ(b.Command2.Caption(), "Cancel");
+    EXPECT_EQ(b.Label3.Caption(), "Client Data");
+    EXPECT_EQ(b.Label7.Caption(), "Animal Data");
+    const char* const etiquetas[] = {"Street Name", "Phones:", "ID or Tax No.:",
+                                     "Registered:", "Name:",   "Identification",
+                                     "Breed:"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(b.Label8(i).Caption(), etiquetas[i]) << i;
+}
+
+// Tab into a filled criterion leaves its text unselected, so that the next key adds to it.
+TEST_F(BuscarCliTest, TabIntoAFilledCriterionSelectsNothing) {
+    BuscarCli& b = AbrirBusqueda();
+    Teclear(b.Text1(kTelefono), QStringLiteral("911"));
+    b.Text1(kCalle).SetFocus();
+    Procesar();
+    Tecla(b.Text1(kCalle), Qt::Key_Tab);
+    ASSERT_TRUE(b.Text1(kTelefono).HasFocus());
+    EXPECT_EQ(b.Text1(kTelefono).SelLength(), 0);
+    TeclearAlFoco(QStringLiteral("1"));
+    EXPECT_NE(b.Text1(kTelefono).Text(), QStringLiteral("1"));
+}
+
 TEST_F(BuscarCliTest, OpensEmptyWithItsSegmentAndTheSearchDisabled) {
     BuscarCli& b = AbrirBusqueda();
     EXPECT_EQ(Caption(), "Quelvar" + kSegmento);

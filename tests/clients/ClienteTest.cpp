@@ -226,20 +226,25 @@ struct CasoRotulos {
     const char* nombreVia;  // Label1(6)
     const char* bloque;     // Label5
     const char* cancelar;   // Command4
+    const char* idioma = "Español";
+    const char* segmento = "Datos Cliente";  // the trail segment
 };
+
+void PrintTo(const CasoRotulos& k, std::ostream* os) { *os << (k.catalogo ? k.idioma : "off"); }
 
 class RotulosTest : public ClienteTest, public ::testing::WithParamInterface<CasoRotulos> {};
 
 TEST_P(RotulosTest, CaptionsComeFromTheCatalogueOnlyWhileItIsOn) {
     const CasoRotulos& k = GetParam();
     frame::Modulo1().EstadoPrograma.IdiomaCargado = k.catalogo ? frame::kActivado : 0;
+    frame::Modulo1().EstadoPrograma.IdiomaActual = U(k.idioma);
     Cliente& c = AbrirNuevo();
     EXPECT_EQ(c.Label1(14).Caption(), U(k.codigo));
     EXPECT_EQ(c.Label1(13).Caption(), U(k.pista));
     EXPECT_EQ(c.Label1(6).Caption(), U(k.nombreVia));
     EXPECT_EQ(c.Label5.Caption(), U(k.bloque));
     EXPECT_EQ(c.Command4.Caption(), U(k.cancelar));
-    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_EQ(Caption(), U("Quelvar - ") + U(k.segmento));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,7 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRotulos{true, "- Código:", "- ( C/ Plz. Pº. etc...)", "- Nombre:",
                     "Haga doble click sobre un animal para ver sus datos.", "Cancelar"},
-        CasoRotulos{false, "Código:", "( C/ Plz. Pº. etc...)", "- Nombre:", "Label5", "CANCELAR"}));
+        CasoRotulos{false, "Código:", "( C/ Plz. Pº. etc...)", "- Nombre:", "Label5", "CANCELAR"},
+        // Texts other than the design captions show that each caption has its own number.
+        CasoRotulos{true, "- Code:", "- ( St. Sq. Av. etc...)",
+                    "- Name:", "Double click on an animal to see its data.", "Cancel", "English",
+                    "Client Data"}));
 
 TEST_F(ClienteTest, TabGoesThroughTheBoxesWithTheDateAfterTheIdentityNumber) {
     Cliente& c = AbrirNuevo();
@@ -320,6 +329,7 @@ struct CasoComprobacion {
     int mensaje;  // 0: the text too long for its field
     CajaCliente foco;
     std::vector<std::pair<CajaCliente, const char*>> despues;  // boxes as the check leaves them
+    const char* largo = nullptr;  // the warning of a text too long, naming the field
 };
 
 class ComprobacionTest : public ClienteTest,
@@ -337,7 +347,8 @@ TEST_P(ComprobacionTest, FirstFailingRuleWarnsAndKeepsTheFocusOnItsBox) {
     if (k.mensaje != 0) {
         EXPECT_EQ(aviso.text, TextoIncorporado(k.mensaje));
     } else {
-        EXPECT_TRUE(aviso.text.contains(U("demasiado largo"))) << aviso.text.toStdString();
+        // Worded as the settings screens word it, the field named by its label.
+        EXPECT_EQ(aviso.text, U(k.largo));
     }
     EXPECT_EQ(aviso.style, 48);
     EXPECT_EQ(aviso.title, kTituloAviso);
@@ -381,10 +392,61 @@ INSTANTIATE_TEST_SUITE_P(
                          {{kProvincia, "TOLEDO"}}},
         CasoComprobacion{"FechaTexto", {{kFechaAlta, "ayer"}}, 111, kFechaAlta, {}},
         // Lengths come from the table: these boxes have no typing limit.
-        CasoComprobacion{"CodigoPostal", {{kCP, "12345678901"}}, 0, kCP, {}},
-        CasoComprobacion{
-            "Telefono", {{kTelefonoA, "12345678901234567890123456"}}, 0, kTelefonoA, {}},
-        CasoComprobacion{"Fax", {{kFax, "12345678901234567890123456"}}, 0, kFax, {}}),
+        CasoComprobacion{"CodigoPostal",
+                         {{kCP, "12345678901"}},
+                         0,
+                         kCP,
+                         {},
+                         "El campo «Distrito Postal» admite como máximo 10 caracteres."},
+        CasoComprobacion{"Telefono",
+                         {{kTelefonoA, "12345678901234567890123456"}},
+                         0,
+                         kTelefonoA,
+                         {},
+                         "El campo «Teléfonos» admite como máximo 25 caracteres."},
+        CasoComprobacion{"Fax",
+                         {{kFax, "12345678901234567890123456"}},
+                         0,
+                         kFax,
+                         {},
+                         "El campo «Fax» admite como máximo 25 caracteres."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// The warning is read in the current language; an older catalogue without its numbers
+// gives the compiled-in Spanish pieces around the field's name.
+struct CasoIdiomaAviso {
+    const char* nombre;
+    bool catalogoAntiguo;
+    const char* aviso;
+};
+
+void PrintTo(const CasoIdiomaAviso& k, std::ostream* os) { *os << k.nombre; }
+
+class AvisoIdiomaTest : public ClienteTest, public ::testing::WithParamInterface<CasoIdiomaAviso> {
+  protected:
+    void Sembrar() override {
+        ClienteTest::Sembrar();
+        Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = 'English'"));
+        if (GetParam().catalogoAntiguo)
+            Ejecutar(U("Idioma.mdb"), U("DELETE FROM English WHERE Numero > 1000"));
+    }
+};
+
+TEST_P(AvisoIdiomaTest, TheLengthWarningIsInTheCurrentLanguage) {
+    Cliente& c = NuevoValido();
+    Escribir(c.Text13, U("12345678901"));
+    cuadros().Answer(forms::vbOK);
+    Pulsar(c.Command5);
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(UltimoCuadro().text, U(GetParam().aviso));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalogos, AvisoIdiomaTest,
+    ::testing::Values(CasoIdiomaAviso{"Actual", false,
+                                      "The field «Postal code» takes at most 10 characters."},
+                      CasoIdiomaAviso{"Antiguo", true,
+                                      "El campo «Postal code» admite como máximo 10 caracteres."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ClienteTest, OptionalBoxesAreFilledAndBlanksPass) {
@@ -810,14 +872,16 @@ TEST_F(AnimalesTest, DoubleClickOpensTheClickedAnimalAndTheReturnSelectsTheFirst
     EXPECT_EQ(a.HistoriaAnimal, "Sano");
     EXPECT_EQ(a.ImagenAnimal, "TOBY");
 
-    // As the animal screen comes back: its segment goes, the client's returns.
+    // The animal screen takes the client's segment away and puts it back itself; shown
+    // again, the client screen adds no segment of its own (it is not loaded again).
     frame::QuitarTituloVentana(U("Animal"));
     frame::AgregarTituloVentana(U("Datos Cliente"));
+    const QString antes = Caption();
     c.List1.SetListIndex(1);
     c.SetVisible(true);
     c.Show();
     Procesar();
-    EXPECT_EQ(Caption(), kConSegmento);
+    EXPECT_EQ(Caption(), antes);
     EXPECT_EQ(c.List1.ListIndex(), 0);
     EXPECT_TRUE(c.List1.HasFocus());
 }

@@ -281,6 +281,24 @@ TEST_F(FallosDatosTest, ASaveWaitsForAnotherProgramsMomentaryLock) {
     EXPECT_EQ(Guardado(QStringLiteral("Nombre")), "PEDRO");
 }
 
+// Held longer than the wait: the warning gives the lock as the cause, the typing stays, and
+// once it is let go the same O.K. saves.
+TEST_F(FallosDatosTest, ALockHeldLongerIsWarnedAboutAndARetrySaves) {
+    Cliente& cliente = AbrirCliente(1);
+    Escribir(cliente.Text1, QStringLiteral("PEDRO"));
+    {
+        testsupport::BloqueoBreve otro(workdir().FilePath(kQuelvar), 1000);
+        cuadros().Answer(forms::vbOK, QStringLiteral("bloqueado por otro equipo o programa"));
+        Pulsar(cliente.Command5);
+    }
+    EXPECT_EQ(cliente.Text1.Text(), "PEDRO");
+    EXPECT_EQ(Guardado(QStringLiteral("Nombre")), "ANA");
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(cliente.Command5);
+    EXPECT_EQ(Guardado(QStringLiteral("Nombre")), "PEDRO");
+}
+
 // A read-only file and a read-only folder (where no journal can be made) are told apart in
 // the warning. Root ignores permission bits, which is how the CI runs.
 TEST_F(FallosDatosTest, AReadOnlyFileAndAReadOnlyFolderAreToldApart) {

@@ -67,6 +67,15 @@ TEST_F(NotasTest, OpensWithTheCurrentClientAndItsSegment) {
     EXPECT_EQ(frame::Modulo1().EstadoNavegacion.NotasAbiertas, 1);
 }
 
+// Seen in English, whose texts differ from the design captions.
+TEST_F(NotasTest, CaptionsComeFromTheirMessages) {
+    frame::Modulo1().EstadoPrograma.IdiomaActual = QStringLiteral("English");
+    Notascli& notas = AbrirNotas();
+    EXPECT_EQ(notas.Label1(0).Caption(), "Notes about the client");
+    EXPECT_EQ(notas.Command3.Caption(), "Update");
+    EXPECT_EQ(notas.Command2.Caption(), "Cancel");
+}
+
 enum class Tecleo { Nada, Anadir, Vaciar, Sustituir };
 
 struct CasoGuardar {
@@ -159,6 +168,29 @@ TEST_F(NotasTest, AfterNoTheTypedTextIsShownAgainAndAskedAgain) {
     cuadros().Answer(forms::vbYes);
     Pulsar(otra->Command3);
     EXPECT_EQ(NotasGuardadas(), QVariant(QString("Después")));
+}
+
+// Notes stored with other line ends than the box gives (bare line feeds or carriage
+// returns, as another program may write them) are the same notes: saving them untouched
+// asks nothing and writes nothing; a real change is still saved.
+TEST_F(NotasTest, OtherLineEndsAreNoChange) {
+    const QString guardadas = QStringLiteral("Primera visita\nVacunado\rRevisión");
+    FijarNotas(guardadas);
+    Notascli& notas = AbrirNotas();
+    Pulsar(notas.Command3);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EsperarVueltaACliente();
+    EXPECT_EQ(NotasGuardadas().toString(), guardadas);
+
+    Pulsar(forms::Get<Cliente>().Command2);
+    Notascli* otra = forms::IfLoaded<Notascli>();
+    ASSERT_NE(otra, nullptr);
+    AlFinal(otra->Text1);
+    Teclear(otra->Text1, QStringLiteral("."));
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(otra->Command3);
+    EXPECT_EQ(NotasGuardadas().toString(),
+              QStringLiteral("Primera visita\r\nVacunado\r\nRevisión."));
 }
 
 TEST_F(NotasTest, CancelarWritesNothing) {

@@ -7,12 +7,14 @@
 #include "clients/Notascli.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
+#include "frame/CamposRegistros.h"
 #include "support/ProgramaClientes.h"
 #include "support/Sembrar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -113,6 +115,34 @@ TEST_P(TextosHostilesTest, TheClientNameStoresItExactly) {
     Pulsar(cliente.Command5);
     EXPECT_EQ(Leer(kQuelvar, QStringLiteral("SELECT Nombre FROM CLIENTES WHERE Codigo = 1")),
               QVariant(texto));
+}
+
+// Every box of the client screen that the text fits stores what the box shows (a box's key
+// rule may have changed what was typed; a paste keeps it), character for character.
+TEST_P(TextosHostilesTest, EveryClientBoxStoresWhatItShows) {
+    const QString& texto = GetParam().texto;
+    clients::Cliente& cliente = AbrirCliente(1);
+    std::map<QString, QString> esperado;
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(kQuelvar, true);
+        auto tabla = base->OpenTable(QStringLiteral("CLIENTES"));
+        for (const auto& c : frame::CamposCliente()) {
+            if (c.caja == frame::kSinCaja || c.fecha) continue;
+            const QString columna = QString::fromUtf8(c.columna);
+            const int tamano = tabla->Fields(columna).Size();
+            if (tamano > 0 && texto.size() > tamano) continue;
+            Poner(cliente.Caja(c.caja), texto);
+            esperado[columna] = cliente.Caja(c.caja).Text();
+        }
+    }
+    if (esperado.empty()) GTEST_SKIP() << "longer than every field: refused by the check";
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(cliente.Command5);
+    for (const auto& [columna, texto] : esperado)
+        EXPECT_EQ(Leer(kQuelvar,
+                       QStringLiteral("SELECT \"%1\" FROM CLIENTES WHERE Codigo = 1").arg(columna)),
+                  QVariant(texto))
+            << columna.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Textos, TextosHostilesTest, ::testing::ValuesIn(kHostiles),

@@ -8,6 +8,7 @@
 #include "frame/IdiomaF.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,6 +126,31 @@ TEST_F(ArranqueFijoTest, CreatesRegistroWithSpanishOnlyWhenMissing) {
               1);
     EXPECT_EQ(Leer(testsupport::kQuelvar, QStringLiteral("SELECT Idioma FROM REGISTRO")).toString(),
               "Español");
+}
+
+// Another program holds the file while REGISTRO is missing: the table cannot be created,
+// which is told as the missing language; the program goes on with its built-in texts.
+TEST_F(ArranqueFijoTest, ARegistroThatCannotBeCreatedIsAMissingLanguageAndTheProgramGoesOn) {
+    Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TABLE REGISTRO"));
+    Ejecutar(QStringLiteral("Quelvar.mdb"),
+             QStringLiteral(
+                 "INSERT INTO CLIENTES (Codigo, Apellidos, Nombre) VALUES (1, 'PEÑA', 'ANA')"));
+    cuadros().Answer(forms::vbOK, kAvisoIdioma);
+    {
+        testsupport::BloqueoEscritura otro(workdir().FilePath(QStringLiteral("Quelvar.mdb")));
+        Arrancar();
+    }
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].style, 48);
+    EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Notificación de Error");
+    EXPECT_FALSE(frame::IdiomaCargado());
+    EXPECT_EQ(frame::Arrancar::CodigoSalida(), 0);
+    EXPECT_EQ(Caption(), frame::TituloAplicacion());
+    auto* inicial = forms::IfLoaded<frame::Inicial>();
+    ASSERT_NE(inicial, nullptr);
+    EXPECT_TRUE(inicial->Visible());
+    EXPECT_EQ(inicial->Command1.Caption(), QStringLiteral("Nuevo Cliente"));
+    EXPECT_EQ(inicial->List1.ListCount(), 1);
 }
 
 TEST_F(ArranqueFijoTest, StartsOnceAlthoughActivatedAgain) {

@@ -47,13 +47,15 @@ TEST_F(CatalogoTest, TheCompiledTextsAreTheSpanishCatalogue) {
         EXPECT_EQ(rs->Fields(QStringLiteral("mensaje")).Text(), frame::TextoIncorporado(n)) << n;
         ++filas;
     }
-    EXPECT_EQ(filas, 180);
+    EXPECT_EQ(filas, 211);
     EXPECT_EQ(frame::TextoIncorporado(4), "");  // a number the program never reads
 }
 
+// The catalogue is there and its current language has other texts than the built-in
+// ones: a reader that opened it while the catalogue is off would give those.
 TEST_F(CatalogoTest, OffUsesTheBuiltInTextsWithoutOpeningTheCatalogue) {
+    frame::Modulo1().EstadoPrograma.IdiomaActual = QStringLiteral("English");
     frame::Modulo1().EstadoPrograma.IdiomaCargado = 0;
-    workdir().Remove(QStringLiteral("Idioma.mdb"));
     frame::LectorMensajes lector;
     EXPECT_EQ(lector(60, QStringLiteral("Nuevo Cliente")), "Nuevo Cliente");
     EXPECT_EQ(lector(61), frame::TextoIncorporado(61));

@@ -83,8 +83,8 @@ TEST_F(InicialTest, ShowsThePracticeAndTheCatalogueTexts) {
     Ejecutar(kQuelvar, QStringLiteral("UPDATE REGISTRO SET Idioma = 'English'"));
     Arrancar();
     const frame::Inicial& p = Picker();
-    EXPECT_EQ(p.Label2.Caption(), "CLÍNICA VETERINARIA");
-    EXPECT_EQ(p.Label3.Caption(), "D. JUAN PÉREZ GARCÍA");
+    EXPECT_EQ(p.Label2.Caption(), "CLÍNICA EL PRADO");
+    EXPECT_EQ(p.Label3.Caption(), "DRA. ANA GIL RUIZ");
     EXPECT_EQ(p.Label5.Caption(), "Col. 2815");
     EXPECT_EQ(p.Command1.Caption(), "New Client");
     EXPECT_EQ(p.Command2.Caption(), "Delete a Client");
@@ -104,7 +104,7 @@ TEST_F(InicialTest, KeepsItsDesignTextsWhileTheCatalogueIsOff) {
               "seleccionar, para ver sus datos.");
     EXPECT_EQ(p.Command1.Caption(), "Nuevo Cliente");
     EXPECT_EQ(p.Command2.Caption(), "Baja de un Cliente");
-    EXPECT_EQ(p.Label2.Caption(), "CLÍNICA VETERINARIA");
+    EXPECT_EQ(p.Label2.Caption(), "CLÍNICA EL PRADO");
 
     cuadros().Answer(forms::vbNo, QStringLiteral("¿Desea borrar el Cliente: 'ALONSO, ANA'?"));
     Pulsar(Picker().Command2);

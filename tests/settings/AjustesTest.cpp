@@ -1,20 +1,13 @@
 #include "AjustesTest.h"
 
-#include "dao/Dao.h"
 #include "frame/Modulo1.h"
-#include "frame/RegistrosConfiguracion.h"
 
 namespace settingstest {
 
 void AjustesTest::Iniciar(bool catalogo) {
     if (catalogo) Ejecutar(kQuelvar, QStringLiteral("UPDATE REGISTRO SET Idioma = 'English'"));
+    // The records are those the picker's loading read: a fault there shows in the screens.
     Arrancar();
-    // The records as the picker's loading leaves them (reading them again changes nothing).
-    {
-        auto base = dao::Workspace::Default().OpenDatabase(kQuelvar, true);
-        frame::CargarDatosGenerales(*base);
-        frame::CargarValoresDefecto(*base);
-    }
     if (!catalogo) frame::Modulo1().EstadoPrograma.IdiomaCargado = 0;
 }
 

@@ -44,10 +44,13 @@ class DefectosTest : public AjustesTest {
         if (!d) throw std::runtime_error("the default values screen did not open");
         return *d;
     }
+    // The stored row; a Null field reads "<Null>", never as an empty text.
     std::map<int, QString> FilaGuardada() {
         std::map<int, QString> fila;
-        for (const auto& [indice, campo] : kCampos)
-            fila[indice] = Campo(kQuelvar, kTabla, campo).toString();
+        for (const auto& [indice, campo] : kCampos) {
+            const QVariant valor = Campo(kQuelvar, kTabla, campo);
+            fila[indice] = valor.isNull() ? QStringLiteral("<Null>") : valor.toString();
+        }
         return fila;
     }
     void GuardarFecha(int tipo, const QString& fecha) {
@@ -67,8 +70,8 @@ TEST_F(DefectosTest, ShowsTheDefaultsUnderTheHeader) {
     EXPECT_EQ(d.Text1(7).Text(), "01/01/2000");
     EXPECT_TRUE(d.Option1(0).Value());
     EXPECT_FALSE(d.Option1(1).Value());
-    EXPECT_EQ(d.Label1.Caption(), "CLÍNICA VETERINARIA");
-    EXPECT_EQ(d.Label2.Caption(), "D. JUAN PÉREZ GARCÍA");
+    EXPECT_EQ(d.Label1.Caption(), "CLÍNICA EL PRADO");
+    EXPECT_EQ(d.Label2.Caption(), "DRA. ANA GIL RUIZ");
     EXPECT_EQ(d.Label4.Caption(), "Col. 2815");
     EXPECT_TRUE(TieneFoco(d, d.Text1(0)));
 }

@@ -37,13 +37,13 @@ const std::map<int, QString> kCampos = {
 
 // The supplied row.
 const std::map<int, QString> kGuardados = {
-    {0, QStringLiteral("CLÍNICA VETERINARIA")},
-    {1, QStringLiteral("D. JUAN PÉREZ GARCÍA")},
+    {0, QStringLiteral("CLÍNICA EL PRADO")},
+    {1, QStringLiteral("DRA. ANA GIL RUIZ")},
     {2, QStringLiteral("Col. 2815")},
     {3, QStringLiteral("C/ MAYOR, 12")},
     {4, QStringLiteral("91 555 12 34")},
     {5, QStringLiteral("91 555 12 35")},
-    {6, QString()},
+    {6, QStringLiteral("")},
     {7, QStringLiteral("MADRID")},
     {8, QStringLiteral("28013")},
     {9, QStringLiteral("MADRID")},
@@ -58,10 +58,13 @@ class GeneralTest : public AjustesTest {
         if (!g) throw std::runtime_error("the practice data screen did not open");
         return *g;
     }
+    // The stored row; a Null field reads "<Null>", never as an empty text.
     std::map<int, QString> FilaGuardada() {
         std::map<int, QString> fila;
-        for (const auto& [indice, campo] : kCampos)
-            fila[indice] = Campo(kQuelvar, QStringLiteral("GENERAL"), campo).toString();
+        for (const auto& [indice, campo] : kCampos) {
+            const QVariant valor = Campo(kQuelvar, QStringLiteral("GENERAL"), campo);
+            fila[indice] = valor.isNull() ? QStringLiteral("<Null>") : valor.toString();
+        }
         return fila;
     }
 };
@@ -70,8 +73,8 @@ TEST_F(GeneralTest, ShowsThePracticeDataUnderTheHeader) {
     Iniciar();
     auto& g = AbrirGeneral();
     for (const auto& [indice, texto] : kGuardados) EXPECT_EQ(g.Text1(indice).Text(), texto);
-    EXPECT_EQ(g.Label1(11).Caption(), "CLÍNICA VETERINARIA");
-    EXPECT_EQ(g.Label2.Caption(), "D. JUAN PÉREZ GARCÍA");
+    EXPECT_EQ(g.Label1(11).Caption(), "CLÍNICA EL PRADO");
+    EXPECT_EQ(g.Label2.Caption(), "DRA. ANA GIL RUIZ");
     EXPECT_EQ(g.Label4.Caption(), "Col. 2815");
     EXPECT_TRUE(TieneFoco(g, g.Text1(0)));
     EXPECT_EQ(g.Text1(0).SelLength(), g.Text1(0).Text().size());
@@ -212,7 +215,7 @@ TEST_P(GeneralComprobacionTest, AnEmptyRequiredBoxIsReportedAndNothingIsWritten)
     EXPECT_EQ(Caption(), caption);
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
     EXPECT_EQ(FilaGuardada(), kGuardados);
-    EXPECT_EQ(frame::Modulo1().DatosGenerales.NombreCompania, "CLÍNICA VETERINARIA");
+    EXPECT_EQ(frame::Modulo1().DatosGenerales.NombreCompania, "CLÍNICA EL PRADO");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, GeneralComprobacionTest,

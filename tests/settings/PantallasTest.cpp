@@ -135,24 +135,50 @@ struct CasoLargo {
     const char* guardado;  // what the field holds
     const char* etiqueta;  // as the warning names it
     int maximo;
+    bool anterior = false;  // in a file made when the practice data's fields were narrower
 };
+
+// GENERAL as files made before its fields were widened hold it, with its row.
+const char* const kGeneralAnterior =
+    "ALTER TABLE GENERAL RENAME TO GENERAL_ANTES;"
+    "CREATE TABLE GENERAL (\"Nombre-compañia\" VARCHAR(50) COLLATE ES, "
+    "\"Nombre-titular\" VARCHAR(50) COLLATE ES, \"Numero-colegiado\" VARCHAR(25) COLLATE ES, "
+    "cif VARCHAR(25) COLLATE ES, direccion VARCHAR(100) COLLATE ES, "
+    "\"Telefono-A\" VARCHAR(25) COLLATE ES, \"telefono-B\" VARCHAR(25) COLLATE ES, "
+    "\"telefono-C\" VARCHAR(25) COLLATE ES, poblacion VARCHAR(50) COLLATE ES, "
+    "\"Distrito-Postal\" VARCHAR(10) COLLATE ES, provincia VARCHAR(50) COLLATE ES);"
+    "INSERT INTO GENERAL SELECT * FROM GENERAL_ANTES;"
+    "DROP TABLE GENERAL_ANTES;";
 
 void PrintTo(const CasoLargo& caso, std::ostream* os) { *os << caso.nombre; }
 
 const CasoLargo kLargos[] = {
-    {"Company", kGeneral, 0, "GENERAL", "Nombre-compañia", "CLÍNICA VETERINARIA",
-     "Nombre de la compañía", 50},
-    {"District", kGeneral, 8, "GENERAL", "Distrito-Postal", "28013", "Distrito Postal", 10},
-    {"TaxCode", kGeneral, 10, "GENERAL", "cif", "B28123456", "C.I.F.", 25},
+    // The supplied file takes any practice data its screen accepts, up to a field's longest.
+    {"Company", kGeneral, 0, "GENERAL", "Nombre-compañia", "CLÍNICA EL PRADO",
+     "Nombre de la compañía", 255},
+    {"District", kGeneral, 8, "GENERAL", "Distrito-Postal", "28013", "Distrito Postal", 255},
+    {"OlderFileCompany", kGeneral, 0, "GENERAL", "Nombre-compañia", "CLÍNICA EL PRADO",
+     "Nombre de la compañía", 50, true},
+    {"OlderFileDistrict", kGeneral, 8, "GENERAL", "Distrito-Postal", "28013", "Distrito Postal", 10,
+     true},
+    {"OlderFileTaxCode", kGeneral, 10, "GENERAL", "cif", "B28123456", "C.I.F.", 25, true},
     {"Street", kDefectos, 1, "Defectos", "Via", "C/", "Tipo de la Via Pública", 5},
     {"Prefix", kDefectos, 0, "Defectos", "Prefijo", "91", "Prefijo telefónico", 7},
 };
 
-class LargoTest : public PantallasTest, public ::testing::WithParamInterface<CasoLargo> {};
+class LargoTest : public PantallasTest, public ::testing::WithParamInterface<CasoLargo> {
+  protected:
+    void HacerGeneralAnterior() {
+        for (const QString& sql :
+             QString::fromUtf8(kGeneralAnterior).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            Ejecutar(kQuelvar, sql);
+    }
+};
 
 TEST_P(LargoTest, ATextLongerThanItsFieldIsRefusedAtTheCheck) {
     const CasoLargo& caso = GetParam();
     const Pantalla& p = caso.pantalla;
+    if (caso.anterior) HacerGeneralAnterior();
     Iniciar();
     PulsarBarra(QString::fromUtf8(p.tag));
     const QString caption = Caption();
@@ -184,6 +210,7 @@ TEST_P(LargoTest, ATextLongerThanItsFieldIsRefusedAtTheCheck) {
 TEST_P(LargoTest, ATextAsLongAsItsFieldIsSaved) {
     const CasoLargo& caso = GetParam();
     const Pantalla& p = caso.pantalla;
+    if (caso.anterior) HacerGeneralAnterior();
     Iniciar();
     PulsarBarra(QString::fromUtf8(p.tag));
     const QString lleno(caso.maximo, QChar(0x00D1));  // Ñ

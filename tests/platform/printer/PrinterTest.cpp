@@ -129,6 +129,33 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEstilo{"Times New Roman", 10, false, false, 0, "LiberationSerif", "#000000"},
         CasoEstilo{"MS Sans Serif", 12, true, false, 0x00FF00, "LiberationSans", "#00ff00"}));
 
+// The underline runs under the blank between two words too, where no letter is drawn.
+TEST_F(PrinterTest, AnUnderlinedTextIsUnderlinedAcrossItsBlanks) {
+    Referencia();
+    impresora_.FontSize = 36;
+    impresora_.ForeColor = 255;
+    impresora_.CurrentY = 1000;
+    impresora_.FontUnderline = true;
+    impresora_.Print(QStringLiteral("UNO DOS"));
+    impresora_.CurrentY = 4000;
+    impresora_.FontUnderline = false;
+    impresora_.Print(QStringLiteral("TRES CUATRO"));
+    impresora_.EndDoc();
+    const auto doc = LeerPdf(pdf_);
+    const auto rojoBajo = [&](const QString& antes, const QString& despues) {
+        const auto a = doc.Palabra(antes);
+        const auto b = doc.Palabra(despues);
+        const double x = (a.derecha + b.izquierda) / 2;
+        for (double y = a.arriba + (a.abajo - a.arriba) * 0.5; y <= a.abajo; y += 10) {
+            const QColor c = ColorEn(x, y);
+            if (c.red() > 200 && c.green() < 120) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(rojoBajo(QStringLiteral("UNO"), QStringLiteral("DOS")));
+    EXPECT_FALSE(rojoBajo(QStringLiteral("TRES"), QStringLiteral("CUATRO")));
+}
+
 TEST_F(PrinterTest, TheMeasuredWidthIsThePrintedWidth) {
     std::vector<std::pair<QString, double>> medidos_;
     Referencia();
