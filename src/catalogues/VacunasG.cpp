@@ -42,7 +42,8 @@ VacunasG::VacunasG() {
     Label3.SetAlignment(forms::Alignment::Center);
     Label3.SetFont("Times New Roman", 18, true, true);
     Label3.SetForeColor(frame::kAzulOscuro);
-    Label4.Create(this, 0, 600, 1812, 252, "Label4");
+    // The holder's label reaches to the number's, so a whole name fits in the heading font.
+    Label4.Create(this, 0, 600, 5040, 252, "Label4");
     FuenteTitulo(Label4);
     Label5.Create(this, 5040, 600, 1335, 375, "Label5");
     Label5.SetAlignment(forms::Alignment::Right);

@@ -9,6 +9,8 @@
 #include "frame/Modulo1.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetrics>
+#include <QWidget>
 
 namespace {
 
@@ -60,6 +62,15 @@ TEST_F(VacunasGTest, ToolbarOpensItOnTheDefaultSpecies) {
     EXPECT_EQ(
         Columna("SELECT Vacuna FROM Vacunas WHERE IdVacuna = ?", {pantalla.List2.ItemData(fila)}),
         QStringList{"RABIA"});
+}
+
+TEST_F(VacunasGTest, TheHeaderShowsTheHoldersAndTheNumbersWholeText) {
+    VacunasG& pantalla = AbrirVacunas();
+    for (forms::Label* etiqueta : {&pantalla.Label4, &pantalla.Label5}) {
+        const QWidget* w = etiqueta->Widget();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(etiqueta->Caption()), w->width())
+            << etiqueta->Caption().toStdString();
+    }
 }
 
 TEST_F(VacunasGTest, ADefaultSpeciesNotListedSelectsNothing) {
