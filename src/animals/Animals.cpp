@@ -9,6 +9,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/Fechas.h"
 #include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
@@ -44,23 +45,24 @@ struct CampoAnimal {
     int rotulo;
     QString frame::RegistroAnimalActual::*texto;
     QDate frame::RegistroAnimalActual::*dia;
-    QDate ninguna;  // what a Null date counts as
+    QDate ninguna;       // what a Null date counts as
+    const char* siNulo;  // what a Null text reads as ("" and the male letter for the sex)
 };
 using A = frame::RegistroAnimalActual;
 const CampoAnimal kCampos[13] = {
-    {"Nombre", false, 112, 0, &A::NombreAnimal, nullptr, {}},
-    {"especie", false, 56, 1, &A::EspecieAnimal, nullptr, {}},
-    {"Raza", false, 57, 2, &A::RazaAnimal, nullptr, {}},
-    {"Sexo", false, 113, 3, &A::SexoAnimal, nullptr, {}},
-    {"Piel", false, 0, 4, &A::PielAnimal, nullptr, {}},
-    {"Pelo", false, 0, 5, &A::PeloAnimal, nullptr, {}},
-    {"Nacido", true, 121, 6, nullptr, &A::NacidoAnimal, QDate(1995, 1, 1)},
-    {"Castrado", false, 122, 7, &A::CastradoAnimal, nullptr, {}},
-    {"ProxVisita", true, 123, 8, nullptr, &A::ProxVisitaAnimal, QDate(2999, 1, 1)},
-    {"Chip", false, 0, 9, &A::ChipAnimal, nullptr, {}},
-    {"Identificacion", false, 0, 10, &A::IdentificacionAnimal, nullptr, {}},
-    {"Chapa", false, 0, 11, &A::ChapaAnimal, nullptr, {}},
-    {"imagen", false, -1, -1, &A::ImagenAnimal, nullptr, {}},
+    {"Nombre", false, 112, 0, &A::NombreAnimal, nullptr, {}, "-"},
+    {"especie", false, 56, 1, &A::EspecieAnimal, nullptr, {}, "-"},
+    {"Raza", false, 57, 2, &A::RazaAnimal, nullptr, {}, "-"},
+    {"Sexo", false, 113, 3, &A::SexoAnimal, nullptr, {}, nullptr},
+    {"Piel", false, 0, 4, &A::PielAnimal, nullptr, {}, "-"},
+    {"Pelo", false, 0, 5, &A::PeloAnimal, nullptr, {}, "-"},
+    {"Nacido", true, 121, 6, nullptr, &A::NacidoAnimal, QDate(1995, 1, 1), ""},
+    {"Castrado", false, 122, 7, &A::CastradoAnimal, nullptr, {}, ""},
+    {"ProxVisita", true, 123, 8, nullptr, &A::ProxVisitaAnimal, QDate(2999, 1, 1), ""},
+    {"Chip", false, 0, 9, &A::ChipAnimal, nullptr, {}, "-"},
+    {"Identificacion", false, 0, 10, &A::IdentificacionAnimal, nullptr, {}, "-"},
+    {"Chapa", false, 0, 11, &A::ChapaAnimal, nullptr, {}, "-"},
+    {"imagen", false, -1, -1, &A::ImagenAnimal, nullptr, {}, "-"},
 };
 
 struct Rotulo {
@@ -364,6 +366,7 @@ void Animals::Form_Load() {
         Text12.SetText(animal.ChapaAnimal);
         Text13.SetText(animal.ImagenAnimal);
         if (Text13.Text() != kGuion) MostrarImagen();
+        for (int i = 0; i < 13; ++i) cargado_[i] = TextoCaja(i);
     }
     Combo1.Change = std::move(change);
 }
@@ -612,6 +615,48 @@ bool Animals::ComprobarDatosAnimal() {
     return true;
 }
 
+QString Animals::TextoGuardado(int i, const dao::Recordset& fila) const {
+    const CampoAnimal& c = kCampos[i];
+    const dao::Field campo = fila.Fields(U(c.campo));
+    if (c.fecha)
+        return frame::FormatearFecha(campo.IsNull() ? c.ninguna : campo.Value().toDate(),
+                                     tipoFecha_);
+    if (!campo.IsNull()) return campo.Text();
+    if (c.siNulo) return U(c.siNulo);
+    // A Null sex reads as the male letter of the moment it was read, empty before the first
+    // load of the run: either is what the box loaded.
+    const QString& macho = frame::Modulo1().AnimalActual.LetraMacho;
+    return cargado_[i].isEmpty() ? cargado_[i] : macho;
+}
+
+QString Animals::TextoCaja(int i) {
+    const QString texto = Cajas{*this}.Texto(i);
+    if (!kCampos[i].fecha) return texto;
+    const auto fecha = frame::LeerFecha(texto, tipoFecha_);
+    return fecha ? frame::FormatearFecha(*fecha, tipoFecha_) : texto;
+}
+
+void Animals::ConciliarConLaFila(const dao::Recordset& fila) {
+    const Cajas cajas{*this};
+    QStringList conflictos;
+    for (int i = 0; i < 13; ++i) {
+        const QString guardado = TextoGuardado(i, fila);
+        switch (frame::DecidirCampo(cargado_[i], guardado, TextoCaja(i))) {
+            case frame::DecisionCampo::ComoSiempre:
+                break;
+            case frame::DecisionCampo::ConservarAjeno:
+                cajas.Poner(i, guardado);
+                cargado_[i] = guardado;
+                break;
+            case frame::DecisionCampo::Conflicto:
+                conflictos << frame::NombreColumna(kCampos[i].campo);
+                cargado_[i] = guardado;
+                break;
+        }
+    }
+    if (!conflictos.isEmpty()) throw frame::CambioAjeno(conflictos);
+}
+
 bool Animals::AsignarDatosAnimal(dao::Recordset& fila) {
     const Cajas cajas{*this};
     auto& animal = frame::Modulo1().AnimalActual;
@@ -652,6 +697,8 @@ void Animals::Command1_Click() {
     try {
         g = frame::GuardarRegistro(
             QStringLiteral("ANIMALES"), nuevo, codigo, [&](dao::Recordset& fila) {
+                // Another copy's changes since the load are not written over.
+                if (!nuevo) ConciliarConLaFila(fila);
                 const bool cambiado = AsignarDatosAnimal(fila);
                 if (!nuevo) return cambiado;
                 fila.Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
@@ -660,6 +707,11 @@ void Animals::Command1_Click() {
                 m1.AnimalActual.CodigoAnimal = codigoNuevo;
                 return true;  // a new animal always counts as changed
             });
+    } catch (const frame::CambioAjeno& e) {
+        // Nothing is written; the typing stays, and saving again writes it.
+        m1.AnimalActual = animalAntes;
+        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
+        return;
     } catch (const dao::DaoError& e) {
         m1.AnimalActual = animalAntes;
         Label7.SetCaption(codigoAntes);

@@ -101,6 +101,15 @@ class Animals : public forms::Form {
     void Text4_KeyPress(int& keyAscii);
     void Text8_KeyPress(int& keyAscii);
 
+    // Walks the boxes against the stored row before a stored animal is written: a field that
+    // another copy changed since the load keeps that value when the box was left as loaded;
+    // when the box was changed too, the save is refused (frame::CambioAjeno) naming it.
+    void ConciliarConLaFila(const dao::Recordset& fila);
+    // The text a stored field shows in its box (a Null as its "none" value).
+    QString TextoGuardado(int campo, const dao::Recordset& fila) const;
+    // The box's text as it would be shown again (a date in the shown order).
+    QString TextoCaja(int campo);
+
     // Adds a catalogue row (Especies or Razas) after the user's Yes; false, after a warning,
     // when the engine refuses it.
     bool AgregarAlCatalogo(const QString& tabla, const QString& especie, const QString& raza);
@@ -108,6 +117,9 @@ class Animals : public forms::Form {
     // Characters each field holds (0: no limit), read from ANIMALES at the load, by the
     // position of its box in the record's description.
     std::array<int, 13> tamanos_{};
+    // What each box showed when the screen loaded a stored animal, by the position of its
+    // field in the record's description.
+    std::array<QString, 13> cargado_{};
     // The date order the dates were shown in: they are read back in that order.
     int tipoFecha_ = 0;
     bool nombreEnfocado_ = false;

@@ -616,6 +616,36 @@ TEST_P(RechazoTest, ASaveTheFileRefusesIsRolledBackWarnedAndTheTypingStays) {
 INSTANTIATE_TEST_SUITE_P(Casos, RechazoTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Nuevo" : "Guardado"; });
 
+// Another workstation changed the chip since the screen loaded.
+TEST_F(AnimalsTest, AFieldAnotherCopyChangedMeanwhileIsNotWrittenOver) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Escribir(a.Text5, U("parda"));
+    Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Chip = '777' WHERE Codigo = 10"));
+    cuadros().Answer(forms::vbYes, U("actualizar"));
+    Pulsar(a.Command1);
+    auto fila = FilaAnimal(10);
+    EXPECT_EQ(fila[U("Chip")], QVariant(U("777")));
+    EXPECT_EQ(fila[U("Piel")], QVariant(U("PARDA")));
+}
+
+TEST_F(AnimalsTest, AFieldBothCopiesChangedIsRefusedUntilSavedAgain) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Escribir(a.Text10, U("555"));
+    Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Chip = '777' WHERE Codigo = 10"));
+    cuadros().Answer(forms::vbOK, U("Chip"));
+    Pulsar(a.Command1);
+    EXPECT_EQ(cuadros().Shown().back().title, kTituloAviso);
+    ASSERT_TRUE(AnimalCargado());
+    EXPECT_EQ(a.Text10.Text(), U("555"));
+    EXPECT_EQ(FilaAnimal(10)[U("Chip")], QVariant(U("777")));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+
+    // Saving again puts the typing in its place.
+    cuadros().Answer(forms::vbYes, U("actualizar"));
+    Pulsar(a.Command1);
+    EXPECT_EQ(FilaAnimal(10)[U("Chip")], QVariant(U("555")));
+}
+
 TEST_F(AnimalsTest, AnAnimalDeletedMeanwhileIsWarnedAndNotWritten) {
     Animals& a = AbrirAnimal(U("ALONSO"), 0);
     Escribir(a.Text1, U("otro"));

@@ -123,6 +123,9 @@ DatabaseImpl::~DatabaseImpl() { Close(); }
 int DatabaseImpl::BusyWait(void* self, int count) {
     auto* impl = static_cast<DatabaseImpl*>(self);
     const Workspace& ws = Workspace::Default();
+    // Another connection of this program holds the lock: waiting would only wait for
+    // ourselves.
+    if (ws.WriteLockHeldBesides(impl)) return 0;
     const auto now = std::chrono::steady_clock::now();
     if (count == 0) {
         impl->waitStart_ = now;

@@ -97,7 +97,8 @@ void Workspace::Attach(DatabaseImpl* db) {
 
 bool Workspace::WriteLockHeldBesides(const DatabaseImpl* db) const {
     return std::any_of(open_.begin(), open_.end(), [db](const DatabaseImpl* other) {
-        return other != db && other->HoldsWriteLock() && other->Path() == db->Path();
+        return other != db && (other->HoldsWriteLock() || other->HasWrites()) &&
+               other->Path() == db->Path();
     });
 }
 

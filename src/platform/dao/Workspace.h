@@ -56,14 +56,13 @@ class Workspace {
 
   private:
     friend class DatabaseImpl;
+    // Whether another connection of this workspace to the same file holds its write lock:
+    // waiting for it would only wait for ourselves.
+    bool WriteLockHeldBesides(const DatabaseImpl* db) const;
     Workspace() = default;
     void Attach(DatabaseImpl* db);
     void Detach(DatabaseImpl* db);
     int Level() const { return level_; }
-
-    // Whether another connection of this workspace to the same file already holds its
-    // write lock: waiting for it here would only wait for ourselves.
-    bool WriteLockHeldBesides(const DatabaseImpl* db) const;
 
     int level_ = 0;
     int lockWait_ = kDefaultLockWait;

@@ -93,6 +93,22 @@ TEST_P(LockWaitTest, ALockHeldLongerIsReportedAndARetryWorks) {
     EXPECT_EQ(Name(1), "Ana María");
 }
 
+// The lock is this program's own (another connection to the file, in the middle of its
+// write): nothing is waited for, since nothing could let it go meanwhile.
+TEST_F(FileFaultsTest, ALockOfThisProgramsOwnIsNotWaitedFor) {
+    ws().SetLockWait(5000);
+    int waits = 0;
+    ws().SetWaitIndicator([&] { ++waits; });
+    auto first = Open();
+    auto second = Open();
+    ws().BeginTrans();
+    Rename(*first, 1, "primero");
+    ExpectDaoError(dao::err::Locked, [&] { Rename(*second, 2, "segundo"); });
+    ws().CommitTrans();
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(Name(1), "primero");
+}
+
 INSTANTIATE_TEST_SUITE_P(Casos, LockWaitTest,
                          ::testing::Values(LockCase{"EnTransaccion", true},
                                            LockCase{"SinTransaccion", false}));
