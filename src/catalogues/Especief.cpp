@@ -42,18 +42,18 @@ Especief::Especief() {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     Move(0, 0, 5280, 7530);
-    SetFont("MS Sans Serif", 8.25);
+    SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
-    Label1.Add(2).Create(this, 0, 120, 5205, 600, "Label1");
+    Label1.Add(2).Create(this, 0, 120, 5205, 600, QStringLiteral("Label1"));
     Label1(2).SetAlignment(forms::Alignment::Center);
-    Label1(2).SetFont("Times New Roman", 24, true, true);
+    Label1(2).SetFont(QStringLiteral("Times New Roman"), 24, true, true);
     Label1(2).SetForeColor(frame::kAzulOscuro);
-    Label2.Create(this, 0, 720, 3255, 285, "Label2");
-    Label2.SetFont("Times New Roman", 14.25, true, true);
+    Label2.Create(this, 0, 720, 3255, 285, QStringLiteral("Label2"));
+    Label2.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
     Label2.SetForeColor(frame::kAzulOscuro);
-    Label4.Create(this, 4000, 720, 1215, 285, "Label4");
+    Label4.Create(this, 4000, 720, 1215, 285, QStringLiteral("Label4"));
     Label4.SetAlignment(forms::Alignment::Right);
-    Label4.SetFont("Times New Roman", 14.25, true, true);
+    Label4.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
     Label4.SetForeColor(frame::kAzulOscuro);
     Line1.Create(this, 0, 1095, 5280, 1095);
     Line1.SetBorderColor(frame::kAzulOscuro);
@@ -64,7 +64,7 @@ Especief::Especief() {
         forms::Label& titulo = Label1.Add(indice);
         titulo.Create(this, izquierda, 1320, 2052, 252, QString::fromUtf8(texto));
         titulo.SetAlignment(forms::Alignment::Center);
-        titulo.SetFont("Times New Roman", 9.75, true, true);
+        titulo.SetFont(QStringLiteral("Times New Roman"), 9.75, true, true);
         titulo.SetFontUnderline(true);
     }
     Label3.Create(this, 360, 1680, 4332, 612,
@@ -73,9 +73,9 @@ Especief::Especief() {
                                  "modificar, pulse INTRO."));
     Label3.SetWordWrap(true);
     Text1.Create(this, 360, 2400, 2055, 375);
-    Text1.SetFont("MS Sans Serif", 9.75, true);
+    Text1.SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     Text2.Create(this, 2640, 2400, 2055, 375);
-    Text2.SetFont("MS Sans Serif", 9.75, true);
+    Text2.SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     Label1.Add(3).Create(
         this, 360, 2880, 2052, 732,
         QStringLiteral("Para dar de alta una nueva especie, escriba su nombre y pulse INTRO."));
@@ -87,11 +87,11 @@ Especief::Especief() {
     List1.Create(this, 360, 3720, 2055, 2595, /*sorted=*/true);
     List2.Create(this, 2640, 3720, 2055, 2595, /*sorted=*/true);
     Command1.Create(this, 480, 6600, 1845, 372, QStringLiteral("Baja de la Especie"));
-    Command1.SetFont("MS Sans Serif", 8.25, true);
+    Command1.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     Command2.Create(this, 2760, 6600, 1845, 372, QStringLiteral("Baja de la Raza"));
-    Command2.SetFont("MS Sans Serif", 8.25, true);
+    Command2.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     Command3.Create(this, 480, 7080, 4095, 372, QStringLiteral("C A N C E L A R "));
-    Command3.SetFont("MS Sans Serif", 9.75, true);
+    Command3.SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };

@@ -32,7 +32,7 @@ ModEspRaz::ModEspRaz() : forms::Form(forms::Form::Style::Dialog) {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     Move(0, 0, 3750, 2430);
-    SetFont("MS Sans Serif", 8.25);
+    SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     Label1.Create(this, 120, 240, 3492, 252, QStringLiteral("Nombre antiguo de la especie:"));
     Label2.Create(this, 120, 480, 3492, 252);
@@ -41,9 +41,9 @@ ModEspRaz::ModEspRaz() : forms::Form(forms::Form::Style::Dialog) {
     Label2.SetBorderStyle(1);
     Label3.Create(this, 120, 960, 3492, 252, QStringLiteral("Nombre nuevo de la Especie:"));
     Text1.Create(this, 120, 1200, 3492, 288);
-    Text1.SetFont("MS Sans Serif", 8.25, true);
+    Text1.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     Command1.Create(this, 1080, 1800, 1452, 492, QStringLiteral("Aceptar"));
-    Command1.SetFont("Times New Roman", 10.5, true, true);
+    Command1.SetFont(QStringLiteral("Times New Roman"), 10.5, true, true);
     Command1.SetDefault(true);
 
     Command1.Click = [this] { Command1_Click(); };

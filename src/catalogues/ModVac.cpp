@@ -25,7 +25,7 @@ ModVac::ModVac() : forms::Form(forms::Form::Style::Dialog) {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     Move(0, 0, 5505, 2535);
-    SetFont("MS Sans Serif", 8.25);
+    SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     Label1.Create(this, 120, 240, 2412, 252, QStringLiteral("Nombre antiguo de la Vacuna"));
     Label2.Create(this, 120, 480, 2532, 252);
@@ -38,9 +38,9 @@ ModVac::ModVac() : forms::Form(forms::Form::Style::Dialog) {
     Label4.SetAlignment(forms::Alignment::Center);
     Text2.Create(this, 120, 1080, 5295, 735, /*multiLine=*/true, forms::ScrollBars::Vertical);
     Command1.Create(this, 120, 1920, 1212, 492, QStringLiteral("Aceptar"));
-    Command1.SetFont("Times New Roman", 12, true, true);
+    Command1.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
     Command2.Create(this, 4200, 1920, 1212, 492, QStringLiteral("Cancel·lar"));
-    Command2.SetFont("Times New Roman", 12, true, true);
+    Command2.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
     Text1.SetTabIndex(0);
     Command1.SetTabIndex(1);
     Command2.SetTabIndex(2);

@@ -23,7 +23,7 @@ constexpr int kEnter = 13;
 frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
 
 void FuenteTitulo(forms::Control& control) {
-    control.SetFont("Times New Roman", 12, true, true);
+    control.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
     control.SetForeColor(frame::kAzulOscuro);
 }
 
@@ -36,25 +36,25 @@ VacunasG::VacunasG() {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     Move(0, 0, 6600, 6450);
-    SetFont("MS Sans Serif", 8.25);
+    SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
-    Label3.Create(this, 0, 0, 6615, 615, "Label3");
+    Label3.Create(this, 0, 0, 6615, 615, QStringLiteral("Label3"));
     Label3.SetAlignment(forms::Alignment::Center);
-    Label3.SetFont("Times New Roman", 18, true, true);
+    Label3.SetFont(QStringLiteral("Times New Roman"), 18, true, true);
     Label3.SetForeColor(frame::kAzulOscuro);
-    Label4.Create(this, 0, 600, 1812, 252, "Label4");
+    Label4.Create(this, 0, 600, 1812, 252, QStringLiteral("Label4"));
     FuenteTitulo(Label4);
-    Label5.Create(this, 5040, 600, 1335, 375, "Label5");
+    Label5.Create(this, 5040, 600, 1335, 375, QStringLiteral("Label5"));
     Label5.SetAlignment(forms::Alignment::Right);
     FuenteTitulo(Label5);
     Line1.Create(this, 0, 960, 6600, 960);
     Line1.SetBorderColor(frame::kAzulOscuro);
     Line1.SetBorderWidth(2);
-    Label6.Create(this, 0, 1200, 6615, 615, "Label6");
+    Label6.Create(this, 0, 1200, 6615, 615, QStringLiteral("Label6"));
     Label6.SetWordWrap(true);
-    Label7.Create(this, 0, 1800, 6615, 735, "Label7");
+    Label7.Create(this, 0, 1800, 6615, 735, QStringLiteral("Label7"));
     Label7.SetWordWrap(true);
-    Label8.Create(this, 0, 2640, 6615, 735, "Label8");
+    Label8.Create(this, 0, 2640, 6615, 735, QStringLiteral("Label8"));
     Label8.SetWordWrap(true);
     Label1.Create(this, 120, 3360, 1695, 375, QStringLiteral("Especies"));
     Label2.Create(this, 2280, 3360, 1815, 375, QStringLiteral("Vacunas"));
@@ -67,9 +67,9 @@ VacunasG::VacunasG() {
     Text1.Create(this, 2280, 3840, 1815, 285);
     Text2.Create(this, 4440, 3840, 2055, 1575, /*multiLine=*/true, forms::ScrollBars::Vertical);
     Command1.Create(this, 240, 5760, 1332, 495, QStringLiteral("O. K."));
-    Command1.SetFont("Times New Roman", 12, true, true);
+    Command1.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
     Command2.Create(this, 4920, 5760, 1452, 495, QStringLiteral("Cancelar"));
-    Command2.SetFont("Times New Roman", 12, true, true);
+    Command2.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
     List1.Create(this, 120, 3840, 1695, 1620, /*sorted=*/true);
     List2.Create(this, 2280, 4200, 1815, 1230, /*sorted=*/true);
     Borrar.Create(this, QStringLiteral("Borrar"));

@@ -51,7 +51,7 @@ BuscarCli::BuscarCli() {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     Move(0, 0, 7650, 5895);
-    SetFont("MS Sans Serif", 8.25);
+    SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     frame::CrearCabecera(*this, Label1, Label2, Label4, Line1,
                          {.compania = {0, 0, 7560, 732},
@@ -65,14 +65,14 @@ BuscarCli::BuscarCli() {
 
     Label5.Create(this, 120, 1200, 3600, 255,
                   QStringLiteral("Buscar por...") + QString(20, QLatin1Char(' ')));
-    Label5.SetFont("Times New Roman", 9.75, true);
+    Label5.SetFont(QStringLiteral("Times New Roman"), 9.75, true);
     Label5.SetFontUnderline(true);
-    Label3.Create(this, 240, 1500, 3000, 255, "Datos Cliente");
-    Label3.SetFont("Times New Roman", 8.25, true);
-    Label7.Create(this, 240, 3300, 3000, 255, "Datos Animal");
-    Label7.SetFont("Times New Roman", 8.25, true);
-    Label6.Create(this, 3960, 1200, 3480, 255, "Resultado de la búsqueda:");
-    Label6.SetFont("Times New Roman", 9.75, true);
+    Label3.Create(this, 240, 1500, 3000, 255, QStringLiteral("Datos Cliente"));
+    Label3.SetFont(QStringLiteral("Times New Roman"), 8.25, true);
+    Label7.Create(this, 240, 3300, 3000, 255, QStringLiteral("Datos Animal"));
+    Label7.SetFont(QStringLiteral("Times New Roman"), 8.25, true);
+    Label6.Create(this, 3960, 1200, 3480, 255, QStringLiteral("Resultado de la búsqueda:"));
+    Label6.SetFont(QStringLiteral("Times New Roman"), 9.75, true);
     Label6.SetFontUnderline(true);
 
     for (int i = 0; i < kCriterios; ++i) {
@@ -82,21 +82,21 @@ BuscarCli::BuscarCli() {
         Shape1(i).SetBackColor(kRojo);
         Shape1(i).SetBorderColor(kRojo);
         Label8.Add(i).Create(this, 300, c.arriba + 30, 1260, 255, QString::fromUtf8(c.etiqueta));
-        Label8(i).SetFont("Times New Roman", 8.25, true);
+        Label8(i).SetFont(QStringLiteral("Times New Roman"), 8.25, true);
     }
     // Created after the labels, so that the boxes come first in the focus order.
     for (int i = 0; i < kCriterios; ++i) {
         const int ancho = i == 0 ? 2220 : 1800;
         Text1.Add(i).Create(this, 1620, kCriteriosDiseno[i].arriba, ancho, 300);
-        Text1(i).SetFont("MS Sans Serif", 8.25, true);
+        Text1(i).SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     }
     Command1.Create(this, 3960, 4800, 1680, 495, frame::TextoIncorporado(148));
-    Command1.SetFont("Times New Roman", 12, true, true);
+    Command1.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
     Command1.SetEnabled(false);
     Command2.Create(this, 5760, 4800, 1680, 495, frame::TextoIncorporado(53));
-    Command2.SetFont("Times New Roman", 12, true, true);
+    Command2.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
     List1.Create(this, 3960, 1500, 3480, 3195);
-    List1.SetFont("MS Sans Serif", 8.25, true);
+    List1.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     Text1.Wire(&forms::TextBox::Change, [this](int index) { Text1_Change(index); });
     Command1.Click = [this] { Command1_Click(); };

@@ -72,15 +72,13 @@ constexpr Rotulo kRotulos[] = {
 // label, the street type the address's.
 constexpr int kEtiquetaDeCaja[] = {-1, 0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 QString TextoONulo(const dao::Recordset& rs, const char* campo, const QString& siNulo) {
-    const QVariant v = rs.Fields(U(campo)).Value();
+    const QVariant v = rs.Fields(QString::fromUtf8(campo)).Value();
     return v.isNull() ? siNulo : v.toString();
 }
 
 QDate FechaONula(const dao::Recordset& rs, const char* campo, const QDate& siNula) {
-    const QVariant v = rs.Fields(U(campo)).Value();
+    const QVariant v = rs.Fields(QString::fromUtf8(campo)).Value();
     // Only the day counts: a time of day stored with it is dropped.
     return v.isNull() ? siNula : v.toDate();
 }
@@ -94,7 +92,7 @@ Cliente::Cliente() {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     Move(0, 0, 10770, 7080);
-    SetFont(U("MS Sans Serif"), 8.25, true);
+    SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     cajas_ = {nullptr, &Text1, &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,
               &Text8,  &Text9, &Text10, &Text11, &Text12, &Text13, &Text14, &Text15};
@@ -125,8 +123,8 @@ Cliente::Cliente() {
         for (const Rotulo& r : kRotulos)
             if (r.indice == s.indice) diseno = r.diseno;
         forms::Label& l = Label1.Add(s.indice);
-        l.Create(this, s.x, s.y, s.ancho, 255, U(diseno));
-        l.SetFont(U("Times New Roman"), 8.25, true);
+        l.Create(this, s.x, s.y, s.ancho, 255, QString::fromUtf8(diseno));
+        l.SetFont(QStringLiteral("Times New Roman"), 8.25, true);
     }
 
     Label2.Create(this, 6960, 1290, 1200, 285);
@@ -134,7 +132,7 @@ Cliente::Cliente() {
     Label2.SetBackStyle(forms::BackStyle::Opaque);
     Label2.SetBackColor(kBlanco);
     Label2.SetAlignment(forms::Alignment::Right);
-    Label2.SetFont(U("MS Sans Serif"), 8.25, true);
+    Label2.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     struct SitioCaja {
         forms::TextBox* caja;
@@ -149,28 +147,29 @@ Cliente::Cliente() {
     };
     for (const SitioCaja& c : kCajas) {
         c.caja->Create(this, c.x, c.y, c.ancho, 285);
-        c.caja->SetFont(U("MS Sans Serif"), 8.25, true);
+        c.caja->SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     }
     frame::LimitarCajas(frame::CamposCliente(), CajasPorNumero());
 
-    Option1.Add(0).Create(this, 3000, 3540, 2220, 240, U("Fecha Europea"));
-    Option1.Add(1).Create(this, 3000, 3810, 2220, 240, U("Fecha Americana"));
-    Option1.ForEach(
-        [](int, forms::OptionButton& o) { o.SetFont(U("Times New Roman"), 8.25, true); });
+    Option1.Add(0).Create(this, 3000, 3540, 2220, 240, QStringLiteral("Fecha Europea"));
+    Option1.Add(1).Create(this, 3000, 3810, 2220, 240, QStringLiteral("Fecha Americana"));
+    Option1.ForEach([](int, forms::OptionButton& o) {
+        o.SetFont(QStringLiteral("Times New Roman"), 8.25, true);
+    });
 
-    Frame1.Create(this, 120, 4440, 5100, 2460, U("Animales de su titularidad: "));
-    Frame1.SetFont(U("Times New Roman"), 8.25, true);
+    Frame1.Create(this, 120, 4440, 5100, 2460, QStringLiteral("Animales de su titularidad: "));
+    Frame1.SetFont(QStringLiteral("Times New Roman"), 8.25, true);
     Frame1.SetFontUnderline(true);
     Frame1.SetForeColor(kAzul);
     List1.Create(&Frame1, 120, 300, 2520, 2010);
-    List1.SetFont(U("MS Sans Serif"), 8.25, true);
-    Label5.Create(&Frame1, 2760, 300, 2220, 900, U("Label5"));
+    List1.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
+    Label5.Create(&Frame1, 2760, 300, 2220, 900, QStringLiteral("Label5"));
     Label5.SetWordWrap(true);
-    Label5.SetFont(U("Times New Roman"), 8.25, true);
-    Command3.Create(&Frame1, 2760, 1320, 2220, 420, U("Nuevo Animal"));
-    Command3.SetFont(U("Times New Roman"), 10.5, true, true);
-    Command6.Create(&Frame1, 2760, 1860, 2220, 420, U("Borrar Animal"));
-    Command6.SetFont(U("Times New Roman"), 10.5, true, true);
+    Label5.SetFont(QStringLiteral("Times New Roman"), 8.25, true);
+    Command3.Create(&Frame1, 2760, 1320, 2220, 420, QStringLiteral("Nuevo Animal"));
+    Command3.SetFont(QStringLiteral("Times New Roman"), 10.5, true, true);
+    Command6.Create(&Frame1, 2760, 1860, 2220, 420, QStringLiteral("Borrar Animal"));
+    Command6.SetFont(QStringLiteral("Times New Roman"), 10.5, true, true);
     // Only the frame's own caption is blue and underlined.
     List1.SetForeColor(kTextoVentana);
     Label5.SetForeColor(kTextoVentana);
@@ -180,13 +179,13 @@ Cliente::Cliente() {
          std::initializer_list<forms::Control*>{&List1, &Label5, &Command3, &Command6})
         c->SetFontUnderline(false);
 
-    Command5.Create(this, 5520, 4980, 1620, 495, U("O.K."));
-    Command4.Create(this, 7260, 4980, 1620, 495, U("CANCELAR"));
-    Command1.Create(this, 9000, 4980, 1620, 495, U("V EN T A S"));
-    Command2.Create(this, 5520, 5640, 1620, 495, U("N O T A S"));
-    Command7.Create(this, 7260, 5640, 1620, 495, U("Imprimir"));
+    Command5.Create(this, 5520, 4980, 1620, 495, QStringLiteral("O.K."));
+    Command4.Create(this, 7260, 4980, 1620, 495, QStringLiteral("CANCELAR"));
+    Command1.Create(this, 9000, 4980, 1620, 495, QStringLiteral("V EN T A S"));
+    Command2.Create(this, 5520, 5640, 1620, 495, QStringLiteral("N O T A S"));
+    Command7.Create(this, 7260, 5640, 1620, 495, QStringLiteral("Imprimir"));
     for (forms::CommandButton* b : {&Command5, &Command4, &Command1, &Command2, &Command7})
-        b->SetFont(U("Times New Roman"), 12, true, true);
+        b->SetFont(QStringLiteral("Times New Roman"), 12, true, true);
     Command1.SetEnabled(false);
 
     // The registration date comes right after the identity number, before the address.
@@ -239,7 +238,7 @@ void Cliente::Form_Load() {
             for (const Rotulo& r : kRotulos) {
                 if (r.indice == 6) continue;  // follows Label1(0) below
                 Label1(r.indice).SetCaption(r.guion ? QStringLiteral("- ") + m(r.mensaje)
-                                                    : m(r.mensaje, U(r.diseno)));
+                                                    : m(r.mensaje, QString::fromUtf8(r.diseno)));
             }
             Label1(6).SetCaption(QStringLiteral("- ") + Label1(0).Caption());
             Option1(0).SetCaption(m(90, Option1(0).Caption()));
@@ -508,7 +507,7 @@ bool Cliente::CargarAnimalSeleccionado() {
     a.PielAnimal = TextoONulo(*tabla, "Piel", guion);
     a.PeloAnimal = TextoONulo(*tabla, "Pelo", guion);
     a.NacidoAnimal = FechaONula(*tabla, "Nacido", QDate(1995, 1, 1));
-    a.CastradoAnimal = TextoONulo(*tabla, "Castrado", QString(""));
+    a.CastradoAnimal = TextoONulo(*tabla, "Castrado", QStringLiteral(""));
     a.ProxVisitaAnimal = FechaONula(*tabla, "ProxVisita", QDate(2999, 1, 1));
     a.ChipAnimal = TextoONulo(*tabla, "Chip", guion);
     a.ChapaAnimal = TextoONulo(*tabla, "Chapa", guion);

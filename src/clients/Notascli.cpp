@@ -36,7 +36,7 @@ Notascli::Notascli() {
     SetMaxButton(false);
     SetShowInTaskbar(false);
     Move(0, 0, 7305, 6900);
-    SetFont("MS Sans Serif", 8.25);
+    SetFont(QStringLiteral("MS Sans Serif"), 8.25);
 
     frame::CrearCabecera(*this, Label1.Add(1), Label6, Label4, Line1,
                          {.compania = {0, 60, 7200, 732},
@@ -48,28 +48,29 @@ Notascli::Notascli() {
                           .datosComoCompania = false,
                           .grosorLinea = 2});
 
-    Label1.Add(0).Create(this, 120, 1230, 6960, 375, "Anotaciones sobre el cliente");
+    Label1.Add(0).Create(this, 120, 1230, 6960, 375,
+                         QStringLiteral("Anotaciones sobre el cliente"));
     Label1(0).SetAlignment(forms::Alignment::Center);
-    Label1(0).SetFont("Times New Roman", 13.5, true, true);
+    Label1(0).SetFont(QStringLiteral("Times New Roman"), 13.5, true, true);
     Label2.Create(this, 120, 1710, 975, 300);
     Label2.SetAlignment(forms::Alignment::Right);
     Label2.SetBorderStyle(1);
     Label2.SetBackStyle(forms::BackStyle::Opaque);
     Label2.SetBackColor(kBlanco);
-    Label2.SetFont("MS Sans Serif", 8.25, true);
+    Label2.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
     Label5.Create(this, 1200, 1710, 5880, 300);
     Label5.SetBorderStyle(1);
     Label5.SetBackStyle(forms::BackStyle::Opaque);
     Label5.SetBackColor(kBlanco);
-    Label5.SetFont("MS Sans Serif", 8.25, true);
+    Label5.SetFont(QStringLiteral("MS Sans Serif"), 8.25, true);
 
     // No length limit and no key filter: the notes keep every character as typed.
     Text1.Create(this, 120, 2130, 6960, 3480, /*multiLine=*/true, forms::ScrollBars::Vertical);
-    Text1.SetFont("MS Sans Serif", 9.75);
-    Command3.Create(this, 1200, 5760, 1935, 495, "Actualizar");
-    Command3.SetFont("Times New Roman", 12, true, true);
-    Command2.Create(this, 4080, 5760, 1935, 495, "Cancelar");
-    Command2.SetFont("Times New Roman", 12, true, true);
+    Text1.SetFont(QStringLiteral("MS Sans Serif"), 9.75);
+    Command3.Create(this, 1200, 5760, 1935, 495, QStringLiteral("Actualizar"));
+    Command3.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
+    Command2.Create(this, 4080, 5760, 1935, 495, QStringLiteral("Cancelar"));
+    Command2.SetFont(QStringLiteral("Times New Roman"), 12, true, true);
 
     Command3.Click = [this] { Command3_Click(); };
     Command2.Click = [this] { Command2_Click(); };

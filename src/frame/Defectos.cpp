@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kCajaFecha = 7;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 void FijarFuenteEtiqueta(forms::Label& etiqueta) {
     etiqueta.SetFont(QStringLiteral("Times New Roman"), 9.75, true, true);
 }
@@ -54,19 +52,19 @@ Defectos::Defectos()
     }
 
     // Created in screen order, which is the tab order.
-    Label9.Add(0).Create(&Frame1, 120, 360, 2100, 255, U("Prefijo telefónico:"));
-    Label8.Create(&Frame1, 120, 720, 2100, 255, U("Tipo de la Via Pública:"));
-    Label7.Create(&Frame1, 120, 1080, 2100, 255, U("Población:"));
-    Label5.Create(&Frame1, 120, 1440, 2100, 255, U("Provincia:"));
-    Label6.Create(&Frame1, 120, 1800, 2100, 255, U("Código Postal:"));
+    Label9.Add(0).Create(&Frame1, 120, 360, 2100, 255, QStringLiteral("Prefijo telefónico:"));
+    Label8.Create(&Frame1, 120, 720, 2100, 255, QStringLiteral("Tipo de la Via Pública:"));
+    Label7.Create(&Frame1, 120, 1080, 2100, 255, QStringLiteral("Población:"));
+    Label5.Create(&Frame1, 120, 1440, 2100, 255, QStringLiteral("Provincia:"));
+    Label6.Create(&Frame1, 120, 1800, 2100, 255, QStringLiteral("Código Postal:"));
     const int anchosCliente[] = {1095, 1095, 3975, 3975, 1095};
     for (int i = 0; i <= 4; ++i) {
         Text1.Add(i).Create(&Frame1, 2280, 360 + 360 * i, anchosCliente[i], 285);
     }
 
-    Label9.Add(1).Create(&Frame2, 120, 360, 1215, 255, U("Especie:"));
-    Label9.Add(2).Create(&Frame2, 120, 720, 1215, 255, U("Raza:"));
-    Label9.Add(3).Create(&Frame2, 120, 1080, 1215, 255, U("Nacimiento"));
+    Label9.Add(1).Create(&Frame2, 120, 360, 1215, 255, QStringLiteral("Especie:"));
+    Label9.Add(2).Create(&Frame2, 120, 720, 1215, 255, QStringLiteral("Raza:"));
+    Label9.Add(3).Create(&Frame2, 120, 1080, 1215, 255, QStringLiteral("Nacimiento"));
     const int anchosAnimal[] = {2295, 2295, 1215};
     for (int i = 5; i <= 7; ++i) {
         Text1.Add(i).Create(&Frame2, 1440, 360 + 360 * (i - 5), anchosAnimal[i - 5], 285);

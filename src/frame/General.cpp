@@ -34,8 +34,6 @@ const RotuloGeneral kRotulos[] = {
     {9, 19, "Provincia:", 3015},
 };
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
-
 }  // namespace
 
 General::General()
@@ -60,7 +58,7 @@ General::General()
     int arriba = 1320;
     for (const auto& f : kRotulos) {
         auto& etiqueta = Label1.Add(f.indice);
-        etiqueta.Create(this, 0, arriba, 2535, 285, U(f.etiqueta));
+        etiqueta.Create(this, 0, arriba, 2535, 285, QString::fromUtf8(f.etiqueta));
         etiqueta.SetFont(QStringLiteral("Times New Roman"), 9.75, true, true);
         auto& caja = Text1.Add(f.indice);
         caja.Create(this, 2640, arriba, f.ancho, 285);

@@ -170,10 +170,11 @@ void FilaDosColumnas(printer::Printer& p, const QString& izquierda, Estilo estil
 
 void ImprimirTextoLibre(printer::Printer& p, const QString& texto, double x) {
     QString uniforme = texto;
-    uniforme.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace('\r', '\n');
+    uniforme.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const double ancho = std::max(1.0, std::trunc(p.Width()) - x);
     QHash<QString, double> anchos;
-    for (const QString& parrafo : uniforme.split('\n')) {
+    for (const QString& parrafo : uniforme.split(QLatin1Char('\n'))) {
         for (const QString& linea : Partir(p, parrafo, ancho, anchos)) {
             p.CurrentX = x;
             p.Print(linea);
