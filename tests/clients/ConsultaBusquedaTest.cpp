@@ -3,6 +3,7 @@
 // (an older file without the owner index gives the same rows).
 #include "clients/ConsultaBusqueda.h"
 #include "dao/Dao.h"
+#include "support/Sembrar.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -24,21 +25,47 @@ class ConsultaBusquedaTest : public testsupport::WorkdirTest {
   protected:
     void SetUp() override {
         WorkdirTest::SetUp();
-        base_ = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"));
         // Client 1 has two animals of one breed, client 2 one; clients 3 and 4 none.
-        base_->Execute(
-            U("INSERT INTO CLIENTES (Codigo, Apellidos, Nombre, NombreVia, Telefono_A, "
-              "Telefono_B, FAX, NIF, FechaAlta) VALUES "
-              "(1, 'GARCÍA', 'MARÍA', 'MAYOR', '911', NULL, NULL, '1A', '2020-03-05'), "
-              "(2, 'BRIEN', 'PAT', 'SOL', NULL, '922', NULL, '2B', '2021-12-01'), "
-              "(3, 'PEÑA', 'JOSÉ', 'MAYOR', NULL, NULL, '933', '3C', '2020-03-05'), "
-              "(4, NULL, 'SOLO', 'LUNA', NULL, NULL, NULL, NULL, NULL)"));
-        base_->Execute(
-            U("INSERT INTO ANIMALES (Codigo, propietario, Nombre, Chip, Identificacion, "
-              "Chapa, Raza) VALUES "
-              "(1, 1, 'TOBY', 'C-1', NULL, NULL, 'MASTÍN'), "
-              "(2, 1, 'LUNA', NULL, 'I-2', NULL, 'MASTÍN'), "
-              "(3, 2, 'ÑICO', NULL, NULL, 'P-3', 'PODENCO')"));
+        using testsupport::SembrarAnimal;
+        using testsupport::SembrarCliente;
+        SembrarCliente({.Codigo = 1,
+                        .Nombre = U("MARÍA"),
+                        .Apellidos = U("GARCÍA"),
+                        .Telefono_A = U("911"),
+                        .NIF = U("1A"),
+                        .NombreVia = U("MAYOR"),
+                        .FechaAlta = U("2020-03-05")});
+        SembrarCliente({.Codigo = 2,
+                        .Nombre = U("PAT"),
+                        .Apellidos = U("BRIEN"),
+                        .Telefono_B = U("922"),
+                        .NIF = U("2B"),
+                        .NombreVia = U("SOL"),
+                        .FechaAlta = U("2021-12-01")});
+        SembrarCliente({.Codigo = 3,
+                        .Nombre = U("JOSÉ"),
+                        .Apellidos = U("PEÑA"),
+                        .FAX = U("933"),
+                        .NIF = U("3C"),
+                        .NombreVia = U("MAYOR"),
+                        .FechaAlta = U("2020-03-05")});
+        SembrarCliente({.Codigo = 4, .Nombre = U("SOLO"), .NombreVia = U("LUNA")});
+        SembrarAnimal({.Codigo = 1,
+                       .propietario = 1,
+                       .Nombre = U("TOBY"),
+                       .Raza = U("MASTÍN"),
+                       .Chip = U("C-1")});
+        SembrarAnimal({.Codigo = 2,
+                       .propietario = 1,
+                       .Nombre = U("LUNA"),
+                       .Raza = U("MASTÍN"),
+                       .Identificacion = U("I-2")});
+        SembrarAnimal({.Codigo = 3,
+                       .propietario = 2,
+                       .Nombre = U("ÑICO"),
+                       .Raza = U("PODENCO"),
+                       .Chapa = U("P-3")});
+        base_ = dao::Workspace::Default().OpenDatabase(testsupport::kQuelvar);
     }
     void TearDown() override {
         base_->Close();

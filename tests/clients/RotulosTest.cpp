@@ -82,10 +82,8 @@ class RotulosTest : public testsupport::ProgramaClientes,
   protected:
     void Sembrar() override {
         Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = '%1'").arg(U(GetParam())));
-        Ejecutar(U("Quelvar.mdb"),
-                 U("INSERT INTO CLIENTES (Codigo, Nombre, Apellidos) VALUES (1, 'ANA', 'PEÑA')"));
-        Ejecutar(U("Quelvar.mdb"),
-                 U("INSERT INTO ANIMALES (Codigo, propietario, Nombre) VALUES (1, 1, 'TOBY')"));
+        testsupport::SembrarCliente({.Codigo = 1, .Nombre = U("ANA"), .Apellidos = U("PEÑA")});
+        testsupport::SembrarAnimal({.Codigo = 1, .propietario = 1, .Nombre = U("TOBY")});
     }
 
     void Medir(forms::Window* pantalla) {

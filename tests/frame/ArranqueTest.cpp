@@ -9,6 +9,7 @@
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/Sembrar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -132,9 +133,8 @@ TEST_F(ArranqueFijoTest, CreatesRegistroWithSpanishOnlyWhenMissing) {
 // which is told as the missing language; the program goes on with its built-in texts.
 TEST_F(ArranqueFijoTest, ARegistroThatCannotBeCreatedIsAMissingLanguageAndTheProgramGoesOn) {
     Ejecutar(QStringLiteral("Quelvar.mdb"), QStringLiteral("DROP TABLE REGISTRO"));
-    Ejecutar(QStringLiteral("Quelvar.mdb"),
-             QStringLiteral(
-                 "INSERT INTO CLIENTES (Codigo, Apellidos, Nombre) VALUES (1, 'PEÑA', 'ANA')"));
+    testsupport::SembrarCliente(
+        {.Codigo = 1, .Nombre = QStringLiteral("ANA"), .Apellidos = QStringLiteral("PEÑA")});
     cuadros().Answer(forms::vbOK, kAvisoIdioma);
     {
         testsupport::BloqueoEscritura otro(workdir().FilePath(QStringLiteral("Quelvar.mdb")));
