@@ -232,7 +232,10 @@ Animals::Animals() {
     };
     for (forms::TextBox* caja : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10,
                                  &Text11, &Text12, &Text13})
-        caja->GotFocus = [caja] { caja->SelectAll(); };
+        caja->GotFocus = [this, caja] {
+            if (caja == &Text2) salidaPendiente_ = &Text2;
+            caja->SelectAll();
+        };
     auto mayusculas = [](int& k) { k = forms::UpperChar(k); };
     for (forms::TextBox* caja :
          {&Text1, &Text2, &Text5, &Text6, &Text10, &Text11, &Text12, &Text13})
@@ -243,9 +246,10 @@ Animals::Animals() {
 
     Combo1.Click = [this] { Combo1_Click(); };
     Combo1.Change = [this] { LlenarRazas(); };
-    Combo1.LostFocus = [this] { Combo1_LostFocus(); };
+    Combo1.GotFocus = [this] { salidaPendiente_ = &Combo1; };
+    Combo1.LostFocus = [this] { Salida(&Combo1); };
     List1.Click = [this] { List1_Click(); };
-    Text2.LostFocus = [this] { Text2_LostFocus(); };
+    Text2.LostFocus = [this] { Salida(&Text2); };
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -487,13 +491,48 @@ QString EnCatalogo(const QString& tabla, const QVariant& clave1, const QVariant&
 
 }  // namespace
 
+void Animals::Salida(forms::Control* caja) {
+    // Already run by the button the user pressed to leave the box.
+    if (salidaHecha_ == caja) {
+        salidaHecha_ = nullptr;
+        return;
+    }
+    if (salidaPendiente_ == caja) salidaPendiente_ = nullptr;
+    if (caja == &Combo1) {
+        Combo1_LostFocus();
+    } else {
+        Text2_LostFocus();
+    }
+}
+
+bool Animals::ComprobarSalida() {
+    forms::Control* caja = salidaPendiente_;
+    if (!caja) return true;
+    salidaPendiente_ = nullptr;
+    salidaHecha_ = caja;
+    if (caja == &Combo1) {
+        Combo1_LostFocus();
+    } else {
+        Text2_LostFocus();
+    }
+    // Sent back into the box (refused, or its add failed): the button does nothing more.
+    return salidaPendiente_ == nullptr;
+}
+
+void Animals::VolverA(forms::Control& caja) {
+    // Back in the box, its check is due again when it is left.
+    salidaHecha_ = nullptr;
+    salidaPendiente_ = &caja;
+    caja.SetFocus();
+}
+
 void Animals::Combo1_LostFocus() {
     auto& animal = frame::Modulo1().AnimalActual;
     LlenarRazas();
     const QString texto = Combo1.Text();
     if (texto.isEmpty()) {
         frame::AvisoError(frame::LeerMensaje(56));
-        Combo1.SetFocus();
+        VolverA(Combo1);
         LlenarRazas();
         return;
     }
@@ -523,7 +562,7 @@ void Animals::Combo1_LostFocus() {
             // The new species has no breeds yet; those added next are listed under it.
             animal.EspecieAnimal = texto;
         } else {
-            Combo1.SetFocus();
+            VolverA(Combo1);
         }
     }
     LlenarRazas();
@@ -533,7 +572,7 @@ void Animals::Text2_LostFocus() {
     const QString texto = Text2.Text();
     if (texto.isEmpty()) {
         frame::AvisoError(frame::LeerMensaje(57));
-        Text2.SetFocus();
+        VolverA(Text2);
         return;
     }
     int fila = BuscarEnLista(List1, texto);
@@ -559,7 +598,7 @@ void Animals::Text2_LostFocus() {
     if (AgregarAlCatalogo(QStringLiteral("Razas"), especie, texto)) {
         LlenarRazas();
     } else {
-        Text2.SetFocus();
+        VolverA(Text2);
     }
 }
 
@@ -685,6 +724,7 @@ bool Animals::AsignarDatosAnimal(dao::Recordset& fila) {
 }
 
 void Animals::Command1_Click() {
+    if (!ComprobarSalida()) return;
     if (!ComprobarDatosAnimal()) return;
     auto& m1 = frame::Modulo1();
     const bool nuevo = m1.EstadoNavegacion.AnimalNuevo != 0;
@@ -756,6 +796,7 @@ void Animals::Salir() {
 // The screens opened from here, and printing
 
 void Animals::Command3_Click() {
+    if (!ComprobarSalida()) return;
     if (frame::Modulo1().EstadoNavegacion.AnimalNuevo != 0) {
         // The history belongs to a stored row.
         frame::AvisoError(frame::LeerMensaje(110));
@@ -767,12 +808,14 @@ void Animals::Command3_Click() {
 }
 
 void Animals::Command4_Click() {
+    if (!ComprobarSalida()) return;
     frame::AgregarTituloVentana(frame::LeerMensaje(41));
     frame::OcultarFormularios();
     forms::Get<VacunasA>().Show();
 }
 
 void Animals::Command5_Click() {
+    if (!ComprobarSalida()) return;
     const auto& enlaces = Enlaces().Impresion;
     if (!enlaces.ImprimirMembrete || !enlaces.ImprimirFichaAnimal) return;
     enlaces.ImprimirMembrete();

@@ -182,6 +182,43 @@ TEST_F(EntradaTest, NamesAddedMeanwhileByAnotherCopyAreTakenAsListed) {
     EXPECT_EQ(Razas(U("TORTUGA"), U("MORA")), 1);
 }
 
+// A button clicked straight from the box: the box's check runs before the button acts.
+TEST_F(EntradaTest, ClickingOKFromTheSpeciesBoxAsksForTheSpeciesFirst) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    Escribir(a.Text1, U("rex"));
+    Escribir(a.Text4, U("m"));
+    Escribir(a.Text8, U("n"));
+    Escribir(a.Combo1, U("loro"));
+    cuadros().Answer(forms::vbYes, U("especie 'LORO'"));
+    cuadros().Answer(forms::vbOK, U("La Raza no puede quedar en blanco."));
+    Pulsar(a.Command1);
+    // The species was added and emptied the breed: the save stops at the breed.
+    EXPECT_EQ(Especies(U("LORO")), 1);
+    ASSERT_TRUE(AnimalCargado());
+    EXPECT_TRUE(TieneFoco(a, a.Text2));
+
+    cuadros().Answer(forms::vbYes, U("raza 'AMAZONA' de la especie 'LORO'"));
+    Escribir(a.Text2, U("amazona"));
+    cuadros().Answer(forms::vbYes, U("actualizar"));
+    Pulsar(a.Command1);
+    EXPECT_FALSE(AnimalCargado());
+    EXPECT_EQ(Razas(U("LORO"), U("AMAZONA")), 1);
+    EXPECT_EQ(Contar(U("SELECT COUNT(*) FROM ANIMALES WHERE especie = 'LORO' AND Raza = "
+                       "'AMAZONA'")),
+              1);
+}
+
+TEST_F(EntradaTest, AnEmptySpeciesLeftByAButtonStopsTheButton) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Vaciar(a.Combo1);
+    cuadros().Answer(forms::vbOK, U("La Especie no puede quedar en blanco."));
+    Pulsar(a.Command4);
+    EXPECT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_TRUE(a.Visible());
+    EXPECT_TRUE(TieneFoco(a, a.Combo1));
+    EXPECT_EQ(Caption(), U("Quelvar - Animal"));
+}
+
 TEST_F(EntradaTest, AnAddTheFileRefusesIsWarnedAndAddsNothing) {
     Animals& a = NuevoAnimal(U("ALONSO"));
     {
