@@ -303,8 +303,9 @@ void BM_Arranque(benchmark::State& state) {
         });
     (void)m;
     if (fallo) state.SkipWithError("the started program did not report a usable picker");
-    // Of the start, the check of the whole data file that opening it makes: the same check
-    // through the C API, against the same plain read.
+    // The whole-file check through the C API, against the same plain read: start-up makes
+    // it on a file up to frame::kComprobacionCompletaHasta bytes (the 100,000-client file);
+    // a larger file is checked table by table, leaving out the record tables.
     sqlite3* db = bench::AbrirDesnudo(datos.ruta);
     const bench::Medianas chequeo = bench::Emparejar(
         5, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },

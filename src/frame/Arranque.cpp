@@ -58,7 +58,7 @@ EstadoArranque AbrirBasesDatos() {
     try {
         base = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"));
         // A lightly damaged file opens and reads; the screens would write into it.
-        base->CheckIntegrity();
+        ComprobarPaginas(*base);
     } catch (const dao::DaoError& e) {
         if (base) base->Close();
         AvisarArchivoDatos(e);

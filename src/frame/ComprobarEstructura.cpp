@@ -35,6 +35,13 @@ const Tabla kTablas[] = {
     {"Vacunas", {"IdVacuna", "Vacuna", "especie", "descripcion"}},
 };
 
+// The record tables that grow with the clinic: checked whole only in a file small enough.
+bool TablaGrande(const QString& nombre) {
+    for (const char* grande : {"CLIENTES", "ANIMALES", "Vacunaciones"})
+        if (nombre.compare(QString::fromUtf8(grande), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 dao::DaoError Danado(const dao::Database& base, const QString& que) {
     return dao::DaoError(dao::err::BadFormat, TextoArchivoDanado(base.Name(), que));
 }
@@ -58,6 +65,17 @@ void ComprobarEstructura(dao::Database& base) {
         }
         rs->Close();
     }
+}
+
+void ComprobarPaginas(dao::Database& base, long long completaHasta) {
+    if (base.FileSize() <= completaHasta) {
+        base.CheckIntegrity();
+        return;
+    }
+    QStringList tablas;
+    for (const dao::TableInfo& tabla : base.TableDefs())
+        if (!TablaGrande(tabla.name)) tablas.push_back(tabla.name);
+    base.CheckIntegrity(tablas);
 }
 
 }  // namespace frame

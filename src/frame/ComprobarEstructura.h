@@ -12,4 +12,15 @@ namespace frame {
 // missing.
 void ComprobarEstructura(dao::Database& base);
 
+// Up to this size the whole file is checked at start-up (about a tenth of a second for
+// each 60 MB); a larger file would make every start wait seconds.
+inline constexpr long long kComprobacionCompletaHasta = 128LL * 1024 * 1024;
+
+// The engine's check of the file's pages (BadFormat when damaged). A file up to
+// completaHasta bytes is checked whole; a larger one has its catalogue and settings tables
+// checked, and its length against its pages; its client, animal and vaccination tables are
+// left to the check with the stock tools that the README gives, since start-up reads every
+// client row anyway and a damaged page there is reported when it is read.
+void ComprobarPaginas(dao::Database& base, long long completaHasta = kComprobacionCompletaHasta);
+
 }  // namespace frame

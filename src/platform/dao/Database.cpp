@@ -2,6 +2,8 @@
 
 #include "dao/detail/DatabaseImpl.h"
 
+#include <QFileInfo>
+
 namespace dao {
 
 Database::Database(std::shared_ptr<DatabaseImpl> impl) : impl_(std::move(impl)) {}
@@ -36,7 +38,9 @@ void Database::CreateTable(const QString& name, const std::vector<FieldDef>& fie
     impl_->CreateTable(name, fields);
 }
 
-void Database::CheckIntegrity() const { impl_->CheckIntegrity(); }
+void Database::CheckIntegrity() const { impl_->CheckIntegrity(nullptr); }
+void Database::CheckIntegrity(const QStringList& tables) const { impl_->CheckIntegrity(&tables); }
+qint64 Database::FileSize() const { return QFileInfo(impl_->Path()).size(); }
 
 void Database::Close() { impl_->Close(); }
 

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -50,6 +51,11 @@ class Database {
 
     // The engine's check of the file's structure; BadFormat when it is damaged. Reads only.
     void CheckIntegrity() const;
+    // The same check of the named tables and their indexes only, with the file's length
+    // against its pages: for a file too large to be read whole at every start.
+    void CheckIntegrity(const QStringList& tables) const;
+    // The size of the file in bytes.
+    qint64 FileSize() const;
 
     void Close();
     bool IsOpen() const;

@@ -485,15 +485,22 @@ TableSchema DatabaseImpl::LoadSchema(const QString& storedName) const {
     return schema;
 }
 
-void DatabaseImpl::CheckIntegrity() const {
+void DatabaseImpl::CheckIntegrity(const QStringList* tables) const {
     // quick_check reads every page once, without the index-against-table comparison of
-    // integrity_check, which keeps it within start-up's time on a large file.
-    {
-        PreparedStatement stmt = Prepare(QStringLiteral("PRAGMA quick_check"));
+    // integrity_check; given a table it reads only that table's pages and its indexes'.
+    auto quickCheck = [this](const QString& sql) {
+        PreparedStatement stmt = Prepare(sql);
         const int rc = sqlite3_step(stmt.get());
         if (rc != SQLITE_ROW) Fail(rc);
         const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
         if (!first || std::strcmp(first, "ok") != 0) throw BadFile(name_);
+    };
+    if (!tables) {
+        quickCheck(QStringLiteral("PRAGMA quick_check"));
+    } else {
+        for (QString table : *tables)
+            quickCheck(QStringLiteral("PRAGMA quick_check('%1')")
+                           .arg(table.replace(QLatin1Char('\''), QLatin1String("''"))));
     }
     // A file cut short by a few bytes still reads (the engine fills the missing end of
     // its last page with zeros), so its length is checked against its pages as well.

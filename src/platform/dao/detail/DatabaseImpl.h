@@ -72,7 +72,8 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
 
     // The engine's check of the file's structure (pages, indexes, records); BadFormat
     // when it finds damage. Reads only.
-    void CheckIntegrity() const;
+    // The whole file when tables is null, else those tables and their indexes.
+    void CheckIntegrity(const QStringList* tables) const;
 
     void Close();
 
