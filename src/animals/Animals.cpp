@@ -809,9 +809,19 @@ void Animals::Command3_Click() {
 
 void Animals::Command4_Click() {
     if (!ComprobarSalida()) return;
-    frame::AgregarTituloVentana(frame::LeerMensaje(41));
+    const QString titulo = frame::LeerMensaje(41);
+    frame::AgregarTituloVentana(titulo);
     frame::OcultarFormularios();
-    forms::Get<VacunasA>().Show();
+    try {
+        forms::Get<VacunasA>().Show();
+    } catch (...) {
+        // It could not load (the data file refused it): this screen stays in front.
+        if (auto* vacunas = forms::IfLoaded<VacunasA>()) vacunas->Unload();
+        frame::QuitarTituloVentana(titulo);
+        SetVisible(true);
+        Show();
+        throw;
+    }
 }
 
 void Animals::Command5_Click() {
