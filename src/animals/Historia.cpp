@@ -5,6 +5,7 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/CambiosAjenos.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -107,6 +108,13 @@ void Historia::Form_Load() {
     Label6.SetCaption(a.NombreAnimal);
     Label8.SetCaption(QString::number(a.CodigoAnimal));
     m1.EstadoNavegacion.HistoriaAbierta = 1;
+
+    // What the file holds now, so that a save does not undo another copy's change.
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    auto fila = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), a.CodigoAnimal);
+    cargado_ = fila->NoMatch() ? QString() : fila->Fields(QStringLiteral("Historia")).Text();
+    fila->Close();
+    base->Close();
 }
 
 void Historia::Form_Unload(int& cancel) {
@@ -117,7 +125,7 @@ void Historia::Form_Unload(int& cancel) {
 void Historia::Command3_Click() {
     auto& animal = frame::Modulo1().AnimalActual;
     const int codigo = Label8.Caption().trimmed().toInt();
-    const QString texto = Text1.Text();
+    QString texto = Text1.Text();
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
@@ -130,8 +138,22 @@ void Historia::Command3_Click() {
         auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
         if (!tabla->NoMatch()) {
             dao::Field historia = tabla->Fields(QStringLiteral("Historia"));
+            const QString guardada = historia.Text();
+            switch (frame::DecidirCampo(SinRetornos(cargado_), SinRetornos(guardada),
+                                        SinRetornos(texto))) {
+                case frame::DecisionCampo::ComoSiempre:
+                    break;
+                case frame::DecisionCampo::ConservarAjeno:
+                    // Another copy changed it and nothing was typed here: its text stays.
+                    texto = guardada;
+                    Text1.SetText(guardada);
+                    break;
+                case frame::DecisionCampo::Conflicto:
+                    cargado_ = guardada;
+                    throw frame::CambioAjeno({frame::NombreColumna("Historia")});
+            }
             // A Null history counts as empty, so the "-" shown for it is written at once.
-            if (SinRetornos(texto) != SinRetornos(historia.Text())) {
+            if (SinRetornos(texto) != SinRetornos(guardada)) {
                 ws.BeginTrans();
                 tabla->Edit();
                 historia.SetValue(texto);
@@ -145,6 +167,10 @@ void Historia::Command3_Click() {
         }
         tabla->Close();
         base->Close();
+    } catch (const frame::CambioAjeno& e) {
+        // Nothing is written; the typing stays, and saving again writes it.
+        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
+        return;
     } catch (const dao::DaoError& e) {
         // Nothing half-written, and the typing stays on the screen.
         ws.RollbackAll();
