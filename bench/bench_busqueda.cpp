@@ -4,9 +4,10 @@
 // breed) and two combined, what the user waits for: the criteria typed, the search button
 // pressed, the result list filled, its events processed and the list painted. Baseline, in
 // paired rounds of the same run (bench/datos/Emparejado.h): the best query for the same rows
-// run bare through SQLite's C API (prepared, bound, stepped, every column read). The best
-// query is the one the search builds: one pass over the animals for the owners, then each
-// owner by the client key.
+// run bare through SQLite's C API (the file opened read-only, the query prepared, bound and
+// stepped with every column read, the file closed: the search too opens the file for its
+// query). The best query is the one the search builds: the animals' owners through the
+// animals' indexes, then each owner by the client key.
 //
 // Goal: each criterion under 50 ms and at most 3 times its baseline.
 // Run: build/bench/bench_busqueda --benchmark_repetitions=5 --benchmark_report_aggregates_only
@@ -17,6 +18,7 @@
 #include "clients/ConsultaBusqueda.h"
 #include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
+#include "dao/detail/Engine.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
 #include "frame/Arrancar.h"
@@ -53,6 +55,36 @@ bench::Clinica g_clinica;
 void Morir(const char* que) {
     std::fprintf(stderr, "bench_busqueda: %s\n", que);
     std::exit(1);
+}
+
+// A generated copy made before the supplied file had some of its indexes on CLIENTES and
+// ANIMALES gets them, as the supplied file holds them.
+void CrearIndicesSuministrados(const QString& ruta) {
+    sqlite3* suministrado =
+        bench::AbrirDesnudo(bench::ArchivoSuministrado(QStringLiteral("Quelvar.mdb")));
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(suministrado,
+                       "SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL "
+                       "AND tbl_name IN ('CLIENTES', 'ANIMALES')",
+                       -1, &st, nullptr);
+    std::string sql = "BEGIN;";
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::string indice = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const std::string::size_type at = indice.find("INDEX ");
+        if (at != std::string::npos) indice.insert(at + 6, "IF NOT EXISTS ");
+        sql += indice + ";";
+    }
+    sql += "COMMIT;";
+    sqlite3_finalize(st);
+    sqlite3_close(suministrado);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK)
+        Morir("cannot open the data file");
+    dao::RegisterEngineFunctions(db);
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) Morir(error);
+    sqlite3_close(db);
 }
 
 void ProcesarEventos() {
@@ -192,7 +224,14 @@ void BM_Busqueda(benchmark::State& state, const Sonda& sonda) {
         ProcesarEventos();
     };
     const bench::Medianas m = bench::RondasEmparejadas(
-        state, [&] { benchmark::DoNotOptimize(CorrerDesnudo(db, consulta)); },
+        state,
+        [&] {
+            // The search opens the file for its one query and closes it again, as every
+            // operation does; so does its bare run.
+            sqlite3* propia = bench::AbrirDesnudo(g_clinica.ruta);
+            benchmark::DoNotOptimize(CorrerDesnudo(propia, consulta));
+            sqlite3_close(propia);
+        },
         [&] {
             b.Command1.Press();
             ProcesarEventos();
@@ -221,6 +260,7 @@ int main(int argc, char** argv) {
     const QString anterior = QDir::currentPath();
     g_clinica = bench::PrepararCarpeta(carpeta.path(), kClientes);
     bench::CompletarAnimales(g_clinica, kAnimales);
+    CrearIndicesSuministrados(g_clinica.ruta);
     QDir::setCurrent(carpeta.path());
 
     for (const Sonda& sonda : kSondas) {

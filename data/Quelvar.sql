@@ -86,9 +86,16 @@ CREATE TABLE "ANIMALES" (
     "imagen" VARCHAR(255) COLLATE ES
 );
 CREATE UNIQUE INDEX "ANIMALES.PrimaryKey" ON "ANIMALES"("Codigo");
--- A client's animals, and the owners the client search finds, are found by their owner.
--- A file made before this index reads the same rows, only slower.
+-- A client's animals, and the owners the client search finds, are found by their owner;
+-- the animals the search asks for by name, breed or identification, by those fields (in
+-- the program's text order, as the search compares them). A file made before these
+-- indexes reads the same rows, only slower.
 CREATE INDEX "ANIMALES.propietario" ON "ANIMALES"("propietario");
+CREATE INDEX "ANIMALES.Nombre" ON "ANIMALES"("Nombre");
+CREATE INDEX "ANIMALES.Raza" ON "ANIMALES"("Raza");
+CREATE INDEX "ANIMALES.Chip" ON "ANIMALES"("Chip");
+CREATE INDEX "ANIMALES.Identificacion" ON "ANIMALES"("Identificacion");
+CREATE INDEX "ANIMALES.Chapa" ON "ANIMALES"("Chapa");
 
 -- The vaccinations given. Vacuna holds any name of Vacunas.Vacuna.
 CREATE TABLE "Vacunaciones" (

@@ -9,7 +9,9 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/Cabecera.h"
 #include "frame/CambiosAjenos.h"
+#include "frame/Colores.h"
 #include "frame/Fechas.h"
 #include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
@@ -22,8 +24,7 @@ namespace animals {
 
 namespace {
 
-constexpr forms::Color kAzul = 0x00C00000;
-constexpr forms::Color kBlanco = 0x00FFFFFF;
+using frame::kBlanco;
 
 constexpr int kAnchoMarco = 4215;
 constexpr int kAltoMarco = 2775;
@@ -126,20 +127,13 @@ Animals::Animals() {
     Move(0, 0, 8445, 7155);
     SetFont(U("MS Sans Serif"), 8.25, true);
 
-    Label1.Add(12).Create(this, 0, 0, 8328, 600, U("Label1"));
-    Label1(12).SetAlignment(forms::Alignment::Center);
-    Label1(12).SetFont(U("Times New Roman"), 24, true, true);
-    Label1(12).SetForeColor(kAzul);
-    Label6.Create(this, 0, 720, 3252, 288, U("Label6"));
-    Label6.SetFont(U("Times New Roman"), 14.25, true, true);
-    Label6.SetForeColor(kAzul);
-    Label4.Create(this, 6840, 720, 1575, 285, U("Label4"));
-    Label4.SetAlignment(forms::Alignment::Right);
-    Label4.SetFont(U("Times New Roman"), 14.25, true, true);
-    Label4.SetForeColor(kAzul);
-    Line1.Create(this, 0, 1080, 8400, 1080);
-    Line1.SetBorderWidth(3);
-    Line1.SetBorderColor(kAzul);
+    frame::CrearCabecera(*this, Label1.Add(12), Label6, Label4, Line1,
+                         {.compania = {0, 0, 8328, 600},
+                          .titular = {0, 720, 3252, 288},
+                          .colegiado = {6840, 720, 1575, 285},
+                          .arribaLinea = 1080,
+                          .anchoLinea = 8400,
+                          .puntosCompania = 24});
 
     auto valor = [](forms::Label& l, bool derecha) {
         l.SetBorderStyle(1);
@@ -809,9 +803,19 @@ void Animals::Command3_Click() {
 
 void Animals::Command4_Click() {
     if (!ComprobarSalida()) return;
-    frame::AgregarTituloVentana(frame::LeerMensaje(41));
+    const QString titulo = frame::LeerMensaje(41);
+    frame::AgregarTituloVentana(titulo);
     frame::OcultarFormularios();
-    forms::Get<VacunasA>().Show();
+    try {
+        forms::Get<VacunasA>().Show();
+    } catch (...) {
+        // It could not load (the data file refused it): this screen stays in front.
+        if (auto* vacunas = forms::IfLoaded<VacunasA>()) vacunas->Unload();
+        frame::QuitarTituloVentana(titulo);
+        SetVisible(true);
+        Show();
+        throw;
+    }
 }
 
 void Animals::Command5_Click() {

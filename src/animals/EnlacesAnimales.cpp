@@ -13,7 +13,15 @@ namespace animals {
 
 void EnlazarAnimales() {
     auto& enlaces = clients::Enlaces().Animales;
-    enlaces.MostrarAnimal = [] { forms::Get<Animals>().Show(); };
+    enlaces.MostrarAnimal = [] {
+        try {
+            forms::Get<Animals>().Show();
+        } catch (...) {
+            // A screen that could not load does not stay loaded half filled.
+            if (auto* animal = forms::IfLoaded<Animals>()) animal->Unload();
+            throw;
+        }
+    };
     enlaces.CerrarPantallasAnimales = [] { CerrarPantallasAnimales(); };
 }
 

@@ -5,6 +5,9 @@
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
+#include "frame/Cabecera.h"
+#include "frame/CambiosAjenos.h"
+#include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -13,8 +16,8 @@ namespace animals {
 
 namespace {
 
-constexpr forms::Color kAzul = 0x00C00000;
-constexpr forms::Color kBlanco = 0x00FFFFFF;
+using frame::kAzulOscuro;
+using frame::kBlanco;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -41,20 +44,13 @@ Historia::Historia() {
     SetMaxButton(false);
     Move(0, 0, 7305, 7125);
 
-    Label1.Add(15).Create(this, 0, 0, 7215, 855, U("Label1"));
-    Label1(15).SetAlignment(forms::Alignment::Center);
-    Label1(15).SetFont(U("Times New Roman"), 24, true, true);
-    Label1(15).SetForeColor(kAzul);
-    Label7.Create(this, 120, 960, 3135, 320, U("Label7"));
-    Label7.SetFont(U("Times New Roman"), 14.25, true, true);
-    Label7.SetForeColor(kAzul);
-    Label4.Create(this, 5760, 960, 1455, 320, U("Label4"));
-    Label4.SetAlignment(forms::Alignment::Right);
-    Label4.SetFont(U("Times New Roman"), 14.25, true, true);
-    Label4.SetForeColor(kAzul);
-    Line1.Create(this, 0, 1350, 7225, 1350);
-    Line1.SetBorderWidth(3);
-    Line1.SetBorderColor(kAzul);
+    frame::CrearCabecera(*this, Label1.Add(15), Label7, Label4, Line1,
+                         {.compania = {0, 0, 7215, 855},
+                          .titular = {120, 960, 3135, 320},
+                          .colegiado = {5760, 960, 1455, 320},
+                          .arribaLinea = 1350,
+                          .anchoLinea = 7225,
+                          .puntosCompania = 24});
 
     Label3.Add(0).Create(this, 120, 1650, 1575, 255, U("Cliente"));
     Label3.Add(1).Create(this, 120, 2000, 1575, 255, U("Animal"));
@@ -73,7 +69,7 @@ Historia::Historia() {
     Label1(0).SetAlignment(forms::Alignment::Center);
     Label1(0).SetFont(U("Times New Roman"), 14.25, true, true);
     Label1(0).SetFontUnderline(true);
-    Label1(0).SetForeColor(kAzul);
+    Label1(0).SetForeColor(kAzulOscuro);
 
     Text1.Create(this, 600, 2760, 6135, 3495, true, forms::ScrollBars::Vertical);
     Text1.SetFont(U("Times New Roman"), 9, false, true);
@@ -107,6 +103,13 @@ void Historia::Form_Load() {
     Label6.SetCaption(a.NombreAnimal);
     Label8.SetCaption(QString::number(a.CodigoAnimal));
     m1.EstadoNavegacion.HistoriaAbierta = 1;
+
+    // What the file holds now, so that a save does not undo another copy's change.
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    auto fila = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), a.CodigoAnimal);
+    cargado_ = fila->NoMatch() ? QString() : fila->Fields(QStringLiteral("Historia")).Text();
+    fila->Close();
+    base->Close();
 }
 
 void Historia::Form_Unload(int& cancel) {
@@ -117,7 +120,7 @@ void Historia::Form_Unload(int& cancel) {
 void Historia::Command3_Click() {
     auto& animal = frame::Modulo1().AnimalActual;
     const int codigo = Label8.Caption().trimmed().toInt();
-    const QString texto = Text1.Text();
+    QString texto = Text1.Text();
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
@@ -130,8 +133,22 @@ void Historia::Command3_Click() {
         auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
         if (!tabla->NoMatch()) {
             dao::Field historia = tabla->Fields(QStringLiteral("Historia"));
+            const QString guardada = historia.Text();
+            switch (frame::DecidirCampo(SinRetornos(cargado_), SinRetornos(guardada),
+                                        SinRetornos(texto))) {
+                case frame::DecisionCampo::ComoSiempre:
+                    break;
+                case frame::DecisionCampo::ConservarAjeno:
+                    // Another copy changed it and nothing was typed here: its text stays.
+                    texto = guardada;
+                    Text1.SetText(guardada);
+                    break;
+                case frame::DecisionCampo::Conflicto:
+                    cargado_ = guardada;
+                    throw frame::CambioAjeno({frame::NombreColumna("Historia")});
+            }
             // A Null history counts as empty, so the "-" shown for it is written at once.
-            if (SinRetornos(texto) != SinRetornos(historia.Text())) {
+            if (SinRetornos(texto) != SinRetornos(guardada)) {
                 ws.BeginTrans();
                 tabla->Edit();
                 historia.SetValue(texto);
@@ -145,6 +162,10 @@ void Historia::Command3_Click() {
         }
         tabla->Close();
         base->Close();
+    } catch (const frame::CambioAjeno& e) {
+        // Nothing is written; the typing stays, and saving again writes it.
+        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
+        return;
     } catch (const dao::DaoError& e) {
         // Nothing half-written, and the typing stays on the screen.
         ws.RollbackAll();

@@ -32,6 +32,9 @@ class Historia : public forms::Form {
     void Command3_Click();
     void Command2_Click();
     void Volver();
+
+    // The history the file held when the screen loaded.
+    QString cargado_;
 };
 
 }  // namespace animals

@@ -4,6 +4,8 @@
 #include "animals/MensajesAnimales.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/Cabecera.h"
+#include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -14,10 +16,10 @@ namespace animals {
 
 namespace {
 
-constexpr forms::Color kAzul = 0x00C00000;
-constexpr forms::Color kBlanco = 0x00FFFFFF;
-constexpr forms::Color kTextoVentana = 0x80000008;
-constexpr forms::Color kTextoBoton = 0x80000012;
+using frame::kAzulOscuro;
+using frame::kBlanco;
+using frame::kTextoBoton;
+using frame::kTextoVentana;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
@@ -32,25 +34,18 @@ VacunasA::VacunasA() {
     Move(0, 0, 8025, 5670);
     SetFont(U("MS Sans Serif"), 8.25, true);
 
-    Label11.Create(this, 120, 0, 7932, 732);
-    Label11.SetAlignment(forms::Alignment::Center);
-    Label11.SetFont(U("Times New Roman"), 24, true, true);
-    Label11.SetForeColor(kAzul);
-    Label12.Create(this, 120, 840, 3135, 375);
-    Label12.SetFont(U("Times New Roman"), 14.25, true, true);
-    Label12.SetForeColor(kAzul);
-    Label13.Create(this, 5160, 840, 2772, 372);
-    Label13.SetAlignment(forms::Alignment::Right);
-    Label13.SetFont(U("Times New Roman"), 14.25, true, true);
-    Label13.SetForeColor(kAzul);
-    Line2.Create(this, 0, 1320, 8040, 1320);
-    Line2.SetBorderWidth(3);
-    Line2.SetBorderColor(kAzul);
+    frame::CrearCabecera(*this, Label11, Label12, Label13, Line2,
+                         {.compania = {120, 0, 7932, 732},
+                          .titular = {120, 840, 3135, 375},
+                          .colegiado = {5160, 840, 2772, 372},
+                          .arribaLinea = 1320,
+                          .anchoLinea = 8040,
+                          .puntosCompania = 24});
 
     Frame1.Create(this, 120, 1560, 7812, 3375, U("Animal "));
     Frame1.SetFont(U("Times New Roman"), 9.75, true, true);
     Frame1.SetFontUnderline(true);
-    Frame1.SetForeColor(kAzul);
+    Frame1.SetForeColor(kAzulOscuro);
 
     struct Rotulo {
         forms::Label* l;
@@ -89,10 +84,10 @@ VacunasA::VacunasA() {
                   U("Fecha") + QString(20, QLatin1Char(' ')) + U("Not.") +
                       QString(12, QLatin1Char(' ')) + U("Vacuna"));
     Label7.SetFont(U("Times New Roman"), 9.75, true, true);
-    Label7.SetForeColor(kAzul);
+    Label7.SetForeColor(kAzulOscuro);
     Line1.Create(&Frame1, 3840, 792, 7440, 792);
     Line1.SetBorderWidth(2);
-    Line1.SetBorderColor(kAzul);
+    Line1.SetBorderColor(kAzulOscuro);
     List1.Create(&Frame1, 3840, 840, 3612, 2010);
     List1.SetFont(U("MS Sans Serif"), 8.25, true);
     List1.SetForeColor(kTextoVentana);

@@ -42,7 +42,8 @@ VacunasG::VacunasG() {
     Label3.SetAlignment(forms::Alignment::Center);
     Label3.SetFont(QStringLiteral("Times New Roman"), 18, true, true);
     Label3.SetForeColor(frame::kAzulOscuro);
-    Label4.Create(this, 0, 600, 1812, 252, QStringLiteral("Label4"));
+    // The holder's label reaches to the number's, so a whole name fits in the heading font.
+    Label4.Create(this, 0, 600, 5040, 252, QStringLiteral("Label4"));
     FuenteTitulo(Label4);
     Label5.Create(this, 5040, 600, 1335, 375, QStringLiteral("Label5"));
     Label5.SetAlignment(forms::Alignment::Right);
@@ -126,14 +127,23 @@ void VacunasG::Leer(const std::function<void(dao::Database&)>& leer) {
     base->Close();
 }
 
+void VacunasG::Show() {
+    if (!IsLoaded() || !Visible()) focoAlPintar_ = true;
+    forms::Form::Show();
+}
+
 void VacunasG::Form_Paint() {
-    Text1.SetFocus();
+    if (focoAlPintar_) {
+        focoAlPintar_ = false;
+        Text1.SetFocus();
+    }
     PantallaPintada = true;
 }
 
 void VacunasG::Form_Unload(int& cancel) {
     (void)cancel;
     PantallaPintada = false;
+    focoAlPintar_ = true;
 }
 
 void VacunasG::List1_Click() {

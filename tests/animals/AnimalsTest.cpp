@@ -657,6 +657,17 @@ TEST_F(AnimalsTest, AnAnimalDeletedMeanwhileIsWarnedAndNotWritten) {
     EXPECT_EQ(Cliente().List1.List(0), U("TOBY"));
 }
 
+TEST_F(AnimalsTest, AScreenThatCannotLoadLeavesTheClientScreenInFront) {
+    Ejecutar(kQuelvar, U("DROP TABLE Razas"));
+    clients::Cliente& c = AbrirCliente(U("ALONSO"));
+    cuadros().Answer(forms::vbOK, U("Razas"));
+    DobleClicFila(c.List1, 0);
+    EXPECT_FALSE(AnimalCargado());
+    EXPECT_EQ(frame::Modulo1().EstadoNavegacion.AnimalAbierto, 0);
+    EXPECT_TRUE(c.Visible());
+    EXPECT_EQ(Caption(), U("Quelvar - Datos Cliente"));
+}
+
 // ---------------------------------------------------------------------------------------
 // Printing
 

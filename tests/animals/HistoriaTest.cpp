@@ -140,6 +140,31 @@ TEST_F(HistoriaTest, CancelarKeepsTheStoredTextAndTheAnimalScreensTyping) {
               QVariant(U("PARDA")));
 }
 
+TEST_F(HistoriaTest, AHistoryAnotherCopyChangedMeanwhileIsNotWrittenOver) {
+    Historia& h = AbrirHistoria(0);
+    Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Historia = 'Vacunado' WHERE Codigo = 10"));
+    Pulsar(h.Command3);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(Guardada(10), QVariant(U("Vacunado")));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Vacunado"));
+}
+
+TEST_F(HistoriaTest, AHistoryBothCopiesChangedIsRefusedUntilSavedAgain) {
+    Historia& h = AbrirHistoria(0);
+    Escribir(h.Text1, U("Cojea"));
+    Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Historia = 'Vacunado' WHERE Codigo = 10"));
+    cuadros().Answer(forms::vbOK, U("Historia"));
+    Pulsar(h.Command3);
+    EXPECT_EQ(cuadros().Shown().back().title, kTituloAviso);
+    ASSERT_TRUE(forms::IsLoaded<Historia>());
+    EXPECT_EQ(h.Text1.Text(), U("Cojea"));
+    EXPECT_EQ(Guardada(10), QVariant(U("Vacunado")));
+
+    cuadros().Answer(forms::vbYes, U("actualizar"));
+    Pulsar(h.Command3);
+    EXPECT_EQ(Guardada(10), QVariant(U("Cojea")));
+}
+
 TEST_F(HistoriaTest, ASaveTheFileRefusesIsRolledBackWarnedAndTheTypingStays) {
     Historia& h = AbrirHistoria(0);
     Escribir(h.Text1, U("Alergia"));

@@ -100,6 +100,16 @@ TEST_F(VacunasATest, AnOlderFileWithoutTheAnimalIndexListsTheSameRows) {
     EXPECT_EQ(v.List1.List(2), U("30-11-2022\tNo\tLEISHMANIOSIS"));
 }
 
+TEST_F(VacunasATest, AScreenThatCannotLoadLeavesTheAnimalScreenInFront) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Ejecutar(kQuelvar, U("DROP TABLE Vacunaciones"));
+    cuadros().Answer(forms::vbOK, U("Vacunaciones"));
+    Pulsar(a.Command4);
+    EXPECT_FALSE(forms::IsLoaded<VacunasA>());
+    EXPECT_TRUE(a.Visible());
+    EXPECT_EQ(Caption(), U("Quelvar - Animal"));
+}
+
 TEST_F(VacunasATest, AnAnimalWithoutVaccinationsListsNothingAndShowsNoMenu) {
     VacunasA& v = AbrirVacunas(1);
     EXPECT_EQ(v.List1.ListCount(), 0);

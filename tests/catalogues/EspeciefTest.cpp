@@ -76,6 +76,19 @@ TEST_F(EspeciefTest, ASpeciesClickListsItsBreedsAndABreedClickShowsIt) {
     EXPECT_TRUE(TieneFoco(pantalla, pantalla.Text2));
 }
 
+TEST_F(EspeciefTest, ABoxReachedByTabOrClickHasItsNameSelected) {
+    // The box shows the selected name; the user types over it to give a new one.
+    Especief& pantalla = AbrirEspecies();
+    ASSERT_EQ(pantalla.Text2.Text(), "BELIER");
+    Tecla(pantalla.Text1, Qt::Key_Tab);
+    ASSERT_TRUE(TieneFoco(pantalla, pantalla.Text2));
+    TeclearAlFoco("angora");
+    EXPECT_EQ(pantalla.Text2.Text(), "ANGORA");
+    Pulsar(pantalla.Text1);
+    TeclearAlFoco("liebre");
+    EXPECT_EQ(pantalla.Text1.Text(), "LIEBRE");
+}
+
 TEST_F(EspeciefTest, EnterInAnEmptyBoxBringsBackTheSelectedName) {
     Especief& pantalla = AbrirEspecies();
     Seleccionar(pantalla, "GATO");

@@ -9,6 +9,8 @@
 #include "frame/Modulo1.h"
 
 #include <gtest/gtest.h>
+#include <QFontMetrics>
+#include <QWidget>
 
 namespace {
 
@@ -60,6 +62,15 @@ TEST_F(VacunasGTest, ToolbarOpensItOnTheDefaultSpecies) {
     EXPECT_EQ(
         Columna("SELECT Vacuna FROM Vacunas WHERE IdVacuna = ?", {pantalla.List2.ItemData(fila)}),
         QStringList{"RABIA"});
+}
+
+TEST_F(VacunasGTest, TheHeaderShowsTheHoldersAndTheNumbersWholeText) {
+    VacunasG& pantalla = AbrirVacunas();
+    for (forms::Label* etiqueta : {&pantalla.Label4, &pantalla.Label5}) {
+        const QWidget* w = etiqueta->Widget();
+        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(etiqueta->Caption()), w->width())
+            << etiqueta->Caption().toStdString();
+    }
 }
 
 TEST_F(VacunasGTest, ADefaultSpeciesNotListedSelectsNothing) {
@@ -160,6 +171,29 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAltaVacuna{"DeOtraEspecie", "mixomatosis", "x", forms::vbYes, "MIXOMATOSIS|x"},
         CasoAltaVacuna{"No", "moquillo", "x", forms::vbNo, ""}),
     [](const ::testing::TestParamInfo<CasoAltaVacuna>& info) { return info.param.nombre; });
+
+TEST_F(VacunasGTest, TheFocusStaysWhereTheUserPutsIt) {
+    // Only the screen's coming up puts the focus in the name box: moving to the description
+    // (which repaints the screen around the boxes) leaves it there to type in.
+    VacunasG& pantalla = AbrirVacunas();
+    Escribir(pantalla.Text1, "giardia");
+    Tecla(pantalla.Text1, Qt::Key_Tab);
+    EXPECT_TRUE(TieneFoco(pantalla, pantalla.Text2));
+    Vaciar(pantalla.Text2);
+    TeclearAlFoco("Dos dosis");
+    Pulsar(pantalla.Text2);
+    TeclearAlFoco(".");
+    EXPECT_EQ(pantalla.Text1.Text(), "GIARDIA");
+    EXPECT_EQ(pantalla.Text2.Text(), "Dos dosis.");
+    cuadros().Answer(forms::vbYes);
+    Pulsar(pantalla.Command1);
+    EXPECT_EQ(Vacunas("PERRO").filter("GIARDIA"), QStringList{"GIARDIA|Dos dosis."});
+
+    // Shown again from the toolbar, it comes up with the focus in the name box.
+    PulsarBarra("E");
+    PulsarBarra("V");
+    EXPECT_TRUE(TieneFoco(pantalla, pantalla.Text1));
+}
 
 TEST_F(VacunasGTest, OKDoesNothingForAnEmptyOrListedName) {
     VacunasG& pantalla = AbrirVacunas();

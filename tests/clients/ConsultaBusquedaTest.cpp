@@ -157,8 +157,8 @@ TEST_F(ConsultaBusquedaTest, NoCriterionGivesNoQuery) {
     EXPECT_TRUE(clients::ConstruirConsultaBusqueda({}).sql.isEmpty());
 }
 
-// With an animal criterion the owners are found once, by the client key: no scan of the
-// animals for every client.
+// With an animal criterion the owners are found once, through the animals' indexes, and
+// then by the client key: no scan of the animals, let alone one for every client.
 TEST_F(ConsultaBusquedaTest, AnimalCriteriaReachTheClientsByTheirKey) {
     CriteriosBusqueda criterios;
     criterios.textos[Caja::NombreAnimal] = U("TOBY");
@@ -166,6 +166,7 @@ TEST_F(ConsultaBusquedaTest, AnimalCriteriaReachTheClientsByTheirKey) {
     const ConsultaBusqueda consulta = clients::ConstruirConsultaBusqueda(criterios);
     const QString plan = Plan(consulta.sql, consulta.parametros);
     EXPECT_FALSE(plan.contains(U("CORRELATED"))) << plan.toStdString();
+    EXPECT_FALSE(plan.contains(U("SCAN ANIMALES"))) << plan.toStdString();
     EXPECT_TRUE(plan.contains(U("SEARCH CLIENTES USING INTEGER PRIMARY KEY")))
         << plan.toStdString();
 }
