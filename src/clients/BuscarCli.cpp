@@ -159,7 +159,7 @@ void BuscarCli::Command1_Click() {
 
     std::vector<std::pair<QString, int>> filas;
     {
-        auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
         auto rs =
             base->OpenRecordset(consulta.sql, consulta.parametros, dao::RecordsetType::ForwardOnly);
         while (!rs->Eof()) {

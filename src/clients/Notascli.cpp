@@ -133,7 +133,7 @@ void Notascli::Command3_Click() {
 bool Notascli::GrabarNotas(int codigo, const QString& tituloAviso, const QString& pregunta,
                            const QString& tituloPregunta) {
     auto& ws = dao::Workspace::Default();
-    auto base = ws.OpenDatabase(frame::kArchivoDatos);
+    auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
     // Begun before the row is read, so that what it reads is what the save writes over.
     ws.BeginTrans();
     auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);

@@ -9,7 +9,7 @@
 namespace frame {
 
 bool CargarCliente(int codigo) {
-    auto base = dao::Workspace::Default().OpenDatabase(kArchivoDatos);
+    auto base = dao::Workspace::Default().OpenDatabase(NombreArchivoDatos());
     auto tabla = BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
     if (tabla->NoMatch()) {
         tabla->Close();

@@ -51,7 +51,7 @@ QString TextoDe(const std::map<int, QString>& textos, int n, const QString& inco
 // The stored language, or "" when REGISTRO cannot give one.
 QString IdiomaGuardado() {
     try {
-        auto base = dao::Workspace::Default().OpenDatabase(kArchivoDatos, true);
+        auto base = dao::Workspace::Default().OpenDatabase(NombreArchivoDatos(), true);
         auto registro = base->OpenTable(QStringLiteral("REGISTRO"));
         QString idioma;
         if (!registro->Eof()) idioma = registro->Fields(QStringLiteral("Idioma")).Text();
@@ -160,7 +160,7 @@ void IdiomaF::Command1_Click() {
 
 bool IdiomaF::GuardarIdioma(const QString& idioma) {
     try {
-        auto base = dao::Workspace::Default().OpenDatabase(kArchivoDatos);
+        auto base = dao::Workspace::Default().OpenDatabase(NombreArchivoDatos());
         auto registro = base->OpenTable(QStringLiteral("REGISTRO"));
         // A REGISTRO left without its row gets one, so that the choice is kept.
         if (registro->Eof()) {

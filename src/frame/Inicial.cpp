@@ -260,7 +260,7 @@ void Inicial::Command2_Click() {
     const int codigo = List1.ItemData(fila);
     Modulo1().Selecciones.ClienteSeleccionado = codigo;
     try {
-        auto base = dao::Workspace::Default().OpenDatabase(kArchivoDatos);
+        auto base = dao::Workspace::Default().OpenDatabase(NombreArchivoDatos());
         auto tabla = BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
         if (!tabla->NoMatch()) {
             tabla->Delete();
