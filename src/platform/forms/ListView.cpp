@@ -47,6 +47,18 @@ void ListView::updateGeometries() {
     QAbstractItemView::updateGeometries();
 }
 
+void ListView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QAbstractItemView::rowsInserted(parent, start, end);
+    updateGeometries();
+    viewport()->update();
+}
+
+void ListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    // The rows are still there: the layout and the repaint come once they are gone.
+    scheduleDelayedItemsLayout();
+}
+
 QRect ListView::visualRect(const QModelIndex& index) const {
     if (!index.isValid() || index.model() != model()) return {};
     const int h = RowHeight();

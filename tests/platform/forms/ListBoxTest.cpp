@@ -270,6 +270,54 @@ TEST_F(ListBoxTest, TopIndexClampsToTheScrollRange) {
     EXPECT_EQ(f.List2.TopIndex(), 0);  // every row is in view
 }
 
+// Counts the paints of a widget.
+class ContadorPintadas : public QObject {
+  public:
+    explicit ContadorPintadas(QWidget* w) { w->installEventFilter(this); }
+    int pintadas = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++pintadas;
+        return false;
+    }
+};
+
+// A row added or removed on a shown list, sorted or not, shows at once, selected or not,
+// and the scroll range follows it.
+TEST_F(ListBoxTest, AShownListRepaintsWhenARowIsAddedOrRemoved) {
+    ListForm& f = form();
+    ShowMain();
+    f.Show();
+    for (forms::ListBox* list : {&f.List1, &f.List2}) {
+        SCOPED_TRACE(list == &f.List1 ? "sorted" : "unsorted");
+        std::vector<std::pair<QString, int>> rows;
+        for (int i = 0; i < 40; ++i)
+            rows.emplace_back(QStringLiteral("R%1").arg(i, 2, 10, QChar('0')), i);
+        list->AddItems(rows);
+        Settle();
+        const int visible = list->VisibleRows();
+        ASSERT_LT(visible, 40);
+        ContadorPintadas contador(view(*list)->viewport());
+        Settle();
+        ASSERT_EQ(contador.pintadas, 0);  // nothing else repaints it
+        for (const char* paso : {"add", "remove"}) {
+            SCOPED_TRACE(paso);
+            contador.pintadas = 0;
+            if (QByteArray(paso) == "add")
+                list->AddItem(QStringLiteral("A00"));
+            else
+                list->RemoveItem(0);
+            Settle();
+            EXPECT_GE(contador.pintadas, 1);
+            list->SetTopIndex(list->ListCount() - 1);
+            EXPECT_EQ(list->TopIndex(), list->ListCount() - visible);
+            list->SetTopIndex(0);
+            Settle();
+        }
+    }
+}
+
 TEST_F(ListBoxTest, VisibleRowsIsWhatTheViewShows) {
     ListForm& f = form();
     ShowMain();
