@@ -59,6 +59,7 @@ constexpr Punto kSexo{1867, 3862};
 constexpr Punto kCastrado{1867, 5302};
 constexpr Punto kOk{4747, 5707};
 constexpr Punto kCancelar{6187, 5707};
+constexpr Punto kImprimir{7627, 5707};
 constexpr Punto kVacunas{4747, 6547};
 constexpr Punto kHistoria{6187, 6547};
 }  // namespace animal
@@ -195,6 +196,16 @@ Eleccion ElegirCliente(const Archivo& archivo) {
     return {};
 }
 
+// Every line of a printed PDF, in order.
+QString TextoImpreso(const QString& pdf) {
+    const testsupport::DocumentoPdf documento = testsupport::LeerPdf(pdf);
+    QStringList lineas;
+    for (int pagina = 1; pagina <= documento.paginas; ++pagina) {
+        for (const QString& l : documento.Lineas(pagina)) lineas << l;
+    }
+    return lineas.join(QLatin1Char('\n'));
+}
+
 class RecorridoTest : public ::testing::Test {
   protected:
     void TearDown() override {
@@ -218,6 +229,7 @@ TEST_F(RecorridoTest, AnAnimalOpenedFromThePickerRenamedAndSavedChangesOnlyItsRo
     Eleccion e;
     std::vector<std::vector<std::string>> animalAntes, clienteAntes;
     int animalesAntes = 0, clientesAntes = 0, vacunacionesAntes = 0;
+    QString propietario;
     {
         const Archivo archivo(ruta);
         e = ElegirCliente(archivo);
@@ -225,12 +237,18 @@ TEST_F(RecorridoTest, AnAnimalOpenedFromThePickerRenamedAndSavedChangesOnlyItsRo
         animalAntes = archivo.Descritas("SELECT * FROM ANIMALES WHERE Codigo = ?1", {e.animal});
         clienteAntes = archivo.Descritas("SELECT * FROM CLIENTES WHERE Codigo = ?1", {e.cliente});
         ASSERT_EQ(animalAntes.size(), 1u);
+        const auto nombres = archivo.Filas(
+            "SELECT CLIENTES.Apellidos FROM ANIMALES, CLIENTES "
+            "WHERE ANIMALES.Codigo = ?1 AND CLIENTES.Codigo = ANIMALES.propietario",
+            {e.animal});
+        propietario = nombres.at(0)[0].value_or(QString());
         animalesAntes = archivo.Entero("SELECT count(*) FROM ANIMALES");
         clientesAntes = archivo.Entero("SELECT count(*) FROM CLIENTES");
         vacunacionesAntes = archivo.Entero("SELECT count(*) FROM Vacunaciones");
     }
     ASSERT_GE(clientesAntes, 20000);
 
+    const QString pdf = testsupport::ServidorCups::Compartido().NuevaCola();
     ASSERT_TRUE(p.Arrancar()) << qPrintable(p.Errores());
     ASSERT_EQ(p.EsperarTitulo(kPrincipal), kPrincipal);
 
@@ -246,6 +264,15 @@ TEST_F(RecorridoTest, AnAnimalOpenedFromThePickerRenamedAndSavedChangesOnlyItsRo
 
     // The name box has the focus with its whole text selected: typing replaces it.
     p.Teclear(QStringLiteral("ZARPAZO"));
+    // The card prints what the screen shows, the change not yet saved.
+    p.Clic(animal::kSitio, animal::kImprimir);
+    ASSERT_TRUE(testsupport::ServidorCups::Compartido().EsperarTrabajos(1));
+    EXPECT_EQ(p.Titulo(), kConAnimal);
+    const QString tarjeta = TextoImpreso(pdf);
+    for (const QString& esperado : {QStringLiteral("ZARPAZO"), propietario}) {
+        EXPECT_TRUE(tarjeta.contains(esperado)) << qPrintable(esperado) << " not on the card:\n"
+                                                << qPrintable(tarjeta);
+    }
     p.Clic(animal::kSitio, animal::kOk);
     ASSERT_TRUE(p.ResponderCaja(kPregunta, QStringLiteral("Return")))
         << "no save question; caption " << qPrintable(p.Titulo());
@@ -347,12 +374,8 @@ TEST_F(RecorridoTest, ANewClientWithANewAnimalOfANewBreedItsHistoryAndAVaccinati
     // The client card, on the default printer.
     p.Clic(cliente::kSitio, cliente::kImprimir);
     ASSERT_TRUE(testsupport::ServidorCups::Compartido().EsperarTrabajos(1));
-    const testsupport::DocumentoPdf ficha = testsupport::LeerPdf(pdf);
-    QStringList lineas;
-    for (int pagina = 1; pagina <= ficha.paginas; ++pagina) {
-        for (const QString& l : ficha.Lineas(pagina)) lineas << l;
-    }
-    const QString texto = lineas.join(QLatin1Char('\n'));
+    EXPECT_EQ(p.Titulo(), kConCliente);
+    const QString texto = TextoImpreso(pdf);
     for (const char* esperado : {"ZAMBRANO PIQUER", "LUCIA", "12345678Z", "ALCALA", "CANELA"}) {
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado)))
             << esperado << " not on the card:\n"
