@@ -4,6 +4,7 @@
 #include "catalogues/Listas.h"
 #include "catalogues/ModEspRaz.h"
 #include "catalogues/ParesRazas.h"
+#include "catalogues/ReducirHastaCaber.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/CausaError.h"
@@ -21,6 +22,7 @@ namespace catalogues {
 namespace {
 
 constexpr int kEnter = 13;
+constexpr double kPuntosCompania = 24;
 
 frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
 
@@ -46,7 +48,7 @@ Especief::Especief() {
 
     Label1.Add(2).Create(this, 0, 120, 5205, 600, QStringLiteral("Label1"));
     Label1(2).SetAlignment(forms::Alignment::Center);
-    Label1(2).SetFont(QStringLiteral("Times New Roman"), 24, true, true);
+    Label1(2).SetFont(QStringLiteral("Times New Roman"), kPuntosCompania, true, true);
     Label1(2).SetForeColor(frame::kAzulOscuro);
     Label2.Create(this, 0, 720, 3255, 285, QStringLiteral("Label2"));
     Label2.SetFont(QStringLiteral("Times New Roman"), 14.25, true, true);
@@ -107,6 +109,7 @@ Especief::Especief() {
 void Especief::Form_Load() {
     frame::ColocarCentrado(*this);
     frame::MostrarCabecera(Label1(2), Label2, Label4);
+    ReducirHastaCaber(Label1(2), kPuntosCompania);
     if (frame::IdiomaCargado()) {
         frame::LectorMensajes m;
         Label1(0).SetCaption(m(49, Label1(0).Caption()));

@@ -3,6 +3,7 @@
 #include "catalogues/AvisosCatalogos.h"
 #include "catalogues/Listas.h"
 #include "catalogues/ModVac.h"
+#include "catalogues/ReducirHastaCaber.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/BuscarPorCodigo.h"
@@ -19,6 +20,7 @@ namespace catalogues {
 namespace {
 
 constexpr int kEnter = 13;
+constexpr double kPuntosCompania = 18;
 
 frame::RegistroSelecciones& Selecciones() { return frame::Modulo1().Selecciones; }
 
@@ -40,7 +42,7 @@ VacunasG::VacunasG() {
 
     Label3.Create(this, 0, 0, 6615, 615, QStringLiteral("Label3"));
     Label3.SetAlignment(forms::Alignment::Center);
-    Label3.SetFont(QStringLiteral("Times New Roman"), 18, true, true);
+    Label3.SetFont(QStringLiteral("Times New Roman"), kPuntosCompania, true, true);
     Label3.SetForeColor(frame::kAzulOscuro);
     // The holder's label reaches to the number's, so a whole name fits in the heading font.
     Label4.Create(this, 0, 600, 5040, 252, QStringLiteral("Label4"));
@@ -89,6 +91,7 @@ VacunasG::VacunasG() {
 void VacunasG::Form_Load() {
     frame::ColocarCentrado(*this);
     frame::MostrarCabecera(Label3, Label4, Label5);
+    ReducirHastaCaber(Label3, kPuntosCompania);
     {
         frame::LectorMensajes m;
         if (!TituloAgregado) frame::AgregarTituloVentana(m(41));

@@ -4,6 +4,7 @@
 #include "ProgramaCatalogos.h"
 #include "catalogues/Especief.h"
 #include "catalogues/ModEspRaz.h"
+#include "catalogues/ReducirHastaCaber.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/General.h"
@@ -88,6 +89,38 @@ TEST_F(EspeciefTest, ABoxReachedByTabOrClickHasItsNameSelected) {
     TeclearAlFoco("liebre");
     EXPECT_EQ(pantalla.Text1.Text(), "LIEBRE");
 }
+
+struct CasoCabecera {
+    const char* nombre;
+    QString compania;
+    double puntos;  // the company's font size, 0 for any below 24
+    bool cabe;      // a name too long for the smallest size stays cut
+};
+
+void PrintTo(const CasoCabecera& caso, std::ostream* os) { *os << caso.nombre; }
+
+class EspeciefCabeceraTest : public EspeciefTest,
+                             public ::testing::WithParamInterface<CasoCabecera> {};
+
+TEST_P(EspeciefCabeceraTest, TheCompanysNameIsShownWhole) {
+    frame::Modulo1().DatosGenerales.NombreCompania = GetParam().compania;
+    Especief& pantalla = AbrirEspecies();
+    EXPECT_EQ(CabeEntero(pantalla.Label1(2)), GetParam().cabe);
+    EXPECT_TRUE(CabeEntero(pantalla.Label2));
+    EXPECT_TRUE(CabeEntero(pantalla.Label4));
+    if (GetParam().puntos > 0) EXPECT_EQ(pantalla.Label1(2).FontSize(), GetParam().puntos);
+    EXPECT_LT(pantalla.Label1(2).FontSize(), 24.5);
+    EXPECT_EQ(pantalla.Label1(2).Width(), 5205);
+    EXPECT_EQ(pantalla.Label1(2).Caption(), GetParam().compania);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EspeciefCabeceraTest,
+    ::testing::Values(CasoCabecera{"Corto", "VETERINARIA", 24, true},
+                      CasoCabecera{"Largo", "CLÍNICA VETERINARIA SAN ANTÓN", 0, true},
+                      CasoCabecera{"MuyLargo", QString(50, QLatin1Char('W')),
+                                   catalogues::kPuntosMinimos, false}),
+    [](const ::testing::TestParamInfo<CasoCabecera>& info) { return info.param.nombre; });
 
 TEST_F(EspeciefTest, EnterInAnEmptyBoxBringsBackTheSelectedName) {
     Especief& pantalla = AbrirEspecies();

@@ -9,8 +9,10 @@
 #include "frame/Modulo1.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <stdexcept>
@@ -66,6 +68,11 @@ QStringList ProgramaCatalogos::Filas(const forms::ListBox& lista) {
     QStringList filas;
     for (int i = 0; i < lista.ListCount(); ++i) filas.append(lista.List(i));
     return filas;
+}
+
+bool ProgramaCatalogos::CabeEntero(const forms::Label& etiqueta) {
+    const QWidget* w = etiqueta.Widget();
+    return QFontMetrics(w->font()).horizontalAdvance(etiqueta.Caption()) <= w->width();
 }
 
 QStringList ProgramaCatalogos::Columna(const QString& sql, const std::vector<QVariant>& params) {

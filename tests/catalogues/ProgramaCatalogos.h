@@ -17,8 +17,9 @@ class VacunasG;
 }  // namespace catalogues
 
 namespace forms {
+class Label;
 class ListBox;
-}
+}  // namespace forms
 
 namespace testsupport {
 
@@ -46,6 +47,8 @@ class ProgramaCatalogos : public ProgramaTest {
 
     // Every row of a list, in its order.
     static QStringList Filas(const forms::ListBox& lista);
+    // Whether the label shows its whole caption on one line, in the font it has now.
+    static bool CabeEntero(const forms::Label& etiqueta);
     // The first column of every row of a query on Quelvar.mdb, in the query's order.
     QStringList Columna(const QString& sql, const std::vector<QVariant>& params = {});
     // The breeds as "species/breed", sorted.

@@ -9,8 +9,6 @@
 #include "frame/Modulo1.h"
 
 #include <gtest/gtest.h>
-#include <QFontMetrics>
-#include <QWidget>
 
 namespace {
 
@@ -64,13 +62,16 @@ TEST_F(VacunasGTest, ToolbarOpensItOnTheDefaultSpecies) {
         QStringList{"RABIA"});
 }
 
-TEST_F(VacunasGTest, TheHeaderShowsTheHoldersAndTheNumbersWholeText) {
+TEST_F(VacunasGTest, TheHeaderShowsItsTextsWhole) {
+    // A company name too long for the heading font is shown whole in a smaller one.
+    frame::Modulo1().DatosGenerales.NombreCompania =
+        QStringLiteral("CLÍNICA VETERINARIA SAN ANTÓN DE LA FLORIDA");
     VacunasG& pantalla = AbrirVacunas();
-    for (forms::Label* etiqueta : {&pantalla.Label4, &pantalla.Label5}) {
-        const QWidget* w = etiqueta->Widget();
-        EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(etiqueta->Caption()), w->width())
-            << etiqueta->Caption().toStdString();
+    for (forms::Label* etiqueta : {&pantalla.Label3, &pantalla.Label4, &pantalla.Label5}) {
+        EXPECT_TRUE(CabeEntero(*etiqueta)) << etiqueta->Caption().toStdString();
     }
+    EXPECT_LT(pantalla.Label3.FontSize(), 18);
+    EXPECT_EQ(pantalla.Label3.Width(), 6615);
 }
 
 TEST_F(VacunasGTest, ADefaultSpeciesNotListedSelectsNothing) {
