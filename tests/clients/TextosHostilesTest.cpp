@@ -1,6 +1,4 @@
-// Texts that an engine or a query could take for something else (quotes, LIKE and glob
-// wildcards, brackets, backslashes, control characters, characters outside the basic
-// plane, a very long text) are stored exactly as given and found exactly, never more.
+// The hostile texts are stored exactly as given and found exactly, never more.
 
 #include "clients/BuscarCli.h"
 #include "clients/Cliente.h"
@@ -10,10 +8,10 @@
 #include "frame/CamposRegistros.h"
 #include "support/ProgramaClientes.h"
 #include "support/Sembrar.h"
+#include "support/TextosHostiles.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -22,26 +20,8 @@ namespace {
 using clients::BuscarCli;
 using testsupport::kQuelvar;
 
-struct Hostil {
-    const char* nombre;
-    QString texto;
-    QString parecido;  // what the text would also find if it were taken as a pattern
-};
-
-void PrintTo(const Hostil& h, std::ostream* os) { *os << h.nombre; }
-
-const std::vector<Hostil> kHostiles = {
-    {"Comillas", QStringLiteral("O'Brien \"el\" ''"), QStringLiteral("O")},
-    {"Porcentaje", QStringLiteral("100%"), QStringLiteral("1000")},
-    {"Subrayado", QStringLiteral("a_b"), QStringLiteral("axb")},
-    {"Asterisco", QStringLiteral("*.*"), QStringLiteral("a.b")},
-    {"Corchetes", QStringLiteral("[abc]"), QStringLiteral("a")},
-    {"Barras", QStringLiteral("C:\\ruta\\n\\%"), QStringLiteral("C:\\ruta\\n\\x")},
-    {"Control", QStringLiteral("a\tb") + QChar(0x01) + QChar(0x7f) + QStringLiteral("c"),
-     QStringLiteral("a b c")},
-    {"Emoji", QStringLiteral("perro 🐶 gato 🐱"), QStringLiteral("perro ? gato ?")},
-    {"DiezMil", QString(10000, QLatin1Char('z')), QString(9999, QLatin1Char('z'))},
-};
+using testsupport::Hostil;
+using testsupport::kHostiles;
 
 class TextosHostilesTest : public testsupport::ProgramaClientes,
                            public ::testing::WithParamInterface<Hostil> {
@@ -65,18 +45,6 @@ class TextosHostilesTest : public testsupport::ProgramaClientes,
             ++codigo;
         }
     }
-    // As typed when it is plain text; otherwise as a paste puts it in the box.
-    void Poner(forms::TextBox& caja, const QString& texto) {
-        const bool tecleable =
-            texto.size() <= 100 && std::all_of(texto.begin(), texto.end(), [](QChar c) {
-                return c.unicode() >= 0x20 && c.unicode() < 0x7f;
-            });
-        Vaciar(caja);
-        if (tecleable)
-            Teclear(caja, texto);
-        else
-            caja.SetText(texto);
-    }
 };
 
 // Every criterion of the search but the date, alone: only the client that holds the text.
@@ -91,6 +59,26 @@ TEST_P(TextosHostilesTest, EachSearchCriterionFindsExactlyTheClientHoldingIt) {
         EXPECT_EQ(b.List1.ItemData(0), 1) << "criterio " << criterio;
     }
     EXPECT_TRUE(cuadros().Shown().empty());
+}
+
+// A hostile text in the date criterion is no date: it is warned about, the focus goes back
+// to the box, and nothing is searched, even with another criterion that would find a client.
+TEST_P(TextosHostilesTest, TheDateCriterionWarnsThatItIsNoDateAndFindsNothing) {
+    PulsarBarra(QStringLiteral("B"));
+    BuscarCli& b = forms::Get<BuscarCli>();
+    for (bool otroCriterio : {false, true}) {
+        cuadros().ClearShown();
+        for (int i = 0; i < 7; ++i) b.Text1(i).SetText(QString());
+        if (otroCriterio) Poner(b.Text1(0), QStringLiteral("ANA"));
+        Poner(b.Text1(3), GetParam().texto);
+        cuadros().Answer(forms::vbOK, QStringLiteral("formato de una fecha válida"));
+        Pulsar(b.Command1);
+        ASSERT_EQ(cuadros().Shown().size(), 1u) << "con otro criterio " << otroCriterio;
+        EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
+        EXPECT_EQ(b.List1.ListCount(), 0);
+        EXPECT_TRUE(TieneFoco(b, b.Text1(3)));
+        EXPECT_EQ(b.Text1(3).Text(), GetParam().texto);
+    }
 }
 
 // The notes take any text, and store and show it as it was.

@@ -8,9 +8,16 @@
 
 #include <QString>
 
+#include <map>
+
 namespace settingstest {
 
 using testsupport::kQuelvar;
+
+// Field of GENERAL shown by each box of the practice data screen.
+extern const std::map<int, QString> kCamposGeneral;
+// Field of Defectos shown by boxes 0 to 6 of the default values screen.
+extern const std::map<int, QString> kCamposDefectos;
 
 class AjustesTest : public testsupport::ProgramaTest {
   protected:

@@ -22,11 +22,7 @@ namespace {
 const QString kTabla = QStringLiteral("Defectos");
 
 // Field of Defectos shown by boxes 0 to 6.
-const std::map<int, QString> kCampos = {
-    {0, QStringLiteral("Prefijo")},   {1, QStringLiteral("Via")}, {2, QStringLiteral("poblacion")},
-    {3, QStringLiteral("provincia")}, {4, QStringLiteral("CP")},  {5, QStringLiteral("especie")},
-    {6, QStringLiteral("Raza")},
-};
+const auto& kCampos = kCamposDefectos;
 
 // The supplied row.
 const std::map<int, QString> kGuardados = {

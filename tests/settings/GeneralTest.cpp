@@ -21,19 +21,7 @@ namespace settingstest {
 namespace {
 
 // Field of GENERAL shown by each box.
-const std::map<int, QString> kCampos = {
-    {0, QStringLiteral("Nombre-compañia")},
-    {1, QStringLiteral("Nombre-titular")},
-    {2, QStringLiteral("Numero-colegiado")},
-    {3, QStringLiteral("direccion")},
-    {4, QStringLiteral("Telefono-A")},
-    {5, QStringLiteral("telefono-B")},
-    {6, QStringLiteral("telefono-C")},
-    {7, QStringLiteral("poblacion")},
-    {8, QStringLiteral("Distrito-Postal")},
-    {9, QStringLiteral("provincia")},
-    {10, QStringLiteral("cif")},
-};
+const auto& kCampos = kCamposGeneral;
 
 // The supplied row.
 const std::map<int, QString> kGuardados = {

@@ -355,22 +355,64 @@ TEST_P(FallosGuardadoTest, WhatAKillAtTheQuestionLeavesOpensIntactWithoutTheChan
     base->CheckIntegrity();
 }
 
-// The disk fills up while the journal is written: the warning gives that cause.
-TEST_P(FallosGuardadoTest, AFullDiskIsWarnedAboutAndNothingIsKept) {
-    const CasoRechazo& caso = GetParam();
+// The disk fills up while the journal is written, before the question, or while the
+// commit writes the file itself: the warning gives that cause, the screen keeps the typing
+// and the file is as it was, byte for byte.
+class DiscoLlenoTest : public PantallasTest,
+                       public ::testing::WithParamInterface<
+                           std::tuple<CasoRechazo, testsupport::DiscoLleno::Donde>> {
+  protected:
+    QString Guardado(const CasoRechazo& caso) {
+        return Campo(kQuelvar, QString::fromUtf8(caso.tabla), QString::fromUtf8(caso.campo))
+            .toString();
+    }
+};
+
+TEST_P(DiscoLlenoTest, AFullDiskIsWarnedAboutAndNothingIsKept) {
+    const auto& [caso, donde] = GetParam();
     Iniciar();
     PulsarBarra(QString::fromUtf8(caso.pantalla.tag));
+    const QString caption = Caption();
     Escribir(caso.pantalla.caja(caso.caja), QStringLiteral("SEGOVIA"));
+    const QByteArray antes = workdir().ReadBytes(kQuelvar);
     {
-        testsupport::DiscoLleno disco(testsupport::DiscoLleno::Donde::Diario, 0);
+        testsupport::DiscoLleno disco(donde, 0);
+        if (donde == testsupport::DiscoLleno::Donde::Archivo)
+            cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
         cuadros().Answer(forms::vbOK, QStringLiteral("disco del archivo de datos está lleno"));
         Pulsar(caso.pantalla.boton(1));
+        EXPECT_TRUE(disco.Rechazado());
     }
-    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    const auto& avisos = cuadros().Shown();
+    ASSERT_EQ(avisos.size(), donde == testsupport::DiscoLleno::Donde::Archivo ? 2u : 1u);
+    EXPECT_EQ(avisos.back().title, "Quelvar - Errores");
+    EXPECT_EQ(avisos.back().style, 48);
+    ASSERT_TRUE(Visible(caso.pantalla.buscar()));
     EXPECT_EQ(caso.pantalla.caja(caso.caja).Text(), "SEGOVIA");
-    EXPECT_EQ(Guardado(caso, caso.campo), QString::fromUtf8(caso.guardado));
+    EXPECT_EQ(Caption(), caption);
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    EXPECT_EQ(Guardado(caso), QString::fromUtf8(caso.guardado));
+    EXPECT_EQ(workdir().ReadBytes(kQuelvar), antes);
+
+    // With room again, the same typing saves.
+    cuadros().ClearShown();
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(caso.pantalla.boton(1));
+    EXPECT_EQ(caso.pantalla.buscar(), nullptr);
+    EXPECT_EQ(Guardado(caso), "SEGOVIA");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DiscoLlenoTest,
+    ::testing::Combine(::testing::ValuesIn(kRechazos),
+                       ::testing::Values(testsupport::DiscoLleno::Donde::Diario,
+                                         testsupport::DiscoLleno::Donde::Archivo)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).pantalla.nombre) +
+               (std::get<1>(info.param) == testsupport::DiscoLleno::Donde::Diario
+                    ? "_AlEscribirElDiario"
+                    : "_AlConfirmar");
+    });
 
 }  // namespace
 }  // namespace settingstest

@@ -9,6 +9,8 @@
 #include "frame/Modulo1.h"
 #include "support/Enlaces.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -154,6 +156,18 @@ void ProgramaTest::Vaciar(forms::Control& caja) {
 void ProgramaTest::Escribir(forms::Control& caja, const QString& texto) {
     Vaciar(caja);
     Teclear(caja, texto);
+}
+
+void ProgramaTest::Poner(forms::TextBox& caja, const QString& texto) {
+    const bool tecleable =
+        texto.size() <= 100 && std::all_of(texto.begin(), texto.end(), [](QChar c) {
+            return c.unicode() >= 0x20 && c.unicode() < 0x7f;
+        });
+    Vaciar(caja);
+    if (tecleable)
+        Teclear(caja, texto);
+    else
+        caja.SetText(texto);
 }
 
 void ProgramaTest::AlFinal(forms::Control& caja) {

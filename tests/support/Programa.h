@@ -34,6 +34,7 @@ inline void PrintTo(const QVariant& valor, std::ostream* os) {
 namespace forms {
 class Control;
 class ListBox;
+class TextBox;
 class MDIForm;
 class Window;
 }  // namespace forms
@@ -75,6 +76,9 @@ class ProgramaTest : public ::testing::Test {
     void Vaciar(forms::Control& caja);
     // Empties the box and types the text.
     void Escribir(forms::Control& caja, const QString& texto);
+    // Empties the box and puts the text in it: typed when it is plain text a user types,
+    // pasted as a whole otherwise (control characters, letters outside ASCII, a long text).
+    void Poner(forms::TextBox& caja, const QString& texto);
     // Puts the cursor after the last character of a box (Ctrl+End).
     void AlFinal(forms::Control& caja);
     // A click on the control; an option button or a check box is clicked on its mark.
