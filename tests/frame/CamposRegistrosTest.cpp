@@ -28,7 +28,9 @@ class CamposRegistrosTest : public WorkdirTest {
                 EXPECT_EQ(campo.Size(), 0);
                 continue;
             }
-            if (c.tamano > 0) EXPECT_LE(c.tamano, campo.Size());
+            if (c.tamano > 0) {
+                EXPECT_LE(c.tamano, campo.Size());
+            }
         }
     }
 };

@@ -16,42 +16,42 @@
 namespace testsupport {
 
 struct ClienteSembrado {
-    QVariant Codigo;  // Null: the engine's next code
-    QVariant Nombre;
-    QVariant Apellidos;
-    QVariant Prefijo;
-    QVariant Telefono_A;
-    QVariant Telefono_B;
-    QVariant FAX;
-    QVariant NIF;
-    QVariant Via;
-    QVariant NombreVia;
-    QVariant NumeroVia;
-    QVariant PisoVia;
-    QVariant poblacion;
-    QVariant CP;
-    QVariant provincia;
-    QVariant FechaAlta;
-    QVariant Notas;
+    QVariant Codigo = {};  // Null: the engine's next code
+    QVariant Nombre = {};
+    QVariant Apellidos = {};
+    QVariant Prefijo = {};
+    QVariant Telefono_A = {};
+    QVariant Telefono_B = {};
+    QVariant FAX = {};
+    QVariant NIF = {};
+    QVariant Via = {};
+    QVariant NombreVia = {};
+    QVariant NumeroVia = {};
+    QVariant PisoVia = {};
+    QVariant poblacion = {};
+    QVariant CP = {};
+    QVariant provincia = {};
+    QVariant FechaAlta = {};
+    QVariant Notas = {};
 };
 
 struct AnimalSembrado {
-    QVariant Codigo;  // Null: the engine's next code
-    QVariant propietario;
-    QVariant Nombre;
-    QVariant especie;
-    QVariant Raza;
-    QVariant Sexo;
-    QVariant Piel;
-    QVariant Pelo;
-    QVariant Nacido;
-    QVariant Castrado;
-    QVariant ProxVisita;
-    QVariant Chip;
-    QVariant Identificacion;
-    QVariant Chapa;
-    QVariant Historia;
-    QVariant imagen;
+    QVariant Codigo = {};  // Null: the engine's next code
+    QVariant propietario = {};
+    QVariant Nombre = {};
+    QVariant especie = {};
+    QVariant Raza = {};
+    QVariant Sexo = {};
+    QVariant Piel = {};
+    QVariant Pelo = {};
+    QVariant Nacido = {};
+    QVariant Castrado = {};
+    QVariant ProxVisita = {};
+    QVariant Chip = {};
+    QVariant Identificacion = {};
+    QVariant Chapa = {};
+    QVariant Historia = {};
+    QVariant imagen = {};
 };
 
 // Adds the row to CLIENTES (ANIMALES) of the data file of the working directory and returns
