@@ -208,6 +208,22 @@ TEST_F(EntradaTest, ClickingOKFromTheSpeciesBoxAsksForTheSpeciesFirst) {
               1);
 }
 
+// Leaving the species box for a button keeps the breed: only picking a species from the
+// list puts its first breed in the breed box.
+TEST_F(EntradaTest, OKClickedFromTheSpeciesBoxKeepsTheBreed) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    ASSERT_EQ(a.Text2.Text(), U("PODENCO"));
+    Escribir(a.Text1, U("rex"));
+    Tabular(a.Text1);
+    ASSERT_TRUE(TieneFoco(a, a.Combo1));
+    EXPECT_EQ(a.Text2.Text(), U("PODENCO"));
+    cuadros().Answer(forms::vbYes, U("actualizar"));
+    Pulsar(a.Command1);
+    EXPECT_FALSE(AnimalCargado());
+    EXPECT_EQ(FilaAnimal(10)[U("Nombre")], U("REX"));
+    EXPECT_EQ(FilaAnimal(10)[U("Raza")], U("PODENCO"));
+}
+
 TEST_F(EntradaTest, AnEmptySpeciesLeftByAButtonStopsTheButton) {
     Animals& a = AbrirAnimal(U("ALONSO"), 0);
     Vaciar(a.Combo1);

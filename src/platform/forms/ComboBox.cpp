@@ -76,6 +76,10 @@ void ComboBox::Create(Container* parent, int left, int top, int width, int heigh
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setDuplicatesEnabled(true);
+        // Leaving the box (or Enter) with a text that equals a row would make the toolkit
+        // pick that row and report it as chosen from the list: only a row picked from the
+        // list is a Click.
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
         combo->setCurrentIndex(-1);
         combo->lineEdit()->clear();
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,

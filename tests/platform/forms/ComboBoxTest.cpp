@@ -92,6 +92,20 @@ TEST_F(ComboBoxTest, PickingFromTheListRaisesClickNotChange) {
     EXPECT_EQ(f.events, QStringList({"Click:3"}));
 }
 
+// A typed text that equals a row is no pick from the list: leaving the box, or Enter,
+// raises no Click.
+TEST_F(ComboBoxTest, LeavingATypedRowRaisesNoClick) {
+    ComboForm& f = Shown();
+    Focus(f.Combo1.Widget());
+    Type(f.Combo1.Widget(), "gato");
+    PressKey(f.Combo1.Widget()->findChild<QLineEdit*>(), Qt::Key_Return);
+    FocusByClick(f.Text1.Widget());
+    Settle();
+    EXPECT_EQ(f.Combo1.Text(), QStringLiteral("GATO"));
+    EXPECT_FALSE(f.events.join(QLatin1Char(' ')).contains(QStringLiteral("Click")))
+        << f.events.join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(ComboBoxTest, SetListIndexShowsTheRowAndRaisesClick) {
     ComboForm& f = Shown();
     f.Combo1.SetListIndex(0);
