@@ -107,6 +107,21 @@ TEST_F(AnimalsTest, StoredAnimalShowsItsRowWithTheSpeciesBreeds) {
     EXPECT_EQ(a.Text1.SelLength(), 4);
 }
 
+// Opened again after a save answered No, the name box has the focus with its name
+// selected, so the first key typed replaces it as it did the first time.
+TEST_F(AnimalsTest, OpenedAgainTheNameIsSelected) {
+    Animals& antes = AbrirAnimal(U("ALONSO"), 0);
+    Escribir(antes.Text1, U("rex"));
+    cuadros().Answer(forms::vbNo, U("actualizar"));
+    Pulsar(antes.Command1);
+    ASSERT_FALSE(AnimalCargado());
+    DobleClicFila(Cliente().List1, 0);
+    Animals& a = Animal();
+    Procesar();
+    EXPECT_TRUE(a.Text1.HasFocus());
+    EXPECT_EQ(a.Text1.SelLength(), 4);
+}
+
 TEST_F(AnimalsTest, RowOfNullsShowsTheNoneValues) {
     Animals& a = AbrirAnimal(U("BLANCO"), 0);
     for (forms::TextBox* caja :
