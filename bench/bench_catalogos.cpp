@@ -16,7 +16,7 @@
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
 #include "catalogues/EnlacesCatalogos.h"
-#include "catalogues/Especief.h"
+#include "catalogues/PantallaEspecies.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"

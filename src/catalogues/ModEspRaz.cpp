@@ -1,8 +1,8 @@
 #include "catalogues/ModEspRaz.h"
 
 #include "catalogues/AvisosCatalogos.h"
-#include "catalogues/Especief.h"
 #include "catalogues/Listas.h"
+#include "catalogues/PantallaEspecies.h"
 #include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue numbers of the warnings that the frame's and the client records' screens
-// give beyond those of their specification (refused saves and deletes, texts too long for
-// their field, a refused language, data files that cannot be used), and the texts built
+// give when the file or the engine gets in the way (refused saves and deletes, texts too
+// long for their field, a refused language, data files that cannot be used), numbered from
+// 1001 above the screens' own messages, and the texts built
 // from them. Each text is read in the current language, and falls back to the compiled-in
 // Spanish text when the catalogue is off or an older Idioma.mdb lacks the number. A text
 // that carries a name or a number is built from pieces around it.

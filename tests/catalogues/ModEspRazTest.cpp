@@ -2,8 +2,8 @@
 // written to its one row (a species carrying its breeds and vaccines), the screen and the
 // cache brought in step, and the names it refuses.
 #include "ProgramaCatalogos.h"
-#include "catalogues/Especief.h"
 #include "catalogues/ModEspRaz.h"
+#include "catalogues/PantallaEspecies.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"

@@ -1,7 +1,7 @@
 #include "ProgramaCatalogos.h"
 
 #include "catalogues/EnlacesCatalogos.h"
-#include "catalogues/Especief.h"
+#include "catalogues/PantallaEspecies.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"

@@ -1,4 +1,4 @@
-#include "catalogues/Especief.h"
+#include "catalogues/PantallaEspecies.h"
 
 #include "catalogues/AvisosCatalogos.h"
 #include "catalogues/Listas.h"

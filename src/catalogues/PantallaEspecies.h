@@ -1,6 +1,6 @@
 #pragma once
-// The species and breeds screen: the species list, the breeds of the selected species
-// (taken from the breed cache), adding by typing a new name and Enter, renaming through
+// The species and breeds screen (the form Especief): the species list, the breeds of the selected
+// species (taken from the breed cache), adding by typing a new name and Enter, renaming through
 // ModEspRaz by Enter on a listed name, deleting a species with its breeds or one breed.
 // Adds and deletes are written in a transaction and kept only after Yes to the question.
 

@@ -2,8 +2,8 @@
 // the cache, adding and deleting species and breeds after the question, the engine's
 // refusals, the caption trail and the way back to the screen that was in front.
 #include "ProgramaCatalogos.h"
-#include "catalogues/Especief.h"
 #include "catalogues/ModEspRaz.h"
+#include "catalogues/PantallaEspecies.h"
 #include "catalogues/ReducirHastaCaber.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
