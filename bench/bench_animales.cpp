@@ -21,6 +21,7 @@
 #include "animals/VacunasA.h"
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
+#include "bench/datos/Programa.h"
 #include "clients/Cliente.h"
 #include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
@@ -133,27 +134,15 @@ void Completar(const QString& ruta) {
         Morir("cannot write the picture");
 }
 
-void ProcesarEventos() {
-    QApplication::processEvents(QEventLoop::AllEvents);
-    forms::testing::ProcessDeferred();
-    QApplication::processEvents(QEventLoop::AllEvents);
-}
+using bench::ProcesarEventos;
 
 // The program started as the clinic starts it, with the animal's owner open on the client
 // screen and the animal's row of its list selected.
 clients::Cliente& ClienteAbierto() {
     static clients::Cliente* cliente = [] {
-        forms::testing::SetMsgBoxHook([](const forms::testing::ShownBox& box) {
-            std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text));
-            return forms::testing::DefaultAnswer(box.style);
-        });
         clients::EnlazarClientes();
         animals::EnlazarAnimales();
-        frame::EnlazarMarco();
-        forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
-        forms::Get<frame::Arrancar>().Show();
-        for (int i = 0; i < 50 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
-        if (!forms::IsLoaded<frame::Inicial>()) Morir("the picker did not load");
+        bench::ArrancarPrograma();
         if (!frame::CargarCliente(g_dueno)) Morir("the owner is not in the file");
         frame::Modulo1().EstadoNavegacion.ClienteNuevo = 0;
         forms::Get<frame::Inicial>().Hide();

@@ -13,6 +13,7 @@
 // Run: build/bench/bench_busqueda --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
+#include "bench/datos/Programa.h"
 #include "bench/datos/Resumen.h"
 #include "clients/BuscarCli.h"
 #include "clients/ConsultaBusqueda.h"
@@ -87,26 +88,14 @@ void CrearIndicesSuministrados(const QString& ruta) {
     sqlite3_close(db);
 }
 
-void ProcesarEventos() {
-    QApplication::processEvents(QEventLoop::AllEvents);
-    forms::testing::ProcessDeferred();
-    QApplication::processEvents(QEventLoop::AllEvents);
-}
+using bench::ProcesarEventos;
 
 // The program started as the clinic starts it, in the folder of the generated file, with
 // the search open from the toolbar.
 clients::BuscarCli& Busqueda() {
     static clients::BuscarCli* busqueda = [] {
-        forms::testing::SetMsgBoxHook([](const forms::testing::ShownBox& box) {
-            std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text));
-            return forms::testing::DefaultAnswer(box.style);
-        });
         clients::EnlazarClientes();
-        frame::EnlazarMarco();
-        forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
-        forms::Get<frame::Arrancar>().Show();
-        for (int i = 0; i < 50 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
-        if (!forms::IsLoaded<frame::Inicial>()) Morir("the picker did not load");
+        bench::ArrancarPrograma();
         frame::OcultarFormularios();
         auto& b = forms::Get<clients::BuscarCli>();
         b.Show();

@@ -15,6 +15,7 @@
 
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
+#include "bench/datos/Programa.h"
 #include "catalogues/EnlacesCatalogos.h"
 #include "catalogues/PantallaEspecies.h"
 #include "catalogues/VacunasG.h"
@@ -66,11 +67,7 @@ long long LeerArchivos(std::initializer_list<const char*> consultas, const char*
     return suma;
 }
 
-void ProcesarEventos() {
-    QApplication::processEvents(QEventLoop::AllEvents);
-    forms::testing::ProcessDeferred();
-    QApplication::processEvents(QEventLoop::AllEvents);
-}
+using bench::ProcesarEventos;
 
 // The supplied files with the catalogues replaced by large ones: species "ESPECIE 000" to
 // "ESPECIE 299", breeds spread evenly over them with accented names, ten vaccines each.
@@ -113,19 +110,8 @@ void PrepararCarpeta(const QString& carpeta) {
 
 // The program as main.cpp starts it, the picker in front.
 void Arrancar() {
-    forms::testing::SetMsgBoxHook([](const forms::testing::ShownBox& box) {
-        std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text));
-        return forms::testing::DefaultAnswer(box.style);
-    });
-    frame::EnlazarMarco();
     catalogues::EnlazarCatalogos();
-    forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
-    forms::Get<frame::Arrancar>().Show();
-    for (int i = 0; i < 20 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
-    if (!forms::IsLoaded<frame::Inicial>()) {
-        std::fprintf(stderr, "the program did not start\n");
-        std::exit(1);
-    }
+    bench::ArrancarPrograma();
 }
 
 template <class Pantalla>

@@ -11,6 +11,7 @@
 #include "animals/EnlacesAnimales.h"
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
+#include "bench/datos/Programa.h"
 #include "bench/datos/Resumen.h"
 #include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
@@ -51,11 +52,7 @@ void Morir(const char* que) {
     std::exit(1);
 }
 
-void ProcesarEventos() {
-    QApplication::processEvents(QEventLoop::AllEvents);
-    forms::testing::ProcessDeferred();
-    QApplication::processEvents(QEventLoop::AllEvents);
-}
+using bench::ProcesarEventos;
 
 QString Historia() {
     QString historia;
@@ -92,16 +89,9 @@ animals::Animals& AnimalAbierto() {
         if (!foto.save(g_carpeta + QStringLiteral("/FOTO.BMP"), "BMP"))
             Morir("cannot write the picture");
 
-        forms::testing::SetMsgBoxHook([](const forms::testing::ShownBox& box) {
-            std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text));
-            return forms::testing::DefaultAnswer(box.style);
-        });
         clients::EnlazarClientes();
         animals::EnlazarAnimales();
-        frame::EnlazarMarco();
-        forms::Get<frame::Arrancar>().Show();
-        for (int i = 0; i < 50 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
-        if (!forms::IsLoaded<frame::Inicial>()) Morir("the picker did not load");
+        bench::ArrancarPrograma();
         forms::Get<frame::Inicial>().Hide();
 
         auto& m = frame::Modulo1();

@@ -20,6 +20,7 @@
 #include "animals/EnlacesAnimales.h"
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
+#include "bench/datos/Programa.h"
 #include "bench/datos/Resumen.h"
 #include "catalogues/EnlacesCatalogos.h"
 #include "clients/EnlacesClientes.h"
@@ -74,26 +75,15 @@ const bench::Clinica& Carpeta(int clientes) {
     return carpetas.emplace(clientes, bench::PrepararCarpeta(carpeta, clientes)).first->second;
 }
 
-void ProcesarEventos() {
-    QApplication::processEvents(QEventLoop::AllEvents);
-    forms::testing::ProcessDeferred();
-    QApplication::processEvents(QEventLoop::AllEvents);
-}
+using bench::ProcesarEventos;
 
 // The program started as it starts for the user, over a small file; the list benchmarks
 // then load other files into its picker.
 frame::Inicial& Picker() {
     static frame::Inicial* inicial = [] {
         QDir::setCurrent(QFileInfo(Carpeta(1000).ruta).path());
-        forms::testing::SetMsgBoxHook([](const forms::testing::ShownBox& box) {
-            std::fprintf(stderr, "unexpected message box: %s\n", qPrintable(box.text));
-            return forms::testing::DefaultAnswer(box.style);
-        });
         clients::EnlazarClientes();
-        frame::EnlazarMarco();
-        forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
-        forms::Get<frame::Arrancar>().Show();
-        for (int i = 0; i < 20 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
+        bench::ArrancarPrograma();
         auto* p = forms::IfLoaded<frame::Inicial>();
         if (!p || p->List1.ListCount() != 1000) {
             std::fprintf(stderr, "the picker did not load the clients\n");
