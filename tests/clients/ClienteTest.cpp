@@ -75,23 +75,7 @@ class ClienteTest : public testsupport::ProgramaClientes {
     void Sembrar() override {
         using testsupport::SembrarAnimal;
         using testsupport::SembrarCliente;
-        SembrarCliente({.Codigo = kAlonso,
-                        .Nombre = U("Ana"),
-                        .Apellidos = U("ALONSO"),
-                        .Prefijo = U("91"),
-                        .Telefono_A = U("5551234"),
-                        .Telefono_B = U(""),
-                        .FAX = U("5554321"),
-                        .NIF = U("12345678Z"),
-                        .Via = U("C/"),
-                        .NombreVia = U("MAYOR"),
-                        .NumeroVia = U("12"),
-                        .PisoVia = U("3º B"),
-                        .poblacion = U("MADRID"),
-                        .CP = U("28013"),
-                        .provincia = U("MADRID"),
-                        .FechaAlta = U("1998-03-05"),
-                        .Notas = U("Buena clienta")});
+        SembrarCliente(testsupport::ClienteCompleto(kAlonso));
         SembrarCliente({.Codigo = kBlanco,
                         .Nombre = U("Luis"),
                         .Apellidos = U("BLANCO"),

@@ -26,23 +26,7 @@ class FichaClienteTest : public testsupport::ProgramaImpresion {
     void Sembrar() override {
         using testsupport::SembrarAnimal;
         using testsupport::SembrarCliente;
-        SembrarCliente({.Codigo = 1,
-                        .Nombre = U("Ana"),
-                        .Apellidos = U("ALONSO"),
-                        .Prefijo = U("91"),
-                        .Telefono_A = U("5551234"),
-                        .Telefono_B = U(""),
-                        .FAX = U("5554321"),
-                        .NIF = U("12345678Z"),
-                        .Via = U("C/"),
-                        .NombreVia = U("MAYOR"),
-                        .NumeroVia = U("12"),
-                        .PisoVia = U("3º B"),
-                        .poblacion = U("MADRID"),
-                        .CP = U("28013"),
-                        .provincia = U("MADRID"),
-                        .FechaAlta = U("1998-03-05"),
-                        .Notas = U("Buena clienta")});
+        SembrarCliente(testsupport::ClienteCompleto(1));
         SembrarCliente({.Codigo = 3, .Nombre = U("Eva"), .Apellidos = U("CANO")});
         SembrarCliente({.Codigo = 4,
                         .Nombre = U("Leo"),

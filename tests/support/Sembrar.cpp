@@ -79,4 +79,25 @@ int SembrarAnimal(const AnimalSembrado& a, const QString& archivo) {
                     {QStringLiteral("imagen"), a.imagen}});
 }
 
+ClienteSembrado ClienteCompleto(int codigo) {
+    auto u = [](const char* texto) { return QString::fromUtf8(texto); };
+    return {.Codigo = codigo,
+            .Nombre = u("Ana"),
+            .Apellidos = u("ALONSO"),
+            .Prefijo = u("91"),
+            .Telefono_A = u("5551234"),
+            .Telefono_B = u(""),
+            .FAX = u("5554321"),
+            .NIF = u("12345678Z"),
+            .Via = u("C/"),
+            .NombreVia = u("MAYOR"),
+            .NumeroVia = u("12"),
+            .PisoVia = u("3º B"),
+            .poblacion = u("MADRID"),
+            .CP = u("28013"),
+            .provincia = u("MADRID"),
+            .FechaAlta = u("1998-03-05"),
+            .Notas = u("Buena clienta")};
+}
+
 }  // namespace testsupport

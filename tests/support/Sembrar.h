@@ -59,4 +59,8 @@ struct AnimalSembrado {
 int SembrarCliente(const ClienteSembrado& cliente, const QString& archivo = kQuelvar);
 int SembrarAnimal(const AnimalSembrado& animal, const QString& archivo = kQuelvar);
 
+// ALONSO, Ana: a client with every field filled (one phone empty, notes), under the given
+// code, as the client screen and the client card tests show it.
+ClienteSembrado ClienteCompleto(int codigo);
+
 }  // namespace testsupport
