@@ -216,7 +216,9 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1167, ''' porque hay otros registros que dependen de ella.'),
     (1200, 'No hay ninguna impresora predeterminada: no se ha impreso nada.'),
     (1201, 'La impresora no ha podido empezar el documento: no se ha impreso nada.'),
-    (1202, 'La impresión se ha interrumpido por un error de la impresora: el documento se ha cancelado.');
+    (1202, 'La impresión se ha interrumpido por un error de la impresora: el documento se ha cancelado.'),
+    (1203, 'El servicio de impresión no ha aceptado el trabajo: la ficha no se ha impreso. Motivo: %1'),
+    (1204, 'El servicio de impresión no responde o ha dejado de responder antes de aceptar el trabajo: la ficha no se ha impreso.');
 
 -- The animal screens' own warnings (1100-1149).
 INSERT INTO "Español" ("Numero", "mensaje") VALUES
@@ -438,7 +440,9 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1167, ''' cannot be changed because other records depend on it.'),
     (1200, 'There is no default printer: nothing has been printed.'),
     (1201, 'The printer could not start the document: nothing has been printed.'),
-    (1202, 'Printing stopped on a printer error: the document has been cancelled.');
+    (1202, 'Printing stopped on a printer error: the document has been cancelled.'),
+    (1203, 'The print service did not take the job: the card has not been printed. Reason: %1'),
+    (1204, 'The print service does not answer, or stopped answering before it took the job: the card has not been printed.');
 
 -- The animal screens' own warnings (1100-1149).
 INSERT INTO "English" ("Numero", "mensaje") VALUES

@@ -5,7 +5,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(build-essential cmake ninja-build qt6-base-dev libsqlite3-dev libsqlitecpp-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
-          cups-daemon cups-client cups-filters poppler-utils
+          libcups2-dev cups-daemon cups-client cups-filters poppler-utils
           clang-14 libclang-rt-14-dev xdotool clang-format
           sqlite3)
 missing=()

@@ -22,6 +22,8 @@ constexpr int kTituloAviso = 44;
 constexpr int kSinImpresora = 1200;
 constexpr int kNoEmpieza = 1201;
 constexpr int kInterrumpido = 1202;
+constexpr int kRechazado = 1203;
+constexpr int kSinServicio = 1204;
 
 void AvisarFallo(const printer::PrinterError& error) {
     frame::LectorMensajes m;
@@ -35,8 +37,15 @@ void AvisarFallo(const printer::PrinterError& error) {
             break;
         case printer::PrinterError::Kind::Failed:
             break;
+        case printer::PrinterError::Kind::Refused:
+            texto = kRechazado;
+            break;
+        case printer::PrinterError::Kind::Unreachable:
+            texto = kSinServicio;
+            break;
     }
-    const QString aviso = m(texto);
+    QString aviso = m(texto);
+    if (texto == kRechazado) aviso = aviso.arg(QString::fromStdString(error.reason()));
     frame::Aviso(aviso, m(kTituloAviso));
 }
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace {
@@ -253,9 +255,15 @@ TEST_F(FichaClienteTest, WithoutADefaultPrinterAWarningSaysNothingWasPrinted) {
 
 TEST_F(FichaClienteTest, APrinterThatCannotStartTheDocumentWarnsAndPrintsNothing) {
     Cliente& c = AbrirCliente(1);
-    // The print service's client writes the document to a temporary file first.
+    // The document is drawn into a temporary file first: a temporary folder that is a
+    // plain file gives none.
+    const QString archivo = workdir().FilePath(U("no-es-carpeta"));
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", workdir().FilePath(U("no-existe")).toLocal8Bit());
+    qputenv("TMPDIR", archivo.toLocal8Bit());
     cuadros().Answer(forms::vbOK, U("no ha podido empezar el documento"));
     Pulsar(c.Command7);
     Procesar();

@@ -2,6 +2,7 @@
 
 #include "frame/Modulo1.h"
 #include "printer/Printer.h"
+#include "printer/detail/HandOver.h"
 #include "printing/EnlacesImpresion.h"
 #include "support/ServidorCups.h"
 
@@ -60,7 +61,10 @@ void Impresion::PrepararImpresion() {
     g.ProvinciaEntidad = QStringLiteral("MADRID");
 }
 
-void Impresion::TerminarImpresion() { printer::SystemPrinter().KillDoc(); }
+void Impresion::TerminarImpresion() {
+    printer::detail::SetHandOverHook({});
+    printer::SystemPrinter().KillDoc();
+}
 
 DocumentoPdf Impresion::Documento() const {
     if (!ServidorCups::Compartido().EsperarTrabajos(1)) return {};

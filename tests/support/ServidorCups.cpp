@@ -183,21 +183,51 @@ void ServidorCups::QuitarColas() {
     cola_.clear();
 }
 
-int ServidorCups::Trabajos() const {
-    if (cola_.isEmpty()) return 0;
-    const QString lista =
-        Ejecutar(QStringLiteral("lpstat"),
-                 {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), cola_});
-    return static_cast<int>(lista.split('\n', Qt::SkipEmptyParts).size());
+void ServidorCups::QuitarCola() {
+    const QString salida = Ejecutar(QStringLiteral("lpadmin"), {QStringLiteral("-x"), cola_});
+    if (!salida.trimmed().isEmpty())
+        throw std::runtime_error("the queue was not removed: " + salida.toStdString());
 }
+
+void ServidorCups::Rechazar(const QString& motivo) {
+    const QString salida =
+        Ejecutar(QStringLiteral("cupsreject"), {QStringLiteral("-r"), motivo, cola_});
+    if (!Ejecutar(QStringLiteral("lpstat"), {QStringLiteral("-a"), cola_})
+             .contains(QLatin1String("not accepting")))
+        throw std::runtime_error("the queue still accepts jobs: " + salida.toStdString());
+}
+
+void ServidorCups::PararImpresora() {
+    const QString salida = Ejecutar(QStringLiteral("cupsdisable"), {cola_});
+    if (!Ejecutar(QStringLiteral("lpstat"), {QStringLiteral("-p"), cola_})
+             .contains(QLatin1String("disabled")))
+        throw std::runtime_error("the printer did not stop: " + salida.toStdString());
+}
+
+void ServidorCups::ReanudarImpresora() { Ejecutar(QStringLiteral("cupsenable"), {cola_}); }
+
+int ServidorCups::ListarTrabajos(const QString& cuales) const {
+    if (cola_.isEmpty()) return 0;
+    // Every queue's jobs, so that a queue that is gone lists none rather than an error;
+    // a job's id is its queue's name, a hyphen and its number.
+    const QString lista =
+        Ejecutar(QStringLiteral("lpstat"), {QStringLiteral("-W"), cuales, QStringLiteral("-o")});
+    int trabajos = 0;
+    for (const QString& linea : lista.split('\n', Qt::SkipEmptyParts)) {
+        const QString id = linea.section(' ', 0, 0);
+        if (id.startsWith(cola_ + '-') && !id.mid(cola_.size() + 1).contains('-')) ++trabajos;
+    }
+    return trabajos;
+}
+
+int ServidorCups::Trabajos() const { return ListarTrabajos(QStringLiteral("all")); }
+
+int ServidorCups::Pendientes() const { return ListarTrabajos(QStringLiteral("not-completed")); }
 
 bool ServidorCups::EsperarTrabajos(int cuantos, int milisegundos) const {
     const QDeadlineTimer plazo(milisegundos);
     while (!plazo.hasExpired()) {
-        const QString pendientes = Ejecutar(
-            QStringLiteral("lpstat"),
-            {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"), cola_});
-        if (pendientes.trimmed().isEmpty() && Trabajos() == cuantos &&
+        if (Pendientes() == 0 && Trabajos() == cuantos &&
             (cuantos == 0 || QFileInfo(salida_).size() > 0))
             return true;
         QThread::msleep(50);

@@ -34,8 +34,18 @@ class ServidorCups {
     QString NuevaCola();
     // Removes every queue: the server then has no default printer.
     void QuitarColas();
-    // The jobs of the current queue, in every state.
+    // Removes the current queue only (its jobs go with it).
+    void QuitarCola();
+    // The current queue refuses new jobs, giving that reason (cupsreject -r).
+    void Rechazar(const QString& motivo);
+    // The current queue's printer stops, holding the jobs it takes (cupsdisable), and
+    // starts again (cupsenable).
+    void PararImpresora();
+    void ReanudarImpresora();
+    // The jobs of the current queue, in every state; 0 once the queue is gone.
     int Trabajos() const;
+    // The jobs of the current queue not yet printed (held, pending or printing).
+    int Pendientes() const;
     // Waits until the current queue has that many jobs, all of them done, and their file
     // is written; false after the timeout (the server's error log is printed then).
     bool EsperarTrabajos(int cuantos, int milisegundos = 60000) const;
@@ -48,6 +58,8 @@ class ServidorCups {
     ServidorCups();
     void Arrancar();
     QString Ejecutar(const QString& programa, const QStringList& argumentos) const;
+    // The jobs of the current queue listed by lpstat for that -W choice.
+    int ListarTrabajos(const QString& cuales) const;
 
     std::unique_ptr<QProcess> cupsd_;
     QString cola_;

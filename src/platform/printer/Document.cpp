@@ -1,12 +1,16 @@
 #include "printer/detail/Document.h"
 
 #include "printer/PrinterError.h"
+#include "printer/detail/HandOver.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 namespace printer::detail {
 
@@ -23,6 +27,7 @@ Document::Document(const QString& pdfFile) {
         if (info.isNull()) {
             throw PrinterError(PrinterError::Kind::NoPrinter, "no default printer");
         }
+        queue_ = info.printerName();
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
         if (!printer_->isValid()) {
             throw PrinterError(PrinterError::Kind::NoStart, "the default printer cannot be used: " +
@@ -110,13 +115,42 @@ void Document::AddPicture(const QRectF& target, const QImage& picture) {
 void Document::AddPage() { pages_.emplace_back(); }
 
 void Document::Send() {
+    if (queue_.isEmpty()) {
+        QPdfWriter pdf(printer_->outputFileName());
+        Paint(pdf);
+        return;
+    }
+    // The pages go to a temporary file first and from there to the print service, whose
+    // answer says whether it took them.
+    QTemporaryFile file;
+    if (!file.open()) {
+        throw PrinterError(PrinterError::Kind::NoStart, "no temporary file for the document: " +
+                                                            file.errorString().toStdString());
+    }
+    {
+        QPdfWriter pdf(&file);
+        Paint(pdf);
+    }
+    if (!file.flush() || !file.seek(0)) {
+        throw PrinterError(PrinterError::Kind::Failed, "the document could not be written: " +
+                                                           file.errorString().toStdString());
+    }
+    ReachHandOverStep(HandOverStep::Rendered);
+    const QString title = QCoreApplication::applicationName();
+    HandOver(queue_, title.isEmpty() ? QStringLiteral("document") : title, file);
+}
+
+void Document::Paint(QPdfWriter& pdf) {
+    // The printer's own page, margins and resolution: what was measured is what is drawn.
+    pdf.setPageLayout(printer_->pageLayout());
+    pdf.setResolution(printer_->resolution());
+    pdf.setCreator(QCoreApplication::applicationName());
     QPainter painter;
-    if (!painter.begin(printer_.get())) {
+    if (!painter.begin(&pdf)) {
         throw PrinterError(PrinterError::Kind::NoStart, "the printer did not start the document");
     }
     for (std::size_t i = 0; i < pages_.size(); ++i) {
-        if (i > 0 && !printer_->newPage()) {
-            printer_->abort();
+        if (i > 0 && !pdf.newPage()) {
             painter.end();
             throw PrinterError(PrinterError::Kind::Failed, "the printer refused a new page");
         }
@@ -137,7 +171,7 @@ void Document::Send() {
             }
         }
     }
-    if (!painter.end() || printer_->printerState() == QPrinter::Error) {
+    if (!painter.end()) {
         throw PrinterError(PrinterError::Kind::Failed, "the printer did not take the document");
     }
 }

@@ -71,8 +71,9 @@ class Printer {
     void PaintPicture(const QImage& picture, double x, double y, double width, double height);
     // Ends the page; the position goes to the top left corner of the next one.
     void NewPage();
-    // Sends the document to the printer and ends it. Throws PrinterError when the printer
-    // does not take it; the document is gone either way.
+    // Sends the document to the printer and ends it. Throws PrinterError when the printer,
+    // or the print service behind it, does not take it; the document is gone either way.
+    // A job the service has taken and holds (a stopped printer) is printed by it later.
     void EndDoc();
     // Abandons the document: nothing of it is printed.
     void KillDoc();

@@ -2,7 +2,7 @@
 
 namespace printer {
 
-PrinterError::PrinterError(Kind kind, const std::string& message)
-    : std::runtime_error(message), kind_(kind) {}
+PrinterError::PrinterError(Kind kind, const std::string& message, const std::string& reason)
+    : std::runtime_error(message), kind_(kind), reason_(reason) {}
 
 }  // namespace printer

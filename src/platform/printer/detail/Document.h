@@ -1,7 +1,7 @@
 #pragma once
 // One printed document as it is being built: the printer it goes to and the pages drawn
-// so far, kept as a list of drawing steps in the printer's own pixels and painted on the
-// printer only when the document ends.
+// so far, kept as a list of drawing steps in the printer's own pixels and painted only
+// when the document ends.
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class QPdfWriter;
 class QPrinter;
 
 namespace printer::detail {
@@ -45,8 +46,10 @@ class Document {
     void AddPage();
     int Pages() const { return static_cast<int>(pages_.size()); }
 
-    // Paints every page on the printer and ends the job. Throws PrinterError(NoStart)
-    // when the printer does not start, PrinterError(Failed) when it refuses a page.
+    // Draws every page into a PDF and hands it to the print service (or writes it to the
+    // PDF file). Throws PrinterError(NoStart) when the document cannot be started,
+    // PrinterError(Failed) when a page cannot be drawn, PrinterError(Refused) when the
+    // print service does not take the document.
     void Send();
 
   private:
@@ -69,7 +72,11 @@ class Document {
         bool underline = false;
         bool operator==(const FontKey&) const = default;
     };
+    void Paint(QPdfWriter& pdf);
+
+    // Measures come from the printer; its queue on the print service (empty for a file).
     std::unique_ptr<QPrinter> printer_;
+    QString queue_;
     FontKey fontKey_;
     QFont font_;
     std::unique_ptr<QFontMetricsF> metrics_;
