@@ -73,10 +73,8 @@ DocumentoPdf Impresion::Documento() const {
 
 int Impresion::Trabajos() const { return ServidorCups::Compartido().Trabajos(); }
 
-std::pair<double, double> Impresion::Origen(const DocumentoPdf& doc) {
-    const auto& g = frame::Modulo1().DatosGenerales;
-    return {doc.Palabra(g.NombreTitular.section(' ', 0, 0)).izquierda,
-            doc.Palabra(g.NombreCompania.section(' ', 0, 0)).arriba};
+std::pair<double, double> Impresion::Origen(const DocumentoPdf& doc) const {
+    return ServidorCups::Compartido().EsquinaImprimible(doc.anchoPapel, doc.altoPapel);
 }
 
 double Impresion::XCentrado(const QString& texto, double puntos) const {

@@ -40,9 +40,9 @@ class Impresion {
     DocumentoPdf Documento() const;
     // The jobs the current queue has received.
     int Trabajos() const;
-    // The printable area's corner on the paper: the left of the holder's line (printed at
-    // X 0) and the top of the company name (printed at Y 0).
-    static std::pair<double, double> Origen(const DocumentoPdf& doc);
+    // The printable area's corner on the printed paper, as the queue's driver gives its
+    // margins: where a text printed at X 0, Y 0 must stand, whatever else was printed.
+    std::pair<double, double> Origen(const DocumentoPdf& doc) const;
 
     // Where the Parts' placements put a text: centred 400 twips left of the page centre,
     // ending 400 twips before the page width (never left of the page).

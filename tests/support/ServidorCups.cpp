@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -13,7 +14,9 @@
 #include <signal.h>
 #include <sys/prctl.h>
 
+#include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace testsupport {
 
@@ -235,6 +238,47 @@ bool ServidorCups::EsperarTrabajos(int cuantos, int milisegundos) const {
     ADD_FAILURE() << "the print jobs did not finish; the server's log:\n"
                   << Registro().toStdString();
     return false;
+}
+
+std::pair<double, double> ServidorCups::EsquinaImprimible(double anchoPapel,
+                                                          double altoPapel) const {
+    // The server keeps each queue's driver under the queue's name; its lines for a paper
+    // read, in points from the paper's bottom left corner:
+    //   *PaperDimension A4/A4: "595 842"
+    //   *ImageableArea A4/A4: "18 36 577 806"
+    QFile f(CarpetaProceso() + QStringLiteral("/etc/ppd/%1.ppd").arg(cola_));
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no driver for the queue " << cola_.toStdString();
+        return {0, 0};
+    }
+    const QStringList lineas = QString::fromLatin1(f.readAll()).split('\n');
+    const auto numeros = [](const QString& linea) {
+        std::vector<double> v;
+        for (const QString& x : linea.section('"', 1, 1).split(' ', Qt::SkipEmptyParts))
+            v.push_back(x.toDouble());
+        return v;
+    };
+    // The paper's name, then its printable area.
+    QString papel;
+    for (const QString& l : lineas) {
+        if (!l.startsWith(QLatin1String("*PaperDimension "))) continue;
+        const std::vector<double> hoja = numeros(l);
+        if (hoja.size() == 2 && std::abs(hoja[0] * 20 - anchoPapel) < 20 &&
+            std::abs(hoja[1] * 20 - altoPapel) < 20) {
+            papel = l.section(' ', 1).section(QRegularExpression(QStringLiteral("[/:]")), 0, 0);
+            break;
+        }
+    }
+    for (const QString& l : lineas) {
+        if (papel.isEmpty() || !l.startsWith(QStringLiteral("*ImageableArea %1").arg(papel)))
+            continue;
+        const QChar fin = l.at(QStringLiteral("*ImageableArea %1").arg(papel).size());
+        const std::vector<double> area = numeros(l);
+        if ((fin == '/' || fin == ':') && area.size() == 4)
+            return {area[0] * 20, altoPapel - area[3] * 20};
+    }
+    ADD_FAILURE() << "the driver has no paper of " << anchoPapel << " x " << altoPapel << " twips";
+    return {0, 0};
 }
 
 QString ServidorCups::Registro() const {

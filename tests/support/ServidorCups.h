@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 class QProcess;
 
@@ -49,6 +50,11 @@ class ServidorCups {
     // Waits until the current queue has that many jobs, all of them done, and their file
     // is written; false after the timeout (the server's error log is printed then).
     bool EsperarTrabajos(int cuantos, int milisegundos = 60000) const;
+    // The corner of the printable area of the current queue's paper of that size (twips),
+    // in twips from the paper's top left corner, as the queue's driver describes it: the
+    // margins a printed page must keep. Fails the test (and gives (0, 0)) when the driver
+    // has no such paper.
+    std::pair<double, double> EsquinaImprimible(double anchoPapel, double altoPapel) const;
     // The server's error log.
     QString Registro() const;
 

@@ -137,7 +137,8 @@ void Document::Send() {
     }
     ReachHandOverStep(HandOverStep::Rendered);
     const QString title = QCoreApplication::applicationName();
-    HandOver(queue_, title.isEmpty() ? QStringLiteral("document") : title, file);
+    HandOver(queue_, title.isEmpty() ? QStringLiteral("document") : title,
+             printer_->pageLayout().pageSize().key(), file);
 }
 
 void Document::Paint(QPdfWriter& pdf) {

@@ -79,7 +79,7 @@ void ReachHandOverStep(HandOverStep step) {
     if (Hook()) Hook()(step);
 }
 
-void HandOver(const QString& queue, const QString& title, QIODevice& pdf) {
+void HandOver(const QString& queue, const QString& title, const QString& media, QIODevice& pdf) {
     // A service that goes away while the document is being written must end in a warning,
     // never in the program being killed by the broken connection.
     static const bool pipeIgnored = [] {
@@ -105,10 +105,12 @@ void HandOver(const QString& queue, const QString& title, QIODevice& pdf) {
     }
     cupsFreeDests(1, dest);
 
-    // The document is drawn on the printer's own paper, within its margins: printed as it
-    // is, never scaled again to fit.
+    // The document is drawn on the printer's paper, within its margins: printed on that
+    // paper as it is, never scaled or moved to fit another one.
     cups_option_t* options = nullptr;
-    const int count = cupsAddOption("print-scaling", "none", 0, &options);
+    int count = cupsAddOption("print-scaling", "none", 0, &options);
+    if (!media.isEmpty())
+        count = cupsAddOption("media", media.toUtf8().constData(), count, &options);
     const int job =
         cupsCreateJob(http.get(), name.constData(), jobTitle.constData(), count, options);
     cupsFreeOptions(count, options);

@@ -11,12 +11,13 @@ class QIODevice;
 namespace printer::detail {
 
 // Sends the PDF document read from `pdf` (from its current position to its end) as one
-// job titled `title` to the print service's queue `queue`. Returns once the service has
+// job titled `title` to the print service's queue `queue`, on the paper named `media`
+// (the queue's name for the paper it was drawn on). Returns once the service has
 // taken the whole document: a job it holds (a stopped printer, no paper) is printed by
 // the service later. Throws PrinterError(Refused), with the service's reason, when the
 // service cannot be reached, refuses the job or the document, or goes away before it
 // answers; a job already created is cancelled then.
-void HandOver(const QString& queue, const QString& title, QIODevice& pdf);
+void HandOver(const QString& queue, const QString& title, const QString& media, QIODevice& pdf);
 
 // The moments of a hand-over, for tests that make the print service fail at one of them.
 enum class HandOverStep {
