@@ -82,31 +82,39 @@ TEST_P(ImagenTest, AStoredAnimalsCardPrintsItsPictureRowsVaccinationsAndHistory)
     EXPECT_NEAR(doc.Palabra(U("Ficha")).arriba - y0, 3000, kTolerancia);
     EXPECT_EQ(titulo.color, QColor(0, 192, 192));
 
-    // The rows start at the same height with a picture or without one.
+    // The rows start at the same height with a picture or without one: each label of the
+    // screen with the value of its own field, as the data file holds it.
     const struct {
-        QString etiqueta;
-        QString valor;
+        const char* etiqueta;
+        const char* valor;  // its first word
     } filas[] = {
-        {a.Label9.Caption(), a.Label10.Caption()},   {a.Label1(0).Caption(), a.Text1.Text()},
-        {a.Label1(1).Caption(), a.Combo1.Text()},    {a.Label1(2).Caption(), a.Text2.Text()},
-        {a.Label1(3).Caption(), a.Label2.Caption()}, {a.Label1(4).Caption(), a.Text5.Text()},
-        {a.Label1(5).Caption(), a.Text6.Text()},     {a.Label1(6).Caption(), a.Text3.Text()},
-        {a.Label1(7).Caption(), a.Text8.Text()},     {a.Label1(9).Caption(), a.Text10.Text()},
+        {"Cliente:", "Ana"},   {"Nombre:", "TOBY"},
+        {"Especie:", "PERRO"}, {"Raza:", "PODENCO"},
+        {"Sexo: ", "Macho"},   {"Piel:", "NEGRA"},
+        {"Pelo:", "CORTO"},    {"Nacimiento:", "15/06/2010"},
+        {"¿Castrado?", "S"},   {"Identificación-1", "941000"},
     };
     for (int i = 0; i < 10; ++i) {
-        SCOPED_TRACE(filas[i].etiqueta.toStdString());
-        ASSERT_FALSE(filas[i].valor.isEmpty());
-        EXPECT_NEAR(XEnFila(doc, filas[i].valor.section(' ', 0, 0), i),
-                    medidas_.Ancho(filas[i].etiqueta, 12) + 200, kTolerancia);
-        const auto etiqueta = doc.Textos(filas[i].etiqueta);
+        SCOPED_TRACE(filas[i].etiqueta);
+        EXPECT_NEAR(XEnFila(doc, U(filas[i].valor), i),
+                    medidas_.Ancho(U(filas[i].etiqueta), 12) + 200, testsupport::kPrecision);
+        const auto etiqueta = doc.Textos(U(filas[i].etiqueta));
         ASSERT_FALSE(etiqueta.empty());
         EXPECT_EQ(etiqueta.back().color, QColor(0, 192, 192));
         EXPECT_NEAR(etiqueta.back().izquierda, x0, kTolerancia);
+        EXPECT_NEAR(doc.Palabra(U(filas[i].etiqueta).section(' ', 0, 0)).arriba - y0,
+                    PrimeraFila() + i * linea, kTolerancia);
     }
     // The second and third identification under the first one's value, without labels.
-    const double xId = medidas_.Ancho(a.Label1(9).Caption(), 12) + 200;
-    EXPECT_NEAR(XEnFila(doc, a.Text11.Text(), 10), xId, kTolerancia);
-    EXPECT_NEAR(XEnFila(doc, a.Text12.Text(), 11), xId, kTolerancia);
+    const double xId = medidas_.Ancho(U("Identificación-1"), 12) + 200;
+    EXPECT_NEAR(XEnFila(doc, U("ID-1"), 10), xId, testsupport::kPrecision);
+    EXPECT_NEAR(XEnFila(doc, U("CH-1"), 11), xId, testsupport::kPrecision);
+    // The titles are underlined, the labels and the vaccinations heading are not.
+    const QColor turquesa(0, 192, 192);
+    for (const char* palabra : {"Ficha", "del", "Animal", "Historia"})
+        EXPECT_TRUE(Subrayada(doc, U(palabra), turquesa)) << palabra;
+    for (const char* palabra : {"Cliente:", "Especie:", "Vacunas"})
+        EXPECT_FALSE(Subrayada(doc, U(palabra), turquesa)) << palabra;
 
     // The picture at 1.5 times its shown size, 400 twips from the right edge, level with
     // the first row; none without a picture.
@@ -118,7 +126,9 @@ TEST_P(ImagenTest, AStoredAnimalsCardPrintsItsPictureRowsVaccinationsAndHistory)
     const QColor esquina = ColorEn(izquierda + ancho - 60, arriba + alto - 60);
     for (const QColor& c : {dentro, esquina}) {
         EXPECT_EQ(c.green() > 120 && c.red() < 60, GetParam()) << c.name().toStdString();
-        if (!GetParam()) EXPECT_EQ(c, QColor(Qt::white));
+        if (!GetParam()) {
+            EXPECT_EQ(c, QColor(Qt::white));
+        }
     }
     EXPECT_EQ(ColorEn(izquierda - 60, arriba + 100), QColor(Qt::white));
     EXPECT_EQ(ColorEn(izquierda + 100, arriba + alto + 60), QColor(Qt::white));

@@ -24,11 +24,14 @@ QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 class FichaClienteTest : public testsupport::ProgramaImpresion {
   protected:
-    // A client with two animals and notes, one whose fields are Null, one with empty texts.
+    // A client with every field filled, two animals and notes; one whose fields are Null,
+    // one with empty texts.
     void Sembrar() override {
         using testsupport::SembrarAnimal;
         using testsupport::SembrarCliente;
-        SembrarCliente(testsupport::ClienteCompleto(1));
+        testsupport::ClienteSembrado ana = testsupport::ClienteCompleto(1);
+        ana.Telefono_B = U("5559876");
+        SembrarCliente(ana);
         SembrarCliente({.Codigo = 3, .Nombre = U("Eva"), .Apellidos = U("CANO")});
         SembrarCliente({.Codigo = 4,
                         .Nombre = U("Leo"),
@@ -80,7 +83,8 @@ TEST_F(FichaClienteTest, AStoredClientsCardPrintsItsRowsAnimalsAndNotes) {
         {"", "28013", xDomicilio, 3},
         {"", "MADRID", xDomicilio, 4},
         {"Teléfonos:", "(91)", medidas_.Ancho(U("Teléfonos:"), 12) + 200, 5},
-        // the second phone is empty: its line stays empty
+        // the second phone and the fax each on a line of their own
+        {"", "5559876", medidas_.Ancho(U("Teléfonos:91() "), 12) + 200, 6},
         {"", "5554321", medidas_.Ancho(U("Teléfonos:91 - "), 12) + 200, 7},
         {"DNI ó NIF:", "12345678Z", medidas_.Ancho(U("DNI ó NIF:"), 12) + 200, 8},
         {"Fecha de Alta:", "05/03/1998", medidas_.Ancho(U("Fecha de Alta:"), 12) + 200, 9},
@@ -92,7 +96,7 @@ TEST_F(FichaClienteTest, AStoredClientsCardPrintsItsRowsAnimalsAndNotes) {
             EXPECT_EQ(etiqueta.color, QColor(0, 192, 192));
             EXPECT_NEAR(etiqueta.izquierda, x0, kTolerancia);
         }
-        EXPECT_NEAR(XEnFila(doc, U(f.valor), f.fila), f.x, kTolerancia);
+        EXPECT_NEAR(XEnFila(doc, U(f.valor), f.fila), f.x, testsupport::kPrecision);
     }
     // The joining texts of the address: four blanks, a comma and three blanks, four blanks.
     EXPECT_NEAR(XEnFila(doc, U("MAYOR,"), 2), xDomicilio + medidas_.Ancho(U("C/    "), 12),
@@ -120,6 +124,14 @@ TEST_F(FichaClienteTest, AStoredClientsCardPrintsItsRowsAnimalsAndNotes) {
     EXPECT_NEAR(texto.tamano, 10, 0.5);
     EXPECT_NEAR(texto.izquierda - x0, 100, kTolerancia);
     EXPECT_NEAR(doc.Palabra(U("Buena")).arriba - y0, notas + medidas_.Alto(24) + 500, kTolerancia);
+    // The titles are underlined; the labels, the values and the animals are not.
+    const QColor turquesa(0, 192, 192);
+    for (const char* palabra : {"Ficha", "Cliente", "Animales", "titularidad:", "Anotaciones"})
+        EXPECT_TRUE(Subrayada(doc, U(palabra), turquesa)) << palabra;
+    for (const char* palabra : {"Nombre:", "Apellidos:", "Alta:"})
+        EXPECT_FALSE(Subrayada(doc, U(palabra), turquesa)) << palabra;
+    for (const char* palabra : {"ALONSO", "TOBY", "Buena"})
+        EXPECT_FALSE(Subrayada(doc, U(palabra), QColor(Qt::black))) << palabra;
     // Not printed: the client's code, the fax label.
     EXPECT_TRUE(doc.Textos(U("Fax:")).empty());
 }

@@ -62,6 +62,13 @@ TEST_F(MembreteTest, ThePracticeDataStandWhereTheLetterheadPutsThem) {
         EXPECT_NEAR(izquierda.izquierda, x0, kTolerancia);
         EXPECT_NEAR(derecha.izquierda - x0, XDerecha(filas[i].derecha, 12), kTolerancia);
     }
+    // The company name is underlined in red, its words and the blank between them; the
+    // rows under it are not.
+    for (const char* palabra : {"CLÍNICA", "SAN", "ROQUE"})
+        EXPECT_TRUE(Subrayada(doc, U(palabra), QColor(255, 0, 0))) << palabra;
+    for (const char* palabra : {"JUAN", "MAYOR,", "MADRID"})
+        EXPECT_FALSE(Subrayada(doc, U(palabra), QColor(Qt::black))) << palabra;
+
     // The practice's phones never print.
     for (const auto& w : doc.palabras)
         EXPECT_FALSE(w.texto.contains(U("91555"))) << w.texto.toStdString();

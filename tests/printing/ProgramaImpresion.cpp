@@ -6,6 +6,12 @@
 #include "printing/EnlacesImpresion.h"
 #include "support/ServidorCups.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,6 +100,48 @@ double Impresion::XEnFila(const DocumentoPdf& doc, const QString& texto, int fil
         if (w.texto == texto && std::abs(w.arriba - y0 - y) < kTolerancia) return w.izquierda - x0;
     ADD_FAILURE() << "no \"" << texto.toStdString() << "\" on row " << fila;
     return -1;
+}
+
+bool Impresion::Subrayada(const DocumentoPdf& doc, const QString& palabra,
+                          const QColor& color) const {
+    const PalabraPdf w = doc.Palabra(palabra);
+    if (w.pagina == 0) return false;
+    // 144 dpi: ten twips a pixel. The page is rendered once for the document printed.
+    const QFileInfo info(pdf_);
+    const QString de = QStringLiteral("%1 %2 %3 %4")
+                           .arg(pdf_)
+                           .arg(w.pagina)
+                           .arg(info.size())
+                           .arg(info.lastModified().toMSecsSinceEpoch());
+    if (de != paginaDe_) {
+        const QString base = pdf_ + QStringLiteral(".subrayado");
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-f"),
+                 QString::number(w.pagina), QStringLiteral("-l"), QString::number(w.pagina),
+                 QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf_, base});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            ADD_FAILURE() << "pdftoppm failed on " << pdf_.toStdString();
+            return false;
+        }
+        pagina_ = QImage(base + QStringLiteral(".png"));
+        QFile::remove(base + QStringLiteral(".png"));
+        paginaDe_ = de;
+    }
+    const QImage& pagina = pagina_;
+    const auto parecido = [&](const QColor& c) {
+        return std::abs(c.red() - color.red()) < 60 && std::abs(c.green() - color.green()) < 60 &&
+               std::abs(c.blue() - color.blue()) < 60;
+    };
+    const int izquierda = static_cast<int>(w.izquierda / 10) + 1;
+    const int derecha = static_cast<int>(w.derecha / 10) - 1;
+    for (int y = static_cast<int>((w.arriba + w.abajo) / 20); y <= w.abajo / 10 + 3; ++y) {
+        int cubiertos = 0;
+        for (int x = izquierda; x <= derecha; ++x)
+            if (parecido(pagina.pixelColor(x, y))) ++cubiertos;
+        if (derecha > izquierda && cubiertos >= 0.95 * (derecha - izquierda + 1)) return true;
+    }
+    return false;
 }
 
 double Impresion::XPrimeraPalabra(double x, const QString& texto) const {

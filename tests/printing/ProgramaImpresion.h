@@ -8,6 +8,8 @@
 #include "support/LectorPdf.h"
 #include "support/ProgramaClientes.h"
 
+#include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <utility>
@@ -20,6 +22,9 @@ namespace testsupport {
 
 // Positions within a whole point of pdftohtml, and a little.
 constexpr double kTolerancia = 25;
+// Where a word of pdftotext starts: its glyphs' origin, to a fraction of a twip. Enough to
+// tell apart two joining texts a point wide apart ("() " from " - ").
+constexpr double kPrecision = 5;
 
 // The printer's own measures, to place what a card should print: the printable area and
 // the width and height of a line of "Times New Roman" bold italic at each size.
@@ -52,11 +57,20 @@ class Impresion {
     double PrimeraFila() const;
     // The X (from the printable corner) of the word on that row of a card's 12-point rows.
     double XEnFila(const DocumentoPdf& doc, const QString& texto, int fila) const;
+    // Whether a line in that colour runs under the whole word (the first with that text):
+    // a row of the paper below the word's middle covered in that colour from its left to
+    // its right end, which letters alone never cover.
+    bool Subrayada(const DocumentoPdf& doc, const QString& palabra, const QColor& color) const;
     // Where the first word of a 12-point text printed at x starts: after its leading blanks.
     double XPrimeraPalabra(double x, const QString& texto) const;
 
     MedidasPagina medidas_;
     QString pdf_;
+
+  private:
+    // The last page rendered for Subrayada, and what it was rendered from.
+    mutable QImage pagina_;
+    mutable QString paginaDe_;
 };
 
 template <class Programa>
