@@ -285,7 +285,10 @@ TEST_F(VacunasGTest, AVaccineGoneMeanwhileIsNotDeletedAndSaysSo) {
         .Answer(forms::vbYes)
         .Answer(forms::vbOK, "No se ha encontrado la vacuna 'LEISHMANIOSIS'");
     ClicDerecho(pantalla.List2, 0);
-    EXPECT_EQ(Filas(pantalla.List2), kVacunasPerro);
+    // The list is read again: it shows what the file holds now, and nothing else went.
+    EXPECT_EQ(Filas(pantalla.List2),
+              (QStringList{"PARVOVIRUS", "POLIVALENTE", "RABIA", "TOS DE LAS PERRERAS"}));
+    EXPECT_EQ(pantalla.List1.Text(), "PERRO");
     EXPECT_EQ(Vacunas("PERRO").size(), 4);
 }
 
