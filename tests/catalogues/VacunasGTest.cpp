@@ -7,6 +7,7 @@
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +356,28 @@ TEST_F(VacunasGSinCatalogoTest, TakesTheCurrentLanguagesTexts) {
     ClicDerecho(pantalla.List2, 0);
     Pulsar(pantalla.Command2);
     EXPECT_FALSE(Caption().contains("Vaccines"));
+}
+
+// Another workstation holds the file while the vaccine is added: the warning says so in the
+// user's words under the errors title, and nothing is added.
+TEST_F(VacunasGTest, AnAddTheFileRefusesIsToldInPlainWords) {
+    VacunasG& pantalla = AbrirVacunas();
+    const QStringList antes = Vacunas("PERRO");
+    Escribir(pantalla.Text1, "GIARDIA");
+    cuadros().Answer(forms::vbYes, "GIARDIA");
+    cuadros().Answer(forms::vbOK,
+                     "No se ha podido grabar el cambio: el archivo de datos está bloqueado por "
+                     "otro equipo o programa: espere un momento y vuelva a intentarlo. No se ha "
+                     "modificado nada.");
+    {
+        testsupport::BloqueoEscritura otro(workdir().FilePath("Quelvar.mdb"));
+        Pulsar(pantalla.Command1);
+    }
+    ASSERT_EQ(cuadros().Shown().size(), 2u);
+    EXPECT_EQ(cuadros().Shown()[1].title, "Quelvar - Errores");
+    EXPECT_EQ(Vacunas("PERRO"), antes);
+    EXPECT_FALSE(Filas(pantalla.List2).contains("GIARDIA"));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
 }
 
 }  // namespace

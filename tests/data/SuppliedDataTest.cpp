@@ -448,7 +448,7 @@ const std::vector<int> kMessageNumbers = {
     1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016,
     1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031,
     // The engine's causes of a refused save, and the changes of another copy.
-    1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058,
+    1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060,
     // The animal screens' own warnings.
     1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107,
     // The catalogue screens' own warnings.
