@@ -527,6 +527,7 @@ TEST_F(ModEspRazFilasTest, TheEnginesRefusalsAreToldInPlainWords) {
         const char* preparar;
         bool bloqueo;
         QString aviso;
+        bool exclusivo = false;  // readers kept out too
     };
     for (const Caso& caso :
          {Caso{"Duplicado", "INSERT INTO Razas (especie, Raza) VALUES ('FELINO', 'PERSA')", false,
@@ -536,7 +537,12 @@ TEST_F(ModEspRazFilasTest, TheEnginesRefusalsAreToldInPlainWords) {
           Caso{"Bloqueo", nullptr, true,
                QString::fromUtf8("No se ha podido grabar el cambio: el archivo de datos está "
                                  "bloqueado por otro equipo o programa: espere un momento y "
-                                 "vuelva a intentarlo. No se ha modificado nada.")}}) {
+                                 "vuelva a intentarlo. No se ha modificado nada.")},
+          Caso{"BloqueoExclusivo", nullptr, true,
+               QString::fromUtf8("No se ha podido grabar el cambio: el archivo de datos está "
+                                 "bloqueado por otro equipo o programa: espere un momento y "
+                                 "vuelva a intentarlo. No se ha modificado nada."),
+               true}}) {
         SCOPED_TRACE(caso.nombre);
         if (caso.preparar) Ejecutar("Quelvar.mdb", caso.preparar);
         const QStringList antes = Filas();
@@ -547,7 +553,7 @@ TEST_F(ModEspRazFilasTest, TheEnginesRefusalsAreToldInPlainWords) {
             std::unique_ptr<testsupport::BloqueoEscritura> otro;
             if (caso.bloqueo) {
                 otro = std::make_unique<testsupport::BloqueoEscritura>(
-                    workdir().FilePath("Quelvar.mdb"));
+                    workdir().FilePath("Quelvar.mdb"), caso.exclusivo);
             }
             Pulsar(d.Command1);
         });
