@@ -4,6 +4,7 @@
 #include "animals/Historia.h"
 #include "animals/MensajesAnimales.h"
 #include "animals/VacunasA.h"
+#include "catalogues/AvisosCatalogos.h"
 #include "catalogues/ParesRazas.h"
 #include "clients/Cliente.h"
 #include "dao/Dao.h"
@@ -449,20 +450,41 @@ void Animals::List1_Click() {
 }
 
 bool Animals::AgregarAlCatalogo(const QString& tabla, const QString& especie, const QString& raza) {
-    try {
-        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-        auto rs = base->OpenTable(tabla);
-        rs->AddNew();
-        rs->Fields(QStringLiteral("especie")).SetValue(especie);
-        if (!raza.isNull()) rs->Fields(QStringLiteral("Raza")).SetValue(raza);
-        rs->Update();
-        rs->Close();
-        base->Close();
-        return true;
-    } catch (const dao::DaoError& e) {
-        frame::AvisoError(TextoConMotivo(kMensajeCatalogoNoGrabado, e));
-        return false;
-    }
+    // A transaction of its own, in which a breed finds its species still in the catalogue
+    // (another workstation may have renamed or deleted it since this screen listed it).
+    bool sinEspecie = false;
+    const bool grabado = catalogues::EscrituraProtegida(
+        [&] {
+            auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+            auto& ws = dao::Workspace::Default();
+            ws.BeginTrans();
+            if (!raza.isNull() && !catalogues::HayEspecie(*base, especie)) {
+                ws.Rollback();
+                sinEspecie = true;
+                return;
+            }
+            auto rs = base->OpenTable(tabla);
+            rs->AddNew();
+            rs->Fields(QStringLiteral("especie")).SetValue(especie);
+            if (!raza.isNull()) rs->Fields(QStringLiteral("Raza")).SetValue(raza);
+            rs->Update();
+            ws.CommitTrans();
+            rs->Close();
+            base->Close();
+        },
+        [](const dao::DaoError& e) {
+            const QString causa = catalogues::CausaCatalogo(e);
+            frame::LectorMensajes m;
+            return m(kMensajeCatalogoNoGrabado) + causa + m(catalogues::msg::NadaModificado);
+        });
+    if (!sinEspecie) return grabado;
+    frame::AvisoError(catalogues::TextoEspecieDesaparecida(especie));
+    // The species list as the catalogue holds it now; the box keeps what it showed.
+    const QString texto = Combo1.Text();
+    LlenarEspecies();
+    Combo1.SetText(texto);
+    LlenarRazas();
+    return false;
 }
 
 namespace {

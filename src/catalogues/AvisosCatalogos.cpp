@@ -23,23 +23,60 @@ QString TextoNoEncontrado(int mensaje, const QString& nombre) {
     return m(mensaje) + nombre + m(1165);
 }
 
-QString TextoNoGrabado(const dao::DaoError& error) {
-    frame::LectorMensajes m;
-    return m(msg::NoGrabado) + frame::CausaError(error) + m(msg::NadaModificado);
+QString CausaCatalogo(const dao::DaoError& error) {
+    switch (error.Number()) {
+        case dao::err::DiskFull:
+        case dao::err::ReadOnlyFolder:
+        case dao::err::ReadOnly:
+        case dao::err::Locked:
+        case dao::err::PendingRecovery:
+        case dao::err::DiskError:
+            return frame::CausaError(error);
+        case dao::err::Duplicate:
+            return frame::LeerMensaje(msg::CausaDuplicado);
+        case dao::err::RelatedRecords:
+            return frame::LeerMensaje(msg::CausaRelacionados);
+        default: {
+            // The engine's own words mean nothing to the user; its number helps whoever
+            // looks after the file.
+            frame::LectorMensajes m;
+            return m(msg::CausaMotor) + QString::number(error.Number()) + m(msg::CausaMotorFin);
+        }
+    }
 }
 
-bool EscribirEnTransaccion(const std::function<void()>& escribir,
-                           const std::function<QString(const dao::DaoError&)>& explicar) {
+QString TextoNoGrabado(const dao::DaoError& error) {
+    const QString causa = CausaCatalogo(error);
+    frame::LectorMensajes m;
+    return m(msg::NoGrabado) + causa + m(msg::NadaModificado);
+}
+
+QString TextoEspecieDesaparecida(const QString& especie) {
+    frame::LectorMensajes m;
+    return m(msg::EspecieDesaparecida) + especie + m(msg::FinDesaparecida);
+}
+
+bool EscrituraProtegida(const std::function<void()>& escribir,
+                        const std::function<QString(const dao::DaoError&)>& explicar) {
     auto& ws = dao::Workspace::Default();
-    ws.BeginTrans();
+    const bool yaAbierta = ws.InTransaction();
     try {
         escribir();
+        return true;
     } catch (const dao::DaoError& error) {
-        ws.Rollback();
-        frame::AvisoError(explicar(error));
+        if (!yaAbierta && ws.InTransaction()) ws.Rollback();
+        frame::AvisoError(explicar ? explicar(error) : TextoNoGrabado(error));
         return false;
     }
-    return true;
+}
+
+bool HayEspecie(dao::Database& base, const QString& especie) {
+    auto fila = base.OpenRecordset(
+        QStringLiteral("SELECT especie FROM Especies WHERE especie = ? COLLATE BINARY"), {especie},
+        dao::RecordsetType::ForwardOnly);
+    const bool hay = !fila->Eof();
+    fila->Close();
+    return hay;
 }
 
 }  // namespace catalogues

@@ -12,9 +12,68 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 
+#include <QVariant>
+
+#include <vector>
+
 namespace catalogues {
 
 namespace {
+
+// A catalogue name is no key: every row that names the species or the breed takes the
+// new name, in the caller's transaction, each table matched exactly as the screens list
+// it. Vaccinations keep the vaccine names they were given, which a species rename leaves
+// alone anyway.
+constexpr auto kBinario = " COLLATE BINARY";
+
+ModEspRaz::Resultado CambiarNombreEspecie(dao::Database& base, const QString& vieja,
+                                          const QString& nueva) {
+    // Another species of that name, as the engine's key compares names (letter case aside);
+    // the species itself does not count, so that its letter case can change.
+    auto otra = base.OpenRecordset(
+        QStringLiteral("SELECT especie FROM Especies WHERE especie = ? AND especie <> ?%1")
+            .arg(QLatin1String(kBinario)),
+        {nueva, vieja}, dao::RecordsetType::ForwardOnly);
+    const bool ocupado = !otra->Eof();
+    otra->Close();
+    if (ocupado) return ModEspRaz::Resultado::Ocupado;
+    const std::vector<QVariant> nombres{nueva, vieja};
+    if (base.Execute(QStringLiteral("UPDATE Especies SET especie = ? WHERE especie = ?%1")
+                         .arg(QLatin1String(kBinario)),
+                     nombres) == 0) {
+        return ModEspRaz::Resultado::Falta;
+    }
+    for (const char* tabla : {"Razas", "Vacunas", "ANIMALES", "Defectos"}) {
+        base.Execute(QStringLiteral("UPDATE %1 SET especie = ? WHERE especie = ?%2")
+                         .arg(QLatin1String(tabla), QLatin1String(kBinario)),
+                     nombres);
+    }
+    return ModEspRaz::Resultado::Hecho;
+}
+
+ModEspRaz::Resultado CambiarNombreRaza(dao::Database& base, const QString& especie,
+                                       const QString& vieja, const QString& nueva) {
+    auto otra = base.OpenRecordset(
+        QStringLiteral("SELECT Raza FROM Razas WHERE especie = ? AND Raza = ? AND NOT "
+                       "(especie = ?%1 AND Raza = ?%1)")
+            .arg(QLatin1String(kBinario)),
+        {especie, nueva, especie, vieja}, dao::RecordsetType::ForwardOnly);
+    const bool ocupado = !otra->Eof();
+    otra->Close();
+    if (ocupado) return ModEspRaz::Resultado::Ocupado;
+    const std::vector<QVariant> nombres{nueva, especie, vieja};
+    const QString donde =
+        QStringLiteral(" WHERE especie = ?%1 AND Raza = ?%1").arg(QLatin1String(kBinario));
+    if (base.Execute(QStringLiteral("UPDATE Razas SET Raza = ?") + donde, nombres) == 0) {
+        return ModEspRaz::Resultado::Falta;
+    }
+    // The default breed goes with it only while the default species is this one.
+    for (const char* tabla : {"ANIMALES", "Defectos"}) {
+        base.Execute(QStringLiteral("UPDATE %1 SET Raza = ?").arg(QLatin1String(tabla)) + donde,
+                     nombres);
+    }
+    return ModEspRaz::Resultado::Hecho;
+}
 
 // The first row of the list whose text is exactly `vieja` takes the text `nueva`, in the
 // same place.
@@ -74,6 +133,7 @@ void ModEspRaz::Command1_Click() {
                                : RenombrarRaza(selecciones.EspecieElegida, vieja, nueva);
         if (!hecho) {
             Text1.SetFocus();
+            Text1.SelectAll();
             return;
         }
     }
@@ -81,77 +141,104 @@ void ModEspRaz::Command1_Click() {
 }
 
 bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, const QString& nueva) {
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-    auto razas = base->OpenTable(QStringLiteral("Razas"));
-    razas->SetIndex(QStringLiteral("PrimaryKey"));
-    // A breed of that name in this species already: nothing to do.
-    razas->Seek(QStringLiteral("="), especie, nueva);
-    if (!razas->NoMatch()) return true;
-    razas->Seek(QStringLiteral("="), especie, vieja);
-    if (razas->NoMatch()) {
-        frame::AvisoError(TextoNoEncontrado(msg::RazaNoEncontrada, vieja));
-        return true;
+    Resultado resultado = Resultado::Hecho;
+    const bool sinError = EscrituraProtegida([&] {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+        {
+            auto razas = base->OpenTable(QStringLiteral("Razas"));
+            const bool cabe = Cabe(razas->Fields(QStringLiteral("Raza")), nueva);
+            razas->Close();
+            if (!cabe) {
+                resultado = Resultado::Largo;
+                return;
+            }
+        }
+        auto& ws = dao::Workspace::Default();
+        ws.BeginTrans();
+        resultado = CambiarNombreRaza(*base, especie, vieja, nueva);
+        if (resultado != Resultado::Hecho) {
+            ws.Rollback();
+            return;
+        }
+        ws.CommitTrans();
+        base->Close();
+    });
+    if (!sinError) return true;
+    switch (resultado) {
+        case Resultado::Largo:
+            return false;
+        case Resultado::Ocupado: {
+            frame::LectorMensajes m;
+            const QString texto =
+                m(msg::RazaOcupada) + especie + m(msg::RazaOcupadaDe) + nueva + m(msg::FinOcupada);
+            frame::AvisoError(texto);
+            return false;
+        }
+        case Resultado::Falta:
+            frame::AvisoError(TextoNoEncontrado(msg::RazaNoEncontrada, vieja));
+            if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->ReleerListas();
+            return true;
+        case Resultado::Hecho:
+            break;
     }
-    dao::Field raza = razas->Fields(QStringLiteral("Raza"));
-    if (!Cabe(raza, nueva)) return false;
-    try {
-        razas->Edit();
-        raza.SetValue(nueva);
-        razas->Update();
-    } catch (const dao::DaoError& e) {
-        if (razas->GetEditMode() != dao::EditMode::None) razas->CancelUpdate();
-        frame::AvisoError(TextoNoGrabado(e));
-        return true;
-    }
-    razas->Close();
-    base->Close();
     if (auto* pantalla = forms::IfLoaded<Especief>()) {
         pantalla->Text2.SetText(nueva);
         CambiarFila(pantalla->List2, vieja, nueva);
     }
     ReemplazarParRaza(especie, vieja, nueva);
+    auto& defecto = frame::Modulo1().ValoresDefecto;
+    if (defecto.EspecieDefecto == especie && defecto.RazaDefecto == vieja) {
+        defecto.RazaDefecto = nueva;
+    }
     return true;
 }
 
 bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-    auto especies = base->OpenTable(QStringLiteral("Especies"));
-    especies->SetIndex(QStringLiteral("PrimaryKey"));
-    // Already a species of that name (letter case aside): nothing to do.
-    especies->Seek(QStringLiteral("="), nueva);
-    if (!especies->NoMatch()) return true;
-    especies->Seek(QStringLiteral("="), vieja);
-    if (especies->NoMatch()) {
-        frame::AvisoError(TextoNoEncontrado(msg::EspecieNoEncontrada, vieja));
-        return true;
-    }
-    dao::Field especie = especies->Fields(QStringLiteral("especie"));
-    if (!Cabe(especie, nueva)) return false;
-    // The species' breeds and vaccines go with it, so that both screens still show them:
-    // the breeds spelled exactly as the breed list shows them, the vaccines as the engine
-    // finds them for the vaccines screen. Animals, vaccinations and the default values keep
-    // the name they were saved with.
-    const bool hecho = EscribirEnTransaccion(
+    Resultado resultado = Resultado::Hecho;
+    const bool sinError = EscrituraProtegida(
         [&] {
-            especies->Edit();
-            especie.SetValue(nueva);
-            especies->Update();
-            base->Execute(
-                QStringLiteral("UPDATE Razas SET especie = ? WHERE especie = ? COLLATE BINARY"),
-                {nueva, vieja});
-            base->Execute(QStringLiteral("UPDATE Vacunas SET especie = ? WHERE especie = ?"),
-                          {nueva, vieja});
+            auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+            {
+                auto especies = base->OpenTable(QStringLiteral("Especies"));
+                const bool cabe = Cabe(especies->Fields(QStringLiteral("especie")), nueva);
+                especies->Close();
+                if (!cabe) {
+                    resultado = Resultado::Largo;
+                    return;
+                }
+            }
+            auto& ws = dao::Workspace::Default();
+            ws.BeginTrans();
+            resultado = CambiarNombreEspecie(*base, vieja, nueva);
+            if (resultado != Resultado::Hecho) {
+                ws.Rollback();
+                return;
+            }
+            ws.CommitTrans();
+            base->Close();
         },
         [&](const dao::DaoError& e) {
-            if (especies->GetEditMode() != dao::EditMode::None) especies->CancelUpdate();
             if (e.Number() != dao::err::RelatedRecords) return TextoNoGrabado(e);
             frame::LectorMensajes m;
             return m(msg::EspecieRelacionada) + vieja + m(msg::FinRelacionada);
         });
-    if (!hecho) return true;
-    dao::Workspace::Default().CommitTrans();
-    especies->Close();
-    base->Close();
+    if (!sinError) return true;
+    switch (resultado) {
+        case Resultado::Largo:
+            return false;
+        case Resultado::Ocupado: {
+            frame::LectorMensajes m;
+            const QString texto = m(msg::EspecieOcupada) + nueva + m(msg::FinOcupada);
+            frame::AvisoError(texto);
+            return false;
+        }
+        case Resultado::Falta:
+            frame::AvisoError(TextoNoEncontrado(msg::EspecieNoEncontrada, vieja));
+            if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->ReleerListas();
+            return true;
+        case Resultado::Hecho:
+            break;
+    }
     if (auto* pantalla = forms::IfLoaded<Especief>()) {
         pantalla->Text1.SetText(nueva);
         CambiarFila(pantalla->List1, vieja, nueva);
@@ -165,6 +252,8 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
         auto& selecciones = frame::Modulo1().Selecciones;
         if (selecciones.EspecieVacunaElegida == vieja) selecciones.EspecieVacunaElegida = nueva;
     }
+    auto& defecto = frame::Modulo1().ValoresDefecto;
+    if (defecto.EspecieDefecto == vieja) defecto.EspecieDefecto = nueva;
     return true;
 }
 

@@ -19,6 +19,9 @@ class ModEspRaz : public forms::Form {
 
     ModEspRaz();
 
+    // How a rename ended: done, the name taken, the old row gone, the name too long.
+    enum class Resultado { Hecho, Ocupado, Falta, Largo };
+
   protected:
     void Form_Load() override;
     void Form_Paint() override;
@@ -26,7 +29,7 @@ class ModEspRaz : public forms::Form {
   private:
     void Command1_Click();
     // Each returns false, its warning shown, when the name was not changed and the user
-    // should type again.
+    // should type again; true when the dialog may close (done, or its warning shown).
     bool RenombrarRaza(const QString& especie, const QString& vieja, const QString& nueva);
     bool RenombrarEspecie(const QString& vieja, const QString& nueva);
 

@@ -4,7 +4,6 @@
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
-#include "frame/BuscarPorCodigo.h"
 #include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -94,57 +93,72 @@ bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString
         frame::AvisoError(frame::LeerMensaje(msg::NombreVacio));
         return false;
     }
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-    {
-        // Any other vaccine of that name, of any species and letter case; the vaccine
-        // itself does not count, so that its letter case can change.
-        auto otra = base->OpenRecordset(
-            QStringLiteral("SELECT IdVacuna FROM Vacunas WHERE Vacuna = ? AND IdVacuna <> ?"),
-            {nueva, idVacuna_}, dao::RecordsetType::ForwardOnly);
-        const bool existe = !otra->Eof();
-        otra->Close();
-        if (existe) {
-            base->Close();
+    const QString especie = Selecciones().EspecieVacunaElegida;
+    enum class Fin { Hecho, NoHecho, Ocupado, Larga, Falta, SinEspecie } fin = Fin::NoHecho;
+    int idNuevo = 0;
+    const bool sinError = EscrituraProtegida([&] {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+        if (NombreOcupado(*base, nueva)) {
+            fin = Fin::Ocupado;
+            return;
+        }
+        auto vacunas = base->OpenTable(QStringLiteral("Vacunas"));
+        if (!Cabe(vacunas->Fields(QStringLiteral("Vacuna")), nueva)) {
+            fin = Fin::Larga;
+            return;
+        }
+        if (!Confirmar(vieja, nueva)) return;
+        auto& ws = dao::Workspace::Default();
+        ws.BeginTrans();
+        // Looked at again inside the transaction: another workstation may have taken the
+        // name, or renamed, moved or deleted the vaccine or its species, since.
+        if (NombreOcupado(*base, nueva)) {
+            fin = Fin::Ocupado;
+        } else if (!HayEspecie(*base, especie)) {
+            fin = Fin::SinEspecie;
+        } else if (base->Execute(QStringLiteral("DELETE FROM Vacunas WHERE IdVacuna = ? AND "
+                                                "Vacuna = ? COLLATE BINARY AND especie = ? "
+                                                "COLLATE BINARY"),
+                                 {idVacuna_, vieja, especie}) == 0) {
+            fin = Fin::Falta;
+        }
+        if (fin != Fin::NoHecho) {
+            ws.Rollback();
+            return;
+        }
+        vacunas->AddNew();
+        vacunas->Fields(QStringLiteral("Vacuna")).SetValue(nueva);
+        vacunas->Fields(QStringLiteral("descripcion")).SetValue(descripcion);
+        vacunas->Fields(QStringLiteral("especie")).SetValue(especie);
+        idNuevo = vacunas->Fields(QStringLiteral("IdVacuna")).Value().toInt();
+        vacunas->Update();
+        ws.CommitTrans();
+        vacunas->Close();
+        base->Close();
+        fin = Fin::Hecho;
+    });
+    if (!sinError) return true;
+    switch (fin) {
+        case Fin::Ocupado:
+            // The dialog stays for another name.
             frame::AvisoError(QStringLiteral("La vacuna '") + nueva +
                               QStringLiteral("' ya existe. Actualización no posible."));
+            return false;
+        case Fin::Larga:
+            return false;
+        case Fin::NoHecho:
             return true;
-        }
+        case Fin::Falta:
+            frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, vieja));
+            if (auto* pantalla = forms::IfLoaded<VacunasG>()) pantalla->ReleerListas();
+            return true;
+        case Fin::SinEspecie:
+            frame::AvisoError(TextoEspecieDesaparecida(especie));
+            if (auto* pantalla = forms::IfLoaded<VacunasG>()) pantalla->ReleerListas();
+            return true;
+        case Fin::Hecho:
+            break;
     }
-    auto vacunas = base->OpenTable(QStringLiteral("Vacunas"));
-    if (!Cabe(vacunas->Fields(QStringLiteral("Vacuna")), nueva)) return false;
-    if (!Confirmar(vieja, nueva)) return true;
-
-    const QString especie = Selecciones().EspecieVacunaElegida;
-    int idNuevo = 0;
-    bool hallada = true;
-    const bool escrita = EscribirEnTransaccion(
-        [&] {
-            vacunas->AddNew();
-            vacunas->Fields(QStringLiteral("Vacuna")).SetValue(nueva);
-            vacunas->Fields(QStringLiteral("descripcion")).SetValue(descripcion);
-            vacunas->Fields(QStringLiteral("especie")).SetValue(especie);
-            idNuevo = vacunas->Fields(QStringLiteral("IdVacuna")).Value().toInt();
-            vacunas->Update();
-            vacunas->SetIndex(QStringLiteral("PrimaryKey"));
-            vacunas->Seek(QStringLiteral("="), idVacuna_);
-            hallada = !vacunas->NoMatch();
-            if (hallada) vacunas->Delete();
-        },
-        [&](const dao::DaoError& e) {
-            if (vacunas->GetEditMode() != dao::EditMode::None) vacunas->CancelUpdate();
-            return TextoNoGrabado(e);
-        });
-    if (!escrita) return true;
-    auto& ws = dao::Workspace::Default();
-    if (!hallada) {
-        // Deleted or renamed elsewhere since it was chosen: no second vaccine is made.
-        ws.Rollback();
-        frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, vieja));
-        return true;
-    }
-    ws.CommitTrans();
-    vacunas->Close();
-    base->Close();
 
     Selecciones().DescripcionVacunaElegida = descripcion;
     if (auto* pantalla = forms::IfLoaded<VacunasG>()) {
@@ -158,27 +172,33 @@ bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString
     return true;
 }
 
+bool ModVac::NombreOcupado(dao::Database& base, const QString& nueva) const {
+    // Any other vaccine of that name, of any species and letter case; the vaccine itself
+    // does not count, so that its letter case can change.
+    auto otra = base.OpenRecordset(
+        QStringLiteral("SELECT IdVacuna FROM Vacunas WHERE Vacuna = ? AND IdVacuna <> ?"),
+        {nueva, idVacuna_}, dao::RecordsetType::ForwardOnly);
+    const bool existe = !otra->Eof();
+    otra->Close();
+    return existe;
+}
+
 bool ModVac::Describir(const QString& nombre, const QString& descripcion) {
     if (!Confirmar(nombre, nombre)) return true;
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-    auto vacuna = frame::BuscarPorCodigo(*base, QStringLiteral("Vacunas"), idVacuna_);
-    if (vacuna->NoMatch()) {
-        vacuna->Close();
+    bool hallada = false;
+    const bool sinError = EscrituraProtegida([&] {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+        hallada = base->Execute(QStringLiteral("UPDATE Vacunas SET descripcion = ? WHERE "
+                                               "IdVacuna = ? AND Vacuna = ? COLLATE BINARY"),
+                                {descripcion, idVacuna_, nombre}) > 0;
         base->Close();
+    });
+    if (!sinError) return true;
+    if (!hallada) {
         frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
+        if (auto* pantalla = forms::IfLoaded<VacunasG>()) pantalla->ReleerListas();
         return true;
     }
-    try {
-        vacuna->Edit();
-        vacuna->Fields(QStringLiteral("descripcion")).SetValue(descripcion);
-        vacuna->Update();
-    } catch (const dao::DaoError& e) {
-        if (vacuna->GetEditMode() != dao::EditMode::None) vacuna->CancelUpdate();
-        frame::AvisoError(TextoNoGrabado(e));
-        return true;
-    }
-    vacuna->Close();
-    base->Close();
     Selecciones().DescripcionVacunaElegida = descripcion;
     if (auto* pantalla = forms::IfLoaded<VacunasG>()) pantalla->Text2.SetText(descripcion);
     return true;

@@ -6,6 +6,10 @@
 
 #include "forms/Forms.h"
 
+namespace dao {
+class Database;
+}
+
 namespace catalogues {
 
 class ModVac : public forms::Form {
@@ -31,6 +35,8 @@ class ModVac : public forms::Form {
     bool Describir(const QString& nombre, const QString& descripcion);
     // Asks the question of a change of this vaccine to `nueva`.
     static bool Confirmar(const QString& vieja, const QString& nueva);
+    // Whether a vaccine other than this one already has the name.
+    bool NombreOcupado(dao::Database& base, const QString& nueva) const;
 
     // The selected vaccine's row when the dialog opened (0: none).
     int idVacuna_ = 0;

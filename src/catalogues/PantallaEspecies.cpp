@@ -241,44 +241,67 @@ bool Especief::AgregarFila(const QString& tabla,
                            const std::vector<std::pair<QString, QString>>& campos,
                            forms::TextBox& caja, const QString& pregunta, const QString& titulo,
                            const QString& especie, const QString& raza) {
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-    auto filas = base->OpenTable(tabla);
-    for (const auto& [campo, valor] : campos) {
-        if (!Cabe(filas->Fields(campo), valor)) {
-            caja.SelectAll();
-            return false;
-        }
-    }
-    const bool escrita = EscribirEnTransaccion(
+    enum class Fin { Grabada, NoGrabada, SinEspecie } fin = Fin::NoGrabada;
+    EscrituraProtegida(
         [&] {
+            auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+            auto filas = base->OpenTable(tabla);
+            for (const auto& [campo, valor] : campos) {
+                if (!Cabe(filas->Fields(campo), valor)) return;
+            }
+            auto& ws = dao::Workspace::Default();
+            ws.BeginTrans();
+            // A breed belongs to a species still there, not to one another workstation has
+            // renamed or deleted since this screen listed it.
+            if (!raza.isNull() && !HayEspecie(*base, especie)) {
+                ws.Rollback();
+                fin = Fin::SinEspecie;
+                return;
+            }
             filas->AddNew();
             for (const auto& [campo, valor] : campos) filas->Fields(campo).SetValue(valor);
             filas->Update();
+            if (!frame::Pregunta(pregunta, titulo)) {
+                ws.Rollback();
+                return;
+            }
+            ws.CommitTrans();
+            filas->Close();
+            base->Close();
+            fin = Fin::Grabada;
         },
-        [&](const dao::DaoError& e) {
-            if (filas->GetEditMode() != dao::EditMode::None) filas->CancelUpdate();
-            return TextoAltaRechazada(e, especie, raza);
-        });
-    if (!escrita) {
-        caja.SelectAll();
-        return false;
+        [&](const dao::DaoError& e) { return TextoAltaRechazada(e, especie, raza); });
+    if (fin == Fin::SinEspecie) {
+        frame::AvisoError(TextoEspecieDesaparecida(especie));
+        ReleerListas();
     }
-    auto& ws = dao::Workspace::Default();
-    if (!frame::Pregunta(pregunta, titulo)) {
-        ws.Rollback();
-        caja.SelectAll();
-        return false;
-    }
-    ws.CommitTrans();
-    filas->Close();
-    base->Close();
-    return true;
+    if (fin != Fin::Grabada) caja.SelectAll();
+    return fin == Fin::Grabada;
 }
 
 void Especief::VaciarPantalla() {
     List2.Clear();
     Text1.SetText(QString());
     Text2.SetText(QString());
+}
+
+void Especief::ReleerListas() {
+    const QString especie = List1.Text();
+    const QString raza = List2.Text();
+    List1.Clear();
+    List2.Clear();
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    LlenarEspecies(*base, List1);
+    ReconstruirParesRazas(*base);
+    base->Close();
+    if (List1.ListCount() == 0) {
+        VaciarPantalla();
+        return;
+    }
+    const int fila = FilaExacta(List1, especie);
+    List1.SetListIndex(fila >= 0 ? fila : 0);
+    const int filaRaza = FilaExacta(List2, raza);
+    if (filaRaza >= 0) List2.SetListIndex(filaRaza);
 }
 
 void Especief::Command1_Click() {
@@ -293,24 +316,19 @@ void Especief::Command1_Click() {
         tituloPregunta = m(frame::kTituloConfirmacion);
         relacionada = m(144) + especie + m(145);
     }
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-    auto BoRaza = base->OpenTable(QStringLiteral("Razas"));
-    auto BoEspecie = base->OpenTable(QStringLiteral("Especies"));
-    bool hallada = false;
-    for (BoEspecie->MoveFirst(); !BoEspecie->Eof(); BoEspecie->MoveNext()) {
-        const dao::Field campo = BoEspecie->Fields(QStringLiteral("especie"));
-        if (!campo.IsNull() && campo.Text() == especie) {
-            hallada = true;
-            break;
-        }
-    }
-    if (!hallada) {
-        frame::Aviso(noEncontrada, tituloAviso);
-        return;
-    }
+    enum class Fin { Borrada, No, NoEncontrada, Desaparecida } fin = Fin::No;
     QStringList borradas;
-    const bool borrada = EscribirEnTransaccion(
+    const bool sinError = EscrituraProtegida(
         [&] {
+            auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+            auto& ws = dao::Workspace::Default();
+            ws.BeginTrans();
+            if (especie.isEmpty() || !HayEspecie(*base, especie)) {
+                ws.Rollback();
+                fin = List1.ListIndex() >= 0 ? Fin::Desaparecida : Fin::NoEncontrada;
+                return;
+            }
+            auto BoRaza = base->OpenTable(QStringLiteral("Razas"));
             for (BoRaza->MoveFirst(); !BoRaza->Eof(); BoRaza->MoveNext()) {
                 const dao::Field campo = BoRaza->Fields(QStringLiteral("especie"));
                 if (!campo.IsNull() && campo.Text() == especie) {
@@ -318,27 +336,39 @@ void Especief::Command1_Click() {
                     BoRaza->Delete();
                 }
             }
-            BoEspecie->SetIndex(QStringLiteral("PrimaryKey"));
-            BoEspecie->Seek(QStringLiteral("="), especie);
-            if (!BoEspecie->NoMatch()) BoEspecie->Delete();
+            base->Execute(QStringLiteral("DELETE FROM Especies WHERE especie = ? COLLATE BINARY"),
+                          {especie});
+            if (!frame::Pregunta(pregunta, tituloPregunta)) {
+                ws.Rollback();
+                return;
+            }
+            ws.CommitTrans();
+            BoRaza->Close();
+            base->Close();
+            fin = Fin::Borrada;
         },
         [&](const dao::DaoError& e) {
             if (e.Number() == dao::err::RelatedRecords) return relacionada;
+            const QString causa = CausaCatalogo(e);
             frame::LectorMensajes m;
-            return m(msg::EspecieNoBorrada) + especie + m(1159) + frame::CausaError(e);
+            return m(msg::EspecieNoBorrada) + especie + m(1159) + causa;
         });
-    if (!borrada) return;
-
-    auto& ws = dao::Workspace::Default();
-    if (frame::Pregunta(pregunta, tituloPregunta)) {
-        ws.CommitTrans();
-        BoRaza->Close();
-        BoEspecie->Close();
-        base->Close();
-        if (List1.ListIndex() >= 0) List1.RemoveItem(List1.ListIndex());
-        for (const QString& raza : borradas) QuitarParRaza(especie, raza);
-    } else {
-        ws.Rollback();
+    // Undone: the same species stays selected.
+    if (!sinError) return;
+    switch (fin) {
+        case Fin::NoEncontrada:
+            frame::Aviso(noEncontrada, tituloAviso);
+            return;
+        case Fin::Desaparecida:
+            frame::AvisoError(TextoNoEncontrado(msg::EspecieNoEncontrada, especie));
+            ReleerListas();
+            return;
+        case Fin::Borrada:
+            if (List1.ListIndex() >= 0) List1.RemoveItem(List1.ListIndex());
+            for (const QString& raza : borradas) QuitarParRaza(especie, raza);
+            break;
+        case Fin::No:
+            break;
     }
     if (List1.ListCount() > 0) {
         List1.SetListIndex(0);
@@ -361,45 +391,58 @@ void Especief::Command2_Click() {
         pregunta = m(143) + raza + m(115) + especie + QStringLiteral("' ?");
         tituloPregunta = m(frame::kTituloConfirmacion);
     }
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-    auto BoRaza = base->OpenTable(QStringLiteral("Razas"));
-    bool hallada = false;
-    for (BoRaza->MoveFirst(); !BoRaza->Eof(); BoRaza->MoveNext()) {
-        const dao::Field campoEspecie = BoRaza->Fields(QStringLiteral("especie"));
-        const dao::Field campoRaza = BoRaza->Fields(QStringLiteral("Raza"));
-        if (!campoEspecie.IsNull() && !campoRaza.IsNull() && campoEspecie.Text() == especie &&
-            campoRaza.Text() == raza) {
-            hallada = true;
-            break;
+    enum class Fin { Borrada, No, NoEncontrada, Desaparecida, EnUso } fin = Fin::No;
+    EscrituraProtegida([&] {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+        auto& ws = dao::Workspace::Default();
+        // The row and the animals are looked at inside the transaction, so that neither
+        // changes between the look and the delete.
+        ws.BeginTrans();
+        const int borradas =
+            raza.isEmpty() ? 0
+                           : base->Execute(QStringLiteral("DELETE FROM Razas WHERE especie = ? "
+                                                          "COLLATE BINARY AND Raza = ? COLLATE "
+                                                          "BINARY"),
+                                           {especie, raza});
+        if (borradas == 0) {
+            ws.Rollback();
+            fin = List2.ListIndex() >= 0 ? Fin::Desaparecida : Fin::NoEncontrada;
+            return;
         }
-    }
-    if (!hallada) {
-        frame::Aviso(noEncontrada, tituloAviso);
-        return;
-    }
-    {
         auto animales = base->OpenRecordset(
             QStringLiteral("SELECT Codigo FROM ANIMALES WHERE especie = ? AND Raza = ?"),
             {especie, raza}, dao::RecordsetType::ForwardOnly);
         const bool enUsoPorAnimal = !animales->Eof();
         animales->Close();
         if (enUsoPorAnimal) {
-            frame::Aviso(enUso, tituloAviso);
+            ws.Rollback();
+            fin = Fin::EnUso;
             return;
         }
+        if (!frame::Pregunta(pregunta, tituloPregunta)) {
+            ws.Rollback();
+            return;
+        }
+        ws.CommitTrans();
+        base->Close();
+        fin = Fin::Borrada;
+    });
+    switch (fin) {
+        case Fin::NoEncontrada:
+            frame::Aviso(noEncontrada, tituloAviso);
+            return;
+        case Fin::Desaparecida:
+            frame::AvisoError(TextoNoEncontrado(msg::RazaNoEncontrada, raza));
+            ReleerListas();
+            return;
+        case Fin::EnUso:
+            frame::Aviso(enUso, tituloAviso);
+            return;
+        case Fin::No:
+            return;
+        case Fin::Borrada:
+            break;
     }
-    const bool borrada = EscribirEnTransaccion(
-        [&] { BoRaza->Delete(); }, [](const dao::DaoError& e) { return TextoNoGrabado(e); });
-    if (!borrada) return;
-
-    auto& ws = dao::Workspace::Default();
-    if (!frame::Pregunta(pregunta, tituloPregunta)) {
-        ws.Rollback();
-        return;
-    }
-    ws.CommitTrans();
-    BoRaza->Close();
-    base->Close();
     if (List2.ListIndex() >= 0) List2.RemoveItem(List2.ListIndex());
     QuitarParRaza(especie, raza);
     if (List2.ListCount() > 0) {

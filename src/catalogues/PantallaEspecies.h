@@ -34,6 +34,11 @@ class Especief : public forms::Form {
     // The screen's title while the catalogue is off.
     static QString TituloIncorporado() { return QStringLiteral("Especies y Razas"); }
 
+    // Reads the species and the breed cache again from the file (another workstation has
+    // changed them); the species and the breed selected stay selected while they are
+    // still listed.
+    void ReleerListas();
+
   protected:
     void Form_Load() override;
     void Form_Paint() override;

@@ -6,7 +6,6 @@
 #include "catalogues/ReducirHastaCaber.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
-#include "frame/BuscarPorCodigo.h"
 #include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -217,31 +216,75 @@ void VacunasG::AltaVacuna() {
         pregunta = m(134) + nombre + m(115) + especie + QStringLiteral("' ?");
         titulo = m(frame::kTituloConfirmacion);
     }
-    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-    auto vacunas = base->OpenTable(QStringLiteral("Vacunas"));
-    if (!Cabe(vacunas->Fields(QStringLiteral("Vacuna")), nombre)) {
-        Text1.SetFocus();
-        return;
-    }
-    if (!frame::Pregunta(pregunta, titulo)) return;
+    enum class Fin { Grabada, NoGrabada, Larga, SinEspecie } fin = Fin::NoGrabada;
     const QString descripcion = Text2.Text().isEmpty() ? QStringLiteral("-") : Text2.Text();
     int id = 0;
-    try {
+    EscrituraProtegida([&] {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+        auto vacunas = base->OpenTable(QStringLiteral("Vacunas"));
+        if (!Cabe(vacunas->Fields(QStringLiteral("Vacuna")), nombre)) {
+            fin = Fin::Larga;
+            return;
+        }
+        if (!frame::Pregunta(pregunta, titulo)) return;
+        auto& ws = dao::Workspace::Default();
+        ws.BeginTrans();
+        // Under a species still there, not one another workstation has renamed or deleted
+        // since this screen listed it.
+        if (!HayEspecie(*base, especie)) {
+            ws.Rollback();
+            fin = Fin::SinEspecie;
+            return;
+        }
         vacunas->AddNew();
         vacunas->Fields(QStringLiteral("especie")).SetValue(especie);
         vacunas->Fields(QStringLiteral("Vacuna")).SetValue(nombre);
         vacunas->Fields(QStringLiteral("descripcion")).SetValue(descripcion);
         id = vacunas->Fields(QStringLiteral("IdVacuna")).Value().toInt();
         vacunas->Update();
-    } catch (const dao::DaoError& e) {
-        if (vacunas->GetEditMode() != dao::EditMode::None) vacunas->CancelUpdate();
-        frame::AvisoError(TextoNoGrabado(e));
-        return;
+        ws.CommitTrans();
+        vacunas->Close();
+        base->Close();
+        fin = Fin::Grabada;
+    });
+    switch (fin) {
+        case Fin::Larga:
+            Text1.SetFocus();
+            return;
+        case Fin::SinEspecie:
+            frame::AvisoError(TextoEspecieDesaparecida(especie));
+            ReleerListas();
+            return;
+        case Fin::NoGrabada:
+            return;
+        case Fin::Grabada:
+            break;
     }
-    vacunas->Close();
-    base->Close();
     // Listed once it is stored, and not selected: the boxes keep what was typed.
     List2.SetItemData(List2.AddItem(nombre), id);
+}
+
+void VacunasG::ReleerListas() {
+    const QString especie = List1.Text();
+    const int vacuna = List2.ListIndex() >= 0 ? List2.ItemData(List2.ListIndex()) : -1;
+    List1.Clear();
+    List2.Clear();
+    Text1.SetText(QString());
+    Text2.SetText(QString());
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+        LlenarEspecies(*base, List1);
+        base->Close();
+    }
+    const int fila = FilaExacta(List1, especie);
+    if (fila < 0) return;
+    List1.SetListIndex(fila);
+    for (int i = 0; i < List2.ListCount(); ++i) {
+        if (List2.ItemData(i) == vacuna) {
+            List2.SetListIndex(i);
+            break;
+        }
+    }
 }
 
 void VacunasG::List2_MouseUp(int button) {
@@ -259,19 +302,18 @@ void VacunasG::Eliminar_Click() {
         titulo = m(frame::kTituloConfirmacion);
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
-    {
+    bool hallada = false;
+    const bool sinError = EscrituraProtegida([&] {
         auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-        auto vacuna =
-            frame::BuscarPorCodigo(*base, QStringLiteral("Vacunas"), List2.ItemData(fila));
-        if (vacuna->NoMatch()) {
-            vacuna->Close();
-            base->Close();
-            frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
-            return;
-        }
-        vacuna->Delete();
-        vacuna->Close();
+        hallada = base->Execute(QStringLiteral("DELETE FROM Vacunas WHERE IdVacuna = ?"),
+                                {List2.ItemData(fila)}) > 0;
         base->Close();
+    });
+    if (!sinError) return;
+    if (!hallada) {
+        frame::AvisoError(TextoNoEncontrado(msg::VacunaNoEncontrada, nombre));
+        ReleerListas();
+        return;
     }
     List2.RemoveItem(fila);
     if (List2.ListCount() == 0) {

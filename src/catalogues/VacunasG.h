@@ -41,6 +41,11 @@ class VacunasG : public forms::Form {
     // Shown (again) from the toolbar: its next paint puts the focus in the name box.
     void Show() override;
 
+    // Reads the species and the selected species' vaccines again from the file (another
+    // workstation has changed them); the species and the vaccine selected stay selected
+    // while they are still there.
+    void ReleerListas();
+
   protected:
     void Form_Load() override;
     void Form_Paint() override;

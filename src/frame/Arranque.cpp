@@ -7,6 +7,9 @@
 #include "frame/Modulo1.h"
 #include "frame/TextosAvisos.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace frame {
 
 namespace {
@@ -20,14 +23,33 @@ void AvisarIdiomaAusente() {
     Modulo1().EstadoPrograma.IdiomaCargado = 0;
 }
 
+// The folder of the data file when the engine, finding a save that another copy left half
+// done, has undone it in the file but cannot delete its journal from the folder, which is
+// read-only: the file is no longer as it was, and every opening fails until the folder can
+// be written. Empty in any other case.
+QString CarpetaSinDiarioBorrable(const dao::DaoError& e, const QString& archivo) {
+    if (e.Number() != dao::err::DiskError) return {};
+    const QFileInfo datos(dao::Workspace::FindFile(archivo));
+    const QFileInfo carpeta(datos.absolutePath());
+    if (!QFileInfo::exists(datos.absoluteFilePath() + QStringLiteral("-journal")) ||
+        carpeta.isWritable())
+        return {};
+    return QDir::toNativeSeparators(carpeta.absoluteFilePath());
+}
+
 void AvisarArchivoDatos(const dao::DaoError& e) {
     LectorMensajes m;
     const QString archivo = QStringLiteral("Quelvar.mdb");
-    const QString texto =
-        e.Number() == dao::err::FileNotFound
-            ? m(msg::ArchivoNoEncontrado) + archivo + m(msg::ArchivoNoEncontradoFin)
-            : m(msg::ArchivoNoAbre) + archivo + QStringLiteral(": ") + e.Description() +
-                  m(msg::ArchivoIntacto);
+    const QString carpeta = CarpetaSinDiarioBorrable(e, archivo);
+    QString texto;
+    if (e.Number() == dao::err::FileNotFound) {
+        texto = m(msg::ArchivoNoEncontrado) + archivo + m(msg::ArchivoNoEncontradoFin);
+    } else if (!carpeta.isEmpty()) {
+        texto = m(msg::GuardadoDeshecho) + carpeta + m(msg::GuardadoDeshechoFin);
+    } else {
+        texto = m(msg::ArchivoNoAbre) + archivo + QStringLiteral(": ") + e.Description() +
+                m(msg::ArchivoIntacto);
+    }
     MostrarMensaje(texto, kEstiloAviso, QStringLiteral("Quelvar - Notificación de Error"));
 }
 

@@ -53,6 +53,9 @@ constexpr int NotasLargasFin = 1028;
 constexpr int ClienteNoEncontrado = 1029;
 constexpr int ClienteNoGrabado = 1030;
 constexpr int AnimalNoEncontrado = 1031;
+// "Quelvar.mdb tenía a medias un guardado ... la carpeta «" folder "» es de sólo lectura..."
+constexpr int GuardadoDeshecho = 1059;
+constexpr int GuardadoDeshechoFin = 1060;
 }  // namespace msg
 
 // A box's text is longer than its field takes; the field is named by its label's caption

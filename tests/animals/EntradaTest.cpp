@@ -3,6 +3,7 @@
 
 #include "ProgramaAnimales.h"
 #include "animals/Animals.h"
+#include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
 #include "frame/LectorMensajes.h"
@@ -247,6 +248,30 @@ TEST_F(EntradaTest, AnAddTheFileRefusesIsWarnedAndAddsNothing) {
     EXPECT_EQ(Especies(U("LORO")), 0);
     EXPECT_EQ(a.Combo1.ListCount(), 6);
     EXPECT_TRUE(TieneFoco(a, a.Combo1));
+}
+
+// Another copy renamed the species since the screen listed it: the breed is not written
+// under a species that is no longer there, and the species list is read again.
+TEST_F(EntradaTest, ABreedForASpeciesAnotherCopyRenamedAddsNothing) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    ASSERT_EQ(a.Combo1.Text(), U("PERRO"));
+    for (const char* tabla : {"Especies", "Razas", "Vacunas", "ANIMALES", "Defectos"}) {
+        Ejecutar(kQuelvar,
+                 U("UPDATE %1 SET especie = 'CAN' WHERE especie = 'PERRO'").arg(U(tabla)));
+    }
+    cuadros().Answer(forms::vbYes, U("'BEAGLE' de la especie 'PERRO' ?"));
+    cuadros().Answer(forms::vbOK, U("La especie 'PERRO' ya no está en el catálogo: puede que se "
+                                    "haya borrado o cambiado de nombre desde otro puesto. No se "
+                                    "ha grabado nada y las listas se han vuelto a leer."));
+    TeclearRaza(a, U("beagle"));
+    EXPECT_EQ(Ultimo().title, kTituloAviso);
+    EXPECT_EQ(Contar(U("SELECT COUNT(*) FROM Razas WHERE Raza = 'BEAGLE'")), 0);
+    QStringList especies;
+    for (int i = 0; i < a.Combo1.ListCount(); ++i) especies.append(a.Combo1.List(i));
+    EXPECT_TRUE(especies.contains(U("CAN")));
+    EXPECT_FALSE(especies.contains(U("PERRO")));
+    EXPECT_TRUE(TieneFoco(a, a.Text2));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,17 +1,21 @@
 // The rename dialog of species and breeds: opened by Enter on a listed name, the new name
-// written to its one row (a species carrying its breeds and vaccines), the screen and the
-// cache brought in step, and the names it refuses.
+// carried to every row that names it in one transaction, the screen, the cache and the
+// default values brought in step, and the names it refuses.
 #include "ProgramaCatalogos.h"
 #include "catalogues/ModEspRaz.h"
 #include "catalogues/PantallaEspecies.h"
+#include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
 
 #include <gtest/gtest.h>
 
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -34,6 +38,7 @@ class ModEspRazTest : public testsupport::ProgramaCatalogos {
         ClicFila(Pantalla().List1, 1);  // GATO
         forms::TextBox& caja = raza ? Pantalla().Text2 : Pantalla().Text1;
         Escribir(caja, nombre);
+        const int antes = Dialogos();
         EnDialogo<ModEspRaz>([this, accion](ModEspRaz& d) {
             Procesar();  // the dialog paints
             viejoAlAbrir_ = d.Label2.Caption();
@@ -42,7 +47,7 @@ class ModEspRazTest : public testsupport::ProgramaCatalogos {
             accion(d);
         });
         Tecla(caja, Qt::Key_Return);
-        EXPECT_EQ(Dialogos(), 1);
+        EXPECT_EQ(Dialogos(), antes + 1);
         EXPECT_FALSE(forms::IsLoaded<ModEspRaz>());
         EXPECT_FALSE(dao::Workspace::Default().InTransaction());
     }
@@ -78,8 +83,7 @@ TEST_F(ModEspRazTest, ASpeciesRenamedCarriesItsBreedsAndVaccines) {
     EXPECT_EQ(Cache(), RazasGuardadas());
     EXPECT_EQ(Columna("SELECT Vacuna FROM Vacunas WHERE especie = 'FELINO' ORDER BY Vacuna"),
               (QStringList{"LEUCEMIA FELINA", "RABIA", "TRIVALENTE FELINA"}));
-    // What was saved with the old name keeps it.
-    EXPECT_EQ(Columna("SELECT especie FROM ANIMALES"), QStringList{"GATO"});
+    EXPECT_EQ(Columna("SELECT especie FROM ANIMALES"), QStringList{"FELINO"});
     EXPECT_EQ(Pantalla().List1.List(1), "FELINO");  // in the same place
     EXPECT_EQ(Pantalla().Text1.Text(), "FELINO");
 
@@ -88,7 +92,7 @@ TEST_F(ModEspRazTest, ASpeciesRenamedCarriesItsBreedsAndVaccines) {
               (QStringList{"COMÚN EUROPEO", "MESTIZO", "PERSA", "SIAMÉS"}));
 }
 
-TEST_F(ModEspRazTest, ABreedRenamedKeepsItsSpeciesAndTheAnimalsKeepTheOldName) {
+TEST_F(ModEspRazTest, ABreedRenamedKeepsItsSpeciesAndCarriesToItsAnimals) {
     ClicFila(Pantalla().List1, 1);
     ClicFila(Pantalla().List2, 2);  // PERSA
     EnDialogo<ModEspRaz>([this](ModEspRaz& d) {
@@ -102,7 +106,7 @@ TEST_F(ModEspRazTest, ABreedRenamedKeepsItsSpeciesAndTheAnimalsKeepTheOldName) {
     EXPECT_TRUE(RazasGuardadas().contains("GATO/PERSA CHINCHILLA"));
     EXPECT_FALSE(RazasGuardadas().contains("GATO/PERSA"));
     EXPECT_EQ(Cache(), RazasGuardadas());
-    EXPECT_EQ(Columna("SELECT Raza FROM ANIMALES"), QStringList{"PERSA"});
+    EXPECT_EQ(Columna("SELECT Raza FROM ANIMALES"), QStringList{"PERSA CHINCHILLA"});
     EXPECT_EQ(Pantalla().List2.List(2), "PERSA CHINCHILLA");
     EXPECT_EQ(Pantalla().Text2.Text(), "PERSA CHINCHILLA");
     EXPECT_EQ(frame::Modulo1().Selecciones.EspecieElegida, "GATO");
@@ -111,8 +115,7 @@ TEST_F(ModEspRazTest, ABreedRenamedKeepsItsSpeciesAndTheAnimalsKeepTheOldName) {
     EXPECT_TRUE(Filas(Pantalla().List2).contains("PERSA CHINCHILLA"));
 }
 
-// Names that change nothing, and say nothing: the same name, a name the engine holds
-// already (letter case aside) for that species.
+// The name left as it was changes nothing and says nothing.
 struct CasoSinCambio {
     const char* nombre;
     bool raza;
@@ -142,14 +145,12 @@ TEST_P(ModEspRazSinCambioTest, ChangesNothing) {
     EXPECT_EQ(Cache(), razas);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ModEspRazSinCambioTest,
-    ::testing::Values(CasoSinCambio{"EspecieIgual", false, "GATO", "GATO"},
-                      CasoSinCambio{"EspecieSoloMayusculas", false, "GATO", "Gato"},
-                      CasoSinCambio{"EspecieDeOtra", false, "GATO", "loro"},
-                      CasoSinCambio{"RazaIgual", true, "PERSA", "PERSA"},
-                      CasoSinCambio{"RazaDeLaMismaEspecie", true, "PERSA", "siamés"}),
-    [](const ::testing::TestParamInfo<CasoSinCambio>& info) { return info.param.nombre; });
+INSTANTIATE_TEST_SUITE_P(Casos, ModEspRazSinCambioTest,
+                         ::testing::Values(CasoSinCambio{"EspecieIgual", false, "GATO", "GATO"},
+                                           CasoSinCambio{"RazaIgual", true, "PERSA", "PERSA"}),
+                         [](const ::testing::TestParamInfo<CasoSinCambio>& info) {
+                             return info.param.nombre;
+                         });
 
 TEST_F(ModEspRazTest, ABreedMayTakeTheNameOfAnotherSpeciesBreed) {
     Renombrar(true, "PERSA", Nombre("BELIER"));
@@ -296,6 +297,272 @@ TEST_F(ModEspRazTest, AVaccinesScreenLeftOpenFollowsASpeciesRename) {
     EXPECT_EQ(frame::Modulo1().Selecciones.EspecieVacunaElegida, "MININO");
     ClicFila(vacunas.List1, 2);
     EXPECT_EQ(Filas(vacunas.List2), (QStringList{"LEUCEMIA FELINA", "RABIA", "TRIVALENTE FELINA"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Every row that names a species or a breed, as "table|species|breed", sorted: what a rename
+// may change.
+class ModEspRazFilasTest : public ModEspRazTest {
+  protected:
+    void SetUp() override {
+        ModEspRazTest::SetUp();
+        // An animal spelled in another case is not this species' spelling: it stays.
+        Ejecutar("Quelvar.mdb",
+                 "INSERT INTO ANIMALES (Nombre, especie, Raza) VALUES ('TOM', 'Gato', 'PERSA'), "
+                 "('BOLA', 'CONEJO', 'PERSA'), ('REX', 'PERRO', 'MESTIZO')");
+        Ejecutar("Quelvar.mdb", "UPDATE Defectos SET especie = 'GATO', Raza = 'PERSA'");
+        Ejecutar("Quelvar.mdb",
+                 "INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion) SELECT Codigo, "
+                 "'RABIA', '2024-03-01' FROM ANIMALES WHERE Nombre = 'MICHI'");
+        auto& defecto = frame::Modulo1().ValoresDefecto;
+        defecto.EspecieDefecto = "GATO";
+        defecto.RazaDefecto = "PERSA";
+    }
+    using ModEspRazTest::Filas;
+    QStringList Filas() {
+        QStringList filas;
+        for (const char* sql :
+             {"SELECT 'Especies|' || especie FROM Especies",
+              "SELECT 'Razas|' || especie || '|' || Raza FROM Razas",
+              "SELECT 'Vacunas|' || especie || '|' || Vacuna FROM Vacunas",
+              "SELECT 'ANIMALES|' || Nombre || '|' || especie || '|' || Raza FROM ANIMALES",
+              "SELECT 'Defectos|' || especie || '|' || Raza FROM Defectos",
+              "SELECT 'Vacunaciones|' || Vacuna FROM Vacunaciones"}) {
+            filas += Columna(sql);
+        }
+        filas.sort();
+        return filas;
+    }
+    // The rows as `antes` with every text `de` (between bars, or at the end) become `a`,
+    // in the rows of the given tables.
+    static QStringList Cambiadas(QStringList antes, const QString& de, const QString& a,
+                                 const QStringList& tablas) {
+        for (QString& fila : antes) {
+            if (!tablas.contains(fila.section('|', 0, 0))) continue;
+            QStringList partes = fila.split('|');
+            for (int i = 1; i < partes.size(); ++i) {
+                if (partes[i] == de) partes[i] = a;
+            }
+            fila = partes.join('|');
+        }
+        antes.sort();
+        return antes;
+    }
+};
+
+TEST_F(ModEspRazFilasTest, ASpeciesRenameCarriesToEveryRowThatNamesItExactly) {
+    const QStringList antes = Filas();
+    Renombrar(false, "GATO", Nombre("FELINO"));
+    EXPECT_TRUE(cuadros().Shown().empty());
+    const QStringList esperadas = Cambiadas(
+        antes, "GATO", "FELINO", {"Especies", "Razas", "Vacunas", "ANIMALES", "Defectos"});
+    EXPECT_EQ(Filas(), esperadas);
+    EXPECT_TRUE(Filas().contains("ANIMALES|TOM|Gato|PERSA"));
+    EXPECT_TRUE(Filas().contains("Vacunaciones|RABIA"));
+    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(frame::Modulo1().ValoresDefecto.EspecieDefecto, "FELINO");
+    EXPECT_EQ(frame::Modulo1().ValoresDefecto.RazaDefecto, "PERSA");
+
+    // The breed the animal uses is still in use under the new name.
+    ClicFila(Pantalla().List1, 1);
+    ASSERT_EQ(Pantalla().List1.Text(), "FELINO");
+    ClicFila(Pantalla().List2, Pantalla().List2.List(2) == "PERSA" ? 2 : -1);
+    ASSERT_EQ(Pantalla().List2.Text(), "PERSA");
+    cuadros().Answer(forms::vbOK,
+                     "No se puede borrar la raza 'PERSA' de la especie 'FELINO' "
+                     "porque hay animales de esa raza.");
+    Pulsar(Pantalla().Command2);
+    EXPECT_TRUE(RazasGuardadas().contains("FELINO/PERSA"));
+}
+
+// The default breed follows only while the default species is the breed's species.
+TEST_F(ModEspRazFilasTest, ABreedRenameCarriesToTheAnimalsOfItsSpeciesAndTheDefault) {
+    for (const QString defecto : {"GATO", "CONEJO"}) {
+        SCOPED_TRACE(defecto.toStdString());
+        Ejecutar("Quelvar.mdb", "UPDATE Defectos SET especie = ?, Raza = 'PERSA'", {defecto});
+        Ejecutar("Quelvar.mdb", "UPDATE ANIMALES SET Raza = 'PERSA' WHERE Raza = 'PERSA GRIS'");
+        Ejecutar("Quelvar.mdb", "UPDATE Razas SET Raza = 'PERSA' WHERE Raza = 'PERSA GRIS'");
+        catalogues::ReconstruirParesRazas();
+        frame::Modulo1().ValoresDefecto.EspecieDefecto = defecto;
+        frame::Modulo1().ValoresDefecto.RazaDefecto = "PERSA";
+        const QStringList antes = Filas();
+        Renombrar(true, "PERSA", Nombre("PERSA GRIS"));
+        QStringList esperadas;
+        for (const QString& fila : antes) {
+            const bool deGato = fila == "Razas|GATO|PERSA" || fila == "ANIMALES|MICHI|GATO|PERSA" ||
+                                fila == "Defectos|GATO|PERSA";
+            esperadas.append(deGato ? fila.left(fila.size() - 5) + "PERSA GRIS" : fila);
+        }
+        esperadas.sort();
+        EXPECT_EQ(Filas(), esperadas);
+        EXPECT_EQ(Cache(), RazasGuardadas());
+        EXPECT_EQ(frame::Modulo1().ValoresDefecto.RazaDefecto,
+                  defecto == "GATO" ? "PERSA GRIS" : "PERSA");
+    }
+}
+
+// The rename is one transaction: whichever of its writes fails, every table is left as it
+// was, and so are the screen, the cache and the default values.
+struct CasoFallo {
+    const char* nombre;
+    bool raza;
+    const char* tabla;  // whose update fails
+};
+
+void PrintTo(const CasoFallo& caso, std::ostream* os) { *os << caso.nombre; }
+
+class ModEspRazFalloTest : public ModEspRazFilasTest,
+                           public ::testing::WithParamInterface<CasoFallo> {};
+
+TEST_P(ModEspRazFalloTest, AFailingWriteLeavesEveryTableAsItWas) {
+    const CasoFallo& caso = GetParam();
+    Ejecutar("Quelvar.mdb", QStringLiteral("CREATE TRIGGER falla BEFORE UPDATE ON %1 BEGIN "
+                                           "SELECT RAISE(ABORT, 'fallo'); END")
+                                .arg(caso.tabla));
+    const QStringList antes = Filas();
+    const QStringList cache = Cache();
+    Renombrar(caso.raza, caso.raza ? "PERSA" : "GATO", [&](ModEspRaz& d) {
+        cuadros().Answer(forms::vbOK,
+                         "No se ha podido grabar el cambio: el archivo de datos no "
+                         "ha admitido el cambio (error 3000). No se ha modificado "
+                         "nada.");
+        Escribir(d.Text1, "NUEVO");
+        Pulsar(d.Command1);
+    });
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
+    EXPECT_EQ(Filas(), antes);
+    EXPECT_EQ(Cache(), cache);
+    EXPECT_EQ(Pantalla().List1.List(1), "GATO");
+    EXPECT_TRUE(Filas(Pantalla().List2).contains("PERSA"));
+    EXPECT_EQ(frame::Modulo1().ValoresDefecto.EspecieDefecto, "GATO");
+    EXPECT_EQ(frame::Modulo1().ValoresDefecto.RazaDefecto, "PERSA");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ModEspRazFalloTest,
+                         ::testing::Values(CasoFallo{"EspecieEnEspecies", false, "Especies"},
+                                           CasoFallo{"EspecieEnRazas", false, "Razas"},
+                                           CasoFallo{"EspecieEnVacunas", false, "Vacunas"},
+                                           CasoFallo{"EspecieEnAnimales", false, "ANIMALES"},
+                                           CasoFallo{"EspecieEnDefectos", false, "Defectos"},
+                                           CasoFallo{"RazaEnRazas", true, "Razas"},
+                                           CasoFallo{"RazaEnAnimales", true, "ANIMALES"},
+                                           CasoFallo{"RazaEnDefectos", true, "Defectos"}),
+                         [](const ::testing::TestParamInfo<CasoFallo>& info) {
+                             return info.param.nombre;
+                         });
+
+// A name that another species, or another breed of the species, already has (letter case
+// aside) is refused in plain words; the dialog stays for another name.
+struct CasoOcupado {
+    const char* nombre;
+    bool raza;
+    QString viejo;
+    QString nuevo;  // pasted, so that the letter case is kept
+    QString aviso;
+};
+
+void PrintTo(const CasoOcupado& caso, std::ostream* os) { *os << caso.nombre; }
+
+class ModEspRazOcupadoTest : public ModEspRazFilasTest,
+                             public ::testing::WithParamInterface<CasoOcupado> {};
+
+TEST_P(ModEspRazOcupadoTest, SaysTheNameIsTakenAndStaysOpen) {
+    const CasoOcupado& caso = GetParam();
+    Ejecutar("Quelvar.mdb", "INSERT INTO Especies (especie) VALUES ('Loro')");
+    const QStringList antes = Filas();
+    Renombrar(caso.raza, caso.viejo, [&](ModEspRaz& d) {
+        cuadros().Answer(forms::vbOK, caso.aviso);
+        Vaciar(d.Text1);
+        d.Text1.SetSelText(caso.nuevo);
+        Pulsar(d.Command1);
+        EXPECT_TRUE(forms::IsLoaded<ModEspRaz>());
+        EXPECT_TRUE(TieneFoco(d, d.Text1));
+        EXPECT_EQ(d.Text1.SelText(), caso.nuevo);
+        Escribir(d.Text1, caso.viejo);
+        Pulsar(d.Command1);
+    });
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].text, caso.aviso);
+    EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
+    EXPECT_EQ(Filas(), antes);
+    EXPECT_EQ(Cache(), RazasGuardadas());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ModEspRazOcupadoTest,
+    ::testing::Values(
+        CasoOcupado{"OtraEspecie", false, "GATO", "PERRO",
+                    "Ya hay una especie 'PERRO'. No se ha cambiado nada: escriba otro nombre."},
+        CasoOcupado{"OtraEspecieEnMinusculas", false, "GATO", "loro",
+                    "Ya hay una especie 'loro'. No se ha cambiado nada: escriba otro nombre."},
+        CasoOcupado{"RazaDeLaMismaEspecie", true, "PERSA", QString::fromUtf8("siamés"),
+                    QString::fromUtf8("La especie 'GATO' ya tiene una raza 'siamés'. No se ha "
+                                      "cambiado nada: escriba otro nombre.")}),
+    [](const ::testing::TestParamInfo<CasoOcupado>& info) { return info.param.nombre; });
+
+// The species' own name in other letters is no other species: the new spelling is taken,
+// by every row that held the old one.
+TEST_F(ModEspRazFilasTest, ALetterCaseChangeIsARename) {
+    const QStringList antes = Filas();
+    Renombrar(false, "GATO", [&](ModEspRaz& d) {
+        Vaciar(d.Text1);
+        d.Text1.SetSelText("Gato");
+        Pulsar(d.Command1);
+    });
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(Filas(), Cambiadas(antes, "GATO", "Gato",
+                                 {"Especies", "Razas", "Vacunas", "ANIMALES", "Defectos"}));
+    EXPECT_EQ(Pantalla().List1.List(1), "Gato");
+}
+
+// The engine's refusals told in the user's words, under the errors title, with what was
+// not done: a key that another row holds, and a lock held longer than the wait.
+TEST_F(ModEspRazFilasTest, TheEnginesRefusalsAreToldInPlainWords) {
+    struct Caso {
+        const char* nombre;
+        const char* preparar;
+        bool bloqueo;
+        QString aviso;
+        bool exclusivo = false;  // readers kept out too
+    };
+    for (const Caso& caso :
+         {Caso{"Duplicado", "INSERT INTO Razas (especie, Raza) VALUES ('FELINO', 'PERSA')", false,
+               QString::fromUtf8("No se ha podido grabar el cambio: ya hay en el catálogo otra "
+                                 "entrada con ese nombre, quizá escrita con otras mayúsculas o "
+                                 "minúsculas. No se ha modificado nada.")},
+          Caso{"Bloqueo", nullptr, true,
+               QString::fromUtf8("No se ha podido grabar el cambio: el archivo de datos está "
+                                 "bloqueado por otro equipo o programa: espere un momento y "
+                                 "vuelva a intentarlo. No se ha modificado nada.")},
+          Caso{"BloqueoExclusivo", nullptr, true,
+               QString::fromUtf8("No se ha podido grabar el cambio: el archivo de datos está "
+                                 "bloqueado por otro equipo o programa: espere un momento y "
+                                 "vuelva a intentarlo. No se ha modificado nada."),
+               true}}) {
+        SCOPED_TRACE(caso.nombre);
+        if (caso.preparar) Ejecutar("Quelvar.mdb", caso.preparar);
+        const QStringList antes = Filas();
+        cuadros().ClearShown();
+        Renombrar(false, "GATO", [&](ModEspRaz& d) {
+            Escribir(d.Text1, "FELINO");
+            cuadros().Answer(forms::vbOK, caso.aviso);
+            std::unique_ptr<testsupport::BloqueoEscritura> otro;
+            if (caso.bloqueo) {
+                otro = std::make_unique<testsupport::BloqueoEscritura>(
+                    workdir().FilePath("Quelvar.mdb"), caso.exclusivo);
+            }
+            Pulsar(d.Command1);
+        });
+        ASSERT_EQ(cuadros().Shown().size(), 1u);
+        EXPECT_EQ(cuadros().Shown()[0].text, caso.aviso);
+        EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
+        EXPECT_EQ(Filas(), antes);
+        if (caso.preparar) Ejecutar("Quelvar.mdb", "DELETE FROM Razas WHERE especie = 'FELINO'");
+    }
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ TEST_F(ModVacTest, OnlyTheLetterCaseOfItsOwnNameChanges) {
     EXPECT_FALSE(Filas(Pantalla().List2).contains("Giardia"));
 }
 
+// The dialog stays open after the warning, as for an empty or over-long name.
 TEST_F(ModVacTest, ANameAnyOtherVaccineHasIsRefused) {
     const QStringList antes = Todas();
     for (const QString nombre : {"MIXOMATOSIS", "polivalente"}) {
@@ -140,6 +141,10 @@ TEST_F(ModVacTest, ANameAnyOtherVaccineHasIsRefused) {
         Abrir("PARVOVIRUS", [&](ModVac& d) {
             Escribir(d.Text1, nombre);
             Pulsar(d.Command1);
+            // Still open for another name, which the user can type at once.
+            EXPECT_TRUE(forms::IsLoaded<ModVac>());
+            EXPECT_TRUE(TieneFoco(d, d.Text1));
+            Pulsar(d.Command2);
         });
         EXPECT_EQ(cuadros().Shown().back().title, "Quelvar - Errores");
         EXPECT_EQ(Todas(), antes);

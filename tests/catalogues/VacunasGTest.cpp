@@ -7,6 +7,7 @@
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/BloqueoEscritura.h"
 
 #include <gtest/gtest.h>
 
@@ -285,7 +286,10 @@ TEST_F(VacunasGTest, AVaccineGoneMeanwhileIsNotDeletedAndSaysSo) {
         .Answer(forms::vbYes)
         .Answer(forms::vbOK, "No se ha encontrado la vacuna 'LEISHMANIOSIS'");
     ClicDerecho(pantalla.List2, 0);
-    EXPECT_EQ(Filas(pantalla.List2), kVacunasPerro);
+    // The list is read again: it shows what the file holds now, and nothing else went.
+    EXPECT_EQ(Filas(pantalla.List2),
+              (QStringList{"PARVOVIRUS", "POLIVALENTE", "RABIA", "TOS DE LAS PERRERAS"}));
+    EXPECT_EQ(pantalla.List1.Text(), "PERRO");
     EXPECT_EQ(Vacunas("PERRO").size(), 4);
 }
 
@@ -353,5 +357,35 @@ TEST_F(VacunasGSinCatalogoTest, TakesTheCurrentLanguagesTexts) {
     Pulsar(pantalla.Command2);
     EXPECT_FALSE(Caption().contains("Vaccines"));
 }
+
+// Another workstation holds the file while the vaccine is added, for writing or, in the
+// middle of its commit, for reading too: the warning says so in the user's words under the
+// errors title, and nothing is added.
+class VacunasGBloqueoTest : public VacunasGTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VacunasGBloqueoTest, AnAddTheFileRefusesIsToldInPlainWords) {
+    VacunasG& pantalla = AbrirVacunas();
+    const QStringList antes = Vacunas("PERRO");
+    Escribir(pantalla.Text1, "GIARDIA");
+    // Kept out of the file, the screen cannot even read it: it says so before any question.
+    const bool exclusivo = GetParam();
+    if (!exclusivo) cuadros().Answer(forms::vbYes, "GIARDIA");
+    cuadros().Answer(forms::vbOK,
+                     "No se ha podido grabar el cambio: el archivo de datos está bloqueado por "
+                     "otro equipo o programa: espere un momento y vuelva a intentarlo. No se ha "
+                     "modificado nada.");
+    {
+        testsupport::BloqueoEscritura otro(workdir().FilePath("Quelvar.mdb"), exclusivo);
+        Pulsar(pantalla.Command1);
+    }
+    ASSERT_EQ(cuadros().Shown().size(), exclusivo ? 1u : 2u);
+    EXPECT_EQ(cuadros().Shown().back().title, "Quelvar - Errores");
+    EXPECT_EQ(Vacunas("PERRO"), antes);
+    EXPECT_FALSE(Filas(pantalla.List2).contains("GIARDIA"));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bloqueos, VacunasGBloqueoTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Exclusivo" : "Escritura"; });
 
 }  // namespace

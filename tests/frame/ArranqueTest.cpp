@@ -1,6 +1,7 @@
 // Start-up of the main window: what it finds of the two data files and the language, what
 // it shows, and what it leaves in the files.
 #include "ProgramaMarco.h"
+#include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
 #include "frame/Arrancar.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QWidget>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +184,44 @@ TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
     PulsarBarra(QStringLiteral("X"));
     EXPECT_TRUE(Picker().Visible());
     EXPECT_EQ(forms::LoadedForms().size(), 2u);
+}
+
+// Another copy was killed halfway through a save, and the folder is read-only: the engine
+// undoes the save in the file but cannot delete its journal. The warning names the folder
+// as the cause and says that the save was undone, not that the file is untouched.
+TEST_F(ArranqueFijoTest, AnInterruptedSaveInAReadOnlyFolderNamesTheFolder) {
+    if (geteuid() == 0) GTEST_SKIP() << "root ignores permission bits";
+    const QString quelvar = workdir().FilePath(testsupport::kQuelvar);
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(quelvar);
+        dao::Workspace::Default().BeginTrans();
+        // More than the engine's page cache: the file itself is written before the commit.
+        base->Execute(QStringLiteral("CREATE TABLE Relleno (texto TEXT)"));
+        base->Execute(
+            QStringLiteral("INSERT INTO Relleno SELECT hex(randomblob(600000)) FROM "
+                           "(SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT 4)"));
+        ASSERT_TRUE(QFile::copy(quelvar, quelvar + QStringLiteral(".medias")));
+        ASSERT_TRUE(
+            QFile::copy(quelvar + QStringLiteral("-journal"), quelvar + QStringLiteral(".diario")));
+        dao::Workspace::Default().Rollback();
+        base->Close();
+    }
+    ASSERT_TRUE(QFile::remove(quelvar));
+    ASSERT_TRUE(QFile::rename(quelvar + QStringLiteral(".medias"), quelvar));
+    ASSERT_TRUE(
+        QFile::rename(quelvar + QStringLiteral(".diario"), quelvar + QStringLiteral("-journal")));
+    const QString carpeta = QDir::toNativeSeparators(QDir(workdir().Path()).absolutePath());
+    QFile::setPermissions(workdir().Path(), QFile::ReadOwner | QFile::ExeOwner);
+    cuadros().Answer(forms::vbOK, QStringLiteral("Ese guardado se ha deshecho"));
+    Arrancar();
+    QFile::setPermissions(workdir().Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    const QString texto = cuadros().Shown()[0].text;
+    EXPECT_TRUE(texto.contains(QStringLiteral("la carpeta «") + carpeta +
+                               QStringLiteral("» es de sólo lectura")))
+        << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("no se ha modificado"))) << texto.toStdString();
+    EXPECT_NE(frame::Arrancar::CodigoSalida(), 0);
 }
 
 // The main data file cannot be used: the program says which file and ends, and leaves

@@ -4,9 +4,9 @@
 
 namespace testsupport {
 
-BloqueoEscritura::BloqueoEscritura(const QString& ruta)
+BloqueoEscritura::BloqueoEscritura(const QString& ruta, bool exclusivo)
     : db_(std::make_unique<SQLite::Database>(ruta.toStdString(), SQLite::OPEN_READWRITE)) {
-    db_->exec("BEGIN IMMEDIATE");
+    db_->exec(exclusivo ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
 }
 
 BloqueoEscritura::~BloqueoEscritura() { Soltar(); }

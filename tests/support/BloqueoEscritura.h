@@ -14,7 +14,8 @@ namespace testsupport {
 
 class BloqueoEscritura {
   public:
-    explicit BloqueoEscritura(const QString& ruta);
+    // Exclusive: readers are kept out too, as by a workstation in the middle of its commit.
+    explicit BloqueoEscritura(const QString& ruta, bool exclusivo = false);
     ~BloqueoEscritura();
     BloqueoEscritura(const BloqueoEscritura&) = delete;
     BloqueoEscritura& operator=(const BloqueoEscritura&) = delete;
