@@ -146,7 +146,7 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
             if (especies->GetEditMode() != dao::EditMode::None) especies->CancelUpdate();
             if (e.Number() != dao::err::RelatedRecords) return TextoNoGrabado(e);
             frame::LectorMensajes m;
-            return m(msg::EspecieRelacionada) + vieja + m(msg::FinRelacionada);
+            return m(msg::EspecieRelacionada) + frame::Aislado(vieja) + m(msg::FinRelacionada);
         });
     if (!hecho) return true;
     dao::Workspace::Default().CommitTrans();

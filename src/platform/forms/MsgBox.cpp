@@ -91,6 +91,8 @@ int ShowReal(const QString& text, int style, const QString& title) {
     QWidget* parent = QApplication::activeWindow();
     if (!parent && MainWindow()) parent = MainWindow()->Widget();
     QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, parent);
+    // The texts hold typed names: a name that looks like markup is shown as typed.
+    box.setTextFormat(Qt::PlainText);
     const std::vector<int> answers = AnswersOf(style);
     std::vector<std::pair<QPushButton*, int>> buttons;
     for (int answer : answers) {
