@@ -7,6 +7,8 @@
 #include "frame/Modulo1.h"
 #include "frame/TextosAvisos.h"
 
+#include <QDir>
+
 namespace frame {
 
 namespace {
@@ -23,11 +25,13 @@ void AvisarIdiomaAusente() {
 void AvisarArchivoDatos(const dao::DaoError& e) {
     LectorMensajes m;
     const QString archivo = QStringLiteral("Quelvar.mdb");
-    const QString texto =
-        e.Number() == dao::err::FileNotFound
-            ? m(msg::ArchivoNoEncontrado) + archivo + m(msg::ArchivoNoEncontradoFin)
-            : m(msg::ArchivoNoAbre) + archivo + QStringLiteral(": ") + e.Description() +
-                  m(msg::ArchivoIntacto);
+    const QString texto = e.Number() == dao::err::FileNotFound
+                              ? m(msg::ArchivoNoEncontrado) + archivo +
+                                    m(msg::ArchivoNoEncontradoFin) +
+                                    Aislado(QDir::toNativeSeparators(QDir::currentPath())) +
+                                    m(msg::ArchivoNoEncontradoCarpeta)
+                              : m(msg::ArchivoNoAbre) + archivo + QStringLiteral(": ") +
+                                    e.Description() + m(msg::ArchivoIntacto);
     MostrarMensaje(texto, kEstiloAviso, QStringLiteral("Quelvar - Notificación de Error"));
 }
 

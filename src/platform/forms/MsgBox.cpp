@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
 #include <vector>
 
 namespace forms {
@@ -103,6 +104,12 @@ int ShowReal(const QString& text, int style, const QString& title) {
     // Esc answers Cancel where there is one, and OK on a box with OK alone.
     for (auto& [button, answer] : buttons) {
         if (answer == vbCancel || answers.size() == 1) box.setEscapeButton(button);
+    }
+    // Under the offscreen platform nobody sees the box: its text goes to the error output
+    // too, so that a run without a display says what it is waiting for.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "Quelvar: %s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
+        std::fflush(stderr);
     }
     detail::LoopScope loop;
     box.exec();
