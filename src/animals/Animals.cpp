@@ -569,7 +569,7 @@ void Animals::Combo1_LostFocus() {
     {
         frame::LectorMensajes m;
         titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(99) + texto + QStringLiteral("'  ?");
+        pregunta = m(99) + frame::Aislado(texto) + QStringLiteral("'  ?");
     }
     if (frame::Pregunta(pregunta, titulo)) {
         if (AgregarAlCatalogo(QStringLiteral("Especies"), texto, QString())) {
@@ -608,7 +608,8 @@ void Animals::Text2_LostFocus() {
     {
         frame::LectorMensajes m;
         titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(114) + texto + m(115) + especie + QStringLiteral("' ?");
+        pregunta = m(114) + frame::Aislado(texto) + m(115) + frame::Aislado(especie) +
+                   QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
     if (AgregarAlCatalogo(QStringLiteral("Razas"), especie, texto)) {

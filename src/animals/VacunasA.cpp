@@ -191,7 +191,8 @@ void VacunasA::Command1_Click() {
     {
         frame::LectorMensajes m;
         titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(165) + vacuna + m(166) + animal.NombreAnimal + QStringLiteral("' ?");
+        pregunta = m(165) + frame::Aislado(vacuna) + m(166) + frame::Aislado(animal.NombreAnimal) +
+                   QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
     const QDate hoy = QDate::currentDate();
@@ -230,7 +231,8 @@ void VacunasA::Eliminar_Click() {
     {
         frame::LectorMensajes m;
         titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(167) + List1.List(fila) + m(168) + frame::Modulo1().AnimalActual.NombreAnimal +
+        pregunta = m(167) + frame::Aislado(List1.List(fila)) + m(168) +
+                   frame::Aislado(frame::Modulo1().AnimalActual.NombreAnimal) +
                    QStringLiteral("' ?");
     }
     if (!frame::Pregunta(pregunta, titulo)) return;

@@ -9,7 +9,7 @@ namespace catalogues {
 
 QString TextoNombreLargo(const QString& nombre, int cabe) {
     frame::LectorMensajes m;
-    return m(msg::NombreLargo) + nombre + m(1151) + QString::number(cabe) + m(1152);
+    return m(msg::NombreLargo) + frame::Aislado(nombre) + m(1151) + QString::number(cabe) + m(1152);
 }
 
 bool Cabe(const dao::Field& campo, const QString& nombre) {
@@ -20,7 +20,7 @@ bool Cabe(const dao::Field& campo, const QString& nombre) {
 
 QString TextoNoEncontrado(int mensaje, const QString& nombre) {
     frame::LectorMensajes m;
-    return m(mensaje) + nombre + m(1165);
+    return m(mensaje) + frame::Aislado(nombre) + m(1165);
 }
 
 QString CausaCatalogo(const dao::DaoError& error) {

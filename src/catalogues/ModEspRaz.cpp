@@ -220,7 +220,7 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
         [&](const dao::DaoError& e) {
             if (e.Number() != dao::err::RelatedRecords) return TextoNoGrabado(e);
             frame::LectorMensajes m;
-            return m(msg::EspecieRelacionada) + vieja + m(msg::FinRelacionada);
+            return m(msg::EspecieRelacionada) + frame::Aislado(vieja) + m(msg::FinRelacionada);
         });
     if (!sinError) return true;
     switch (resultado) {

@@ -82,9 +82,9 @@ void ModVac::Command1_Click() {
 }
 
 bool ModVac::Confirmar(const QString& vieja, const QString& nueva) {
-    return frame::Pregunta(QStringLiteral("Desea modificar los datos de la vacuna '") + vieja +
-                               QStringLiteral("' por los de la vacuna '") + nueva +
-                               QStringLiteral("'."),
+    return frame::Pregunta(QStringLiteral("Desea modificar los datos de la vacuna '") +
+                               frame::Aislado(vieja) + QStringLiteral("' por los de la vacuna '") +
+                               frame::Aislado(nueva) + QStringLiteral("'."),
                            frame::LeerMensaje(frame::kTituloConfirmacion));
 }
 
@@ -141,7 +141,7 @@ bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString
     switch (fin) {
         case Fin::Ocupado:
             // The dialog stays for another name.
-            frame::AvisoError(QStringLiteral("La vacuna '") + nueva +
+            frame::AvisoError(QStringLiteral("La vacuna '") + frame::Aislado(nueva) +
                               QStringLiteral("' ya existe. Actualización no posible."));
             return false;
         case Fin::Larga:

@@ -31,8 +31,10 @@ QString TextoAltaRechazada(const dao::DaoError& error, const QString& especie,
                            const QString& raza) {
     if (error.Number() != dao::err::Duplicate) return TextoNoGrabado(error);
     frame::LectorMensajes m;
-    if (raza.isNull()) return m(msg::EspecieDuplicada) + especie + m(msg::SinMayusculas);
-    return m(msg::RazaDuplicada) + raza + m(115) + especie + m(msg::SinMayusculas);
+    if (raza.isNull())
+        return m(msg::EspecieDuplicada) + frame::Aislado(especie) + m(msg::SinMayusculas);
+    return m(msg::RazaDuplicada) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) +
+           m(msg::SinMayusculas);
 }
 
 }  // namespace
@@ -207,11 +209,11 @@ void Especief::AltaEspecie(const QString& nombre) {
     {
         frame::LectorMensajes m;
         if (frame::IdiomaCargado()) {
-            pregunta = m(99) + nombre + QStringLiteral("'?");
+            pregunta = m(99) + frame::Aislado(nombre) + QStringLiteral("'?");
             titulo = m(frame::kTituloConfirmacion);
         } else {
-            pregunta =
-                QStringLiteral("¿Desea dar de alta la especie '") + nombre + QStringLiteral("' ?");
+            pregunta = QStringLiteral("¿Desea dar de alta la especie '") + frame::Aislado(nombre) +
+                       QStringLiteral("' ?");
             titulo = QStringLiteral("Quelvar - Confirmación de Datos");
         }
     }
@@ -225,7 +227,8 @@ void Especief::AltaRaza(const QString& especie, const QString& raza) {
     QString pregunta, titulo;
     {
         frame::LectorMensajes m;
-        pregunta = m(114) + raza + m(115) + especie + QStringLiteral("'?");
+        pregunta =
+            m(114) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) + QStringLiteral("'?");
         titulo = m(frame::kTituloConfirmacion);
     }
     Selecciones().EspecieElegida = especie;
@@ -312,9 +315,9 @@ void Especief::Command1_Click() {
         frame::LectorMensajes m;
         tituloAviso = m(frame::kTituloErrores);
         noEncontrada = m(139);
-        pregunta = m(140) + especie + m(141);
+        pregunta = m(140) + frame::Aislado(especie) + m(141);
         tituloPregunta = m(frame::kTituloConfirmacion);
-        relacionada = m(144) + especie + m(145);
+        relacionada = m(144) + frame::Aislado(especie) + m(145);
     }
     enum class Fin { Borrada, No, NoEncontrada, Desaparecida } fin = Fin::No;
     QStringList borradas;
@@ -351,7 +354,7 @@ void Especief::Command1_Click() {
             if (e.Number() == dao::err::RelatedRecords) return relacionada;
             const QString causa = CausaCatalogo(e);
             frame::LectorMensajes m;
-            return m(msg::EspecieNoBorrada) + especie + m(1159) + causa;
+            return m(msg::EspecieNoBorrada) + frame::Aislado(especie) + m(1159) + causa;
         });
     // Undone: the same species stays selected.
     if (!sinError) return;
@@ -387,8 +390,9 @@ void Especief::Command2_Click() {
         frame::LectorMensajes m;
         tituloAviso = m(frame::kTituloErrores);
         noEncontrada = m(142);
-        enUso = m(146) + raza + m(115) + especie + m(147);
-        pregunta = m(143) + raza + m(115) + especie + QStringLiteral("' ?");
+        enUso = m(146) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) + m(147);
+        pregunta = m(143) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) +
+                   QStringLiteral("' ?");
         tituloPregunta = m(frame::kTituloConfirmacion);
     }
     enum class Fin { Borrada, No, NoEncontrada, Desaparecida, EnUso } fin = Fin::No;

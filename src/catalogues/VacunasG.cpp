@@ -213,7 +213,8 @@ void VacunasG::AltaVacuna() {
     QString pregunta, titulo;
     {
         frame::LectorMensajes m;
-        pregunta = m(134) + nombre + m(115) + especie + QStringLiteral("' ?");
+        pregunta = m(134) + frame::Aislado(nombre) + m(115) + frame::Aislado(especie) +
+                   QStringLiteral("' ?");
         titulo = m(frame::kTituloConfirmacion);
     }
     enum class Fin { Grabada, NoGrabada, Larga, SinEspecie } fin = Fin::NoGrabada;
@@ -298,7 +299,8 @@ void VacunasG::Eliminar_Click() {
     QString pregunta, titulo;
     {
         frame::LectorMensajes m;
-        pregunta = m(138) + nombre + m(115) + List1.Text() + QStringLiteral("' ?");
+        pregunta = m(138) + frame::Aislado(nombre) + m(115) + frame::Aislado(List1.Text()) +
+                   QStringLiteral("' ?");
         titulo = m(frame::kTituloConfirmacion);
     }
     if (!frame::Pregunta(pregunta, titulo)) return;

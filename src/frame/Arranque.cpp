@@ -43,9 +43,11 @@ void AvisarArchivoDatos(const dao::DaoError& e) {
     const QString carpeta = CarpetaSinDiarioBorrable(e, archivo);
     QString texto;
     if (e.Number() == dao::err::FileNotFound) {
-        texto = m(msg::ArchivoNoEncontrado) + archivo + m(msg::ArchivoNoEncontradoFin);
+        texto = m(msg::ArchivoNoEncontrado) + archivo + m(msg::ArchivoNoEncontradoFin) +
+                Aislado(QDir::toNativeSeparators(QDir::currentPath())) +
+                m(msg::ArchivoNoEncontradoCarpeta);
     } else if (!carpeta.isEmpty()) {
-        texto = m(msg::GuardadoDeshecho) + carpeta + m(msg::GuardadoDeshechoFin);
+        texto = m(msg::GuardadoDeshecho) + Aislado(carpeta) + m(msg::GuardadoDeshechoFin);
     } else {
         texto = m(msg::ArchivoNoAbre) + archivo + QStringLiteral(": ") + e.Description() +
                 m(msg::ArchivoIntacto);

@@ -21,6 +21,11 @@ constexpr int kRespuestaSi = 6;
 
 int MostrarMensaje(const QString& texto, int estilo, const QString& titulo);
 
+// A text the user typed (a name), ready to be joined into a box's text: isolated from the
+// words around it, so that its own direction marks reach no further than itself and the
+// box shows the text as it will be written.
+QString Aislado(const QString& textoUsuario);
+
 // A warning (style 48).
 inline void Aviso(const QString& texto, const QString& titulo) {
     MostrarMensaje(texto, kEstiloAviso, titulo);

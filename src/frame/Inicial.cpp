@@ -254,7 +254,7 @@ void Inicial::Command2_Click() {
     const QString titulo =
         m(kTituloConfirmacion, QStringLiteral("Quelvar - Confirmación de datos"));
     const QString pregunta = m(64, QStringLiteral("¿Desea borrar el Cliente: ")) +
-                             QStringLiteral("'") + List1.List(fila) + QStringLiteral("'?");
+                             QStringLiteral("'") + Aislado(List1.List(fila)) + QStringLiteral("'?");
     if (!Pregunta(pregunta, titulo, /*noPorDefecto=*/true)) return;
 
     const int codigo = List1.ItemData(fila);
@@ -270,7 +270,8 @@ void Inicial::Command2_Click() {
         base->Close();
     } catch (const dao::DaoError& e) {
         // Nothing was deleted: the row stays as it was.
-        Aviso(m(msg::BajaRechazada) + List1.List(fila) + m(msg::BajaRechazadaCausa) + CausaError(e),
+        Aviso(m(msg::BajaRechazada) + Aislado(List1.List(fila)) + m(msg::BajaRechazadaCausa) +
+                  CausaError(e),
               m(kTituloErrores));
         return;
     }

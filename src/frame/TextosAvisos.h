@@ -27,9 +27,10 @@ constexpr int IdiomaNoCambiado = 1009;
 // "No se ha podido dar de baja al cliente '" name "' y no se ha borrado nada: " cause
 constexpr int BajaRechazada = 1010;
 constexpr int BajaRechazadaCausa = 1011;
-// "No se encuentra el archivo de datos " name " en la carpeta de trabajo. ..."
+// "No se encuentra el archivo de datos " name " en la carpeta de trabajo «" folder "». ..."
 constexpr int ArchivoNoEncontrado = 1012;
 constexpr int ArchivoNoEncontradoFin = 1013;
+constexpr int ArchivoNoEncontradoCarpeta = 1032;
 // "No se puede abrir el archivo de datos " name ": " cause " El archivo no se ha ..."
 constexpr int ArchivoNoAbre = 1014;
 constexpr int ArchivoNoUsable = 1015;

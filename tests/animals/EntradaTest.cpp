@@ -145,6 +145,24 @@ TEST_P(NuevaEspecieTest, ATypedSpeciesIsAddedOnlyAfterYes) {
 INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaEspecieTest, ::testing::Values(forms::vbYes, forms::vbNo),
                          [](const auto& info) { return info.param == forms::vbYes ? "Si" : "No"; });
 
+// A typed species that looks like markup is asked about as typed, isolated from the words
+// of the question, and so is the breed with its species.
+TEST_F(EntradaTest, TheAddQuestionsIsolateTheTypedNames) {
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    const QChar fsi(0x2068), pdi(0x2069);
+    cuadros().Answer(forms::vbYes, U("<H1>GRANDE</H1>"));
+    TeclearEspecie(a, U("<h1>grande</h1>"));
+    ASSERT_EQ(cuadros().ShownWithMarks().size(), 1u);
+    EXPECT_EQ(cuadros().ShownWithMarks().back().text,
+              U("¿Desea dar de alta la especie '") + fsi + U("<H1>GRANDE</H1>") + pdi + U("'  ?"));
+    EXPECT_EQ(Especies(U("<H1>GRANDE</H1>")), 1);
+    cuadros().Answer(forms::vbYes, U("AMAZONA"));
+    TeclearRaza(a, U("amazona"));
+    EXPECT_EQ(cuadros().ShownWithMarks().back().text,
+              U("¿Desea dar de alta la raza '") + fsi + U("AMAZONA") + pdi +
+                  U("' de la especie '") + fsi + U("<H1>GRANDE</H1>") + pdi + U("' ?"));
+}
+
 class NuevaRazaTest : public EntradaTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NuevaRazaTest, ATypedBreedIsAddedForTheSpeciesOnlyAfterYes) {

@@ -180,6 +180,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoAplicar{"No", true, "", forms::vbNo}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// A vaccine name whose last mark would turn the rest of the question round is isolated in
+// it, as is the animal's name; it is recorded as typed.
+TEST_F(VacunasATest, TheQuestionIsolatesTheTypedVaccineAndTheAnimal) {
+    VacunasA& v = AbrirVacunas(0);
+    const QString vacuna = U("RABIA") + QChar(0x202E);
+    Escribir(v.Combo1, vacuna);
+    cuadros().Answer(forms::vbYes, U("¿Desea aplicar la vacuna '") + vacuna + U("' al animal"));
+    Pulsar(v.Command1);
+    ASSERT_EQ(cuadros().ShownWithMarks().size(), 1u);
+    const QChar fsi(0x2068), pdi(0x2069);
+    EXPECT_EQ(cuadros().ShownWithMarks().back().text, U("¿Desea aplicar la vacuna '") + fsi +
+                                                          vacuna + pdi + U("' al animal '") + fsi +
+                                                          U("TOBY") + pdi + U("' ?"));
+    ASSERT_EQ(v.List1.ListCount(), 4);
+    EXPECT_EQ(Leer(kQuelvar, U("SELECT Vacuna FROM Vacunaciones WHERE IdVacunacion = ?"),
+                   {v.List1.ItemData(3)}),
+              QVariant(vacuna));
+}
+
 TEST_F(VacunasATest, AVaccineListedTwiceForTheSpeciesIsOfferedTwice) {
     Ejecutar(kQuelvar, U("INSERT INTO Vacunas (Vacuna, especie) VALUES ('RABIA', 'gato')"));
     VacunasA& v = AbrirVacunas(1);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QWidget>
 
@@ -154,6 +155,25 @@ TEST_F(ArranqueFijoTest, ARegistroThatCannotBeCreatedIsAMissingLanguageAndThePro
     EXPECT_TRUE(inicial->Visible());
     EXPECT_EQ(inicial->Command1.Caption(), QStringLiteral("Nuevo Cliente"));
     EXPECT_EQ(inicial->List1.ListCount(), 1);
+}
+
+// Without its data file the program says which folder it looked in, that folder's name
+// isolated from the sentence, and ends.
+TEST_F(ArranqueFijoTest, AMissingDataFileIsToldWithTheFolderItWasLookedForIn) {
+    workdir().Remove(testsupport::kQuelvar);
+    const QString carpeta = QDir::toNativeSeparators(QDir::currentPath());
+    ASSERT_EQ(QFileInfo(carpeta).canonicalFilePath(),
+              QFileInfo(workdir().Path()).canonicalFilePath());
+    cuadros().Answer(forms::vbOK, QStringLiteral("No se encuentra el archivo de datos"));
+    Arrancar();
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].style, 48);
+    EXPECT_EQ(cuadros().ShownWithMarks()[0].text,
+              QStringLiteral("No se encuentra el archivo de datos Quelvar.mdb en la carpeta de "
+                             "trabajo «") +
+                  QChar(0x2068) + carpeta + QChar(0x2069) +
+                  QStringLiteral("». El programa no puede funcionar sin él y se cerrará."));
+    EXPECT_NE(frame::Arrancar::CodigoSalida(), 0);
 }
 
 TEST_F(ArranqueFijoTest, StartsOnceAlthoughActivatedAgain) {

@@ -1,5 +1,7 @@
 #include "support/MsgBoxGuard.h"
 
+#include <QRegularExpression>
+
 namespace testsupport {
 
 namespace {
@@ -7,6 +9,12 @@ namespace {
 std::string Describe(const forms::testing::ShownBox& box) {
     return "\"" + box.text.toStdString() + "\" (style " + std::to_string(box.style) + ", title \"" +
            box.title.toStdString() + "\")";
+}
+
+// The text without the directional isolates (U+2066 to U+2069) around the user's texts.
+QString SinAislar(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("[\\x{2066}-\\x{2069}]")));
+    return text;
 }
 
 }  // namespace
@@ -56,10 +64,14 @@ void MsgBoxGuard::Verify() {
 
 void MsgBoxGuard::ClearShown() {
     shown_.clear();
+    marked_.clear();
     popups_.clear();
 }
 
-int MsgBoxGuard::OnBox(const forms::testing::ShownBox& box) {
+int MsgBoxGuard::OnBox(const forms::testing::ShownBox& marked) {
+    marked_.push_back(marked);
+    forms::testing::ShownBox box = marked;
+    box.text = SinAislar(box.text);
     shown_.push_back(box);
     if (answers_.empty()) {
         ADD_FAILURE() << "Unexpected message box " << Describe(box);

@@ -38,8 +38,11 @@ class MsgBoxGuard {
     // The choice in the next pop-up menu: the position among its visible items, -1 for none.
     MsgBoxGuard& ChoosePopup(int item);
 
-    // Every box shown so far, in order.
+    // Every box shown so far, in order, its text without the marks that isolate the user's
+    // own texts in it (what a reader sees); the texts above are matched against the same.
     const std::vector<forms::testing::ShownBox>& Shown() const { return shown_; }
+    // The same boxes with their texts exactly as the program gave them, marks included.
+    const std::vector<forms::testing::ShownBox>& ShownWithMarks() const { return marked_; }
     const std::vector<forms::testing::ShownPopup>& Popups() const { return popups_; }
     // Answers and choices queued and not yet used.
     int Pending() const { return static_cast<int>(answers_.size() + choices_.size()); }
@@ -60,6 +63,7 @@ class MsgBoxGuard {
     std::deque<Queued> answers_;
     std::deque<int> choices_;
     std::vector<forms::testing::ShownBox> shown_;
+    std::vector<forms::testing::ShownBox> marked_;
     std::vector<forms::testing::ShownPopup> popups_;
 };
 

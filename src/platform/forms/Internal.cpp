@@ -1,11 +1,9 @@
 #include "forms/detail/Internal.h"
 
 #include "forms/Control.h"
-#include "forms/FileSearch.h"
 #include "forms/Window.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -127,13 +125,5 @@ void DestroyAllNow() {
 
 int& BeepCounter() { return g_beeps; }
 int& EndCounter() { return g_ends; }
-
-QImage ReadPicture(const QString& path) {
-    const QString file = ResolveFile(path);
-    if (file.isEmpty()) return {};
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
-}
 
 }  // namespace forms::detail

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdio>
 #include <vector>
 
 namespace forms {
@@ -91,6 +92,8 @@ int ShowReal(const QString& text, int style, const QString& title) {
     QWidget* parent = QApplication::activeWindow();
     if (!parent && MainWindow()) parent = MainWindow()->Widget();
     QMessageBox box(IconOf(style), title, text, QMessageBox::NoButton, parent);
+    // The texts hold typed names: a name that looks like markup is shown as typed.
+    box.setTextFormat(Qt::PlainText);
     const std::vector<int> answers = AnswersOf(style);
     std::vector<std::pair<QPushButton*, int>> buttons;
     for (int answer : answers) {
@@ -101,6 +104,12 @@ int ShowReal(const QString& text, int style, const QString& title) {
     // Esc answers Cancel where there is one, and OK on a box with OK alone.
     for (auto& [button, answer] : buttons) {
         if (answer == vbCancel || answers.size() == 1) box.setEscapeButton(button);
+    }
+    // Under the offscreen platform nobody sees the box: its text goes to the error output
+    // too, so that a run without a display says what it is waiting for.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        std::fprintf(stderr, "Quelvar: %s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
+        std::fflush(stderr);
     }
     detail::LoopScope loop;
     box.exec();

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace forms::detail {
 
 namespace {
@@ -36,8 +38,8 @@ QString AdmitText(Control& control, const QString& incoming, bool multiLine, int
     QString text = incoming;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
     if (!multiLine) {
+        text.replace(QLatin1Char('\t'), QLatin1Char(' '));
         // A copied cell or line ends in a line break that nobody means to paste.
         while (text.endsWith(QLatin1Char('\n'))) text.chop(1);
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -45,9 +47,13 @@ QString AdmitText(Control& control, const QString& incoming, bool multiLine, int
     QString admitted;
     int used = 0;
     bool full = false;
+    bool leftOut = false;
     const QPointer<QWidget> widget = control.Widget();
     for (const char32_t c : text.toUcs4()) {
-        if (c != U'\n' && IsControlCode(c)) continue;
+        if (c != U'\n' && !(multiLine && c == U'\t') && IsControlCode(c)) {
+            leftOut = true;
+            continue;
+        }
         int code = c == U'\n' ? 13 : static_cast<int>(c);
         if (control.KeyPress) {
             RaiseControlEvent(control, [&] { control.KeyPress(code); });
@@ -56,6 +62,8 @@ QString AdmitText(Control& control, const QString& incoming, bool multiLine, int
         QString piece;
         if (code == 13 && multiLine) {
             piece = QStringLiteral("\n");
+        } else if (code == '\t' && multiLine) {
+            piece = QStringLiteral("\t");
         } else if (code <= 0 || code > 0x10FFFF || IsControlCode(static_cast<char32_t>(code))) {
             continue;  // dropped by the handler (which beeps when it means to)
         } else {
@@ -70,7 +78,7 @@ QString AdmitText(Control& control, const QString& incoming, bool multiLine, int
         admitted += piece;
         used += cost;
     }
-    if (full) Beep();
+    if (full || leftOut) Beep();
     return admitted;
 }
 
@@ -83,7 +91,10 @@ bool IsTypedText(const QString& text) {
 }
 
 bool IsComposedText(const QString& text) {
-    return IsTypedText(text) && (text.size() > 1 || text.at(0).isSurrogate());
+    if (text.isEmpty() || (text.size() == 1 && !text.at(0).isSurrogate())) return false;
+    // Control characters among them are AdmitText's to leave out, not the edit's to insert.
+    const QList<uint> codes = text.toUcs4();
+    return std::any_of(codes.begin(), codes.end(), [](uint c) { return !IsControlCode(c); });
 }
 
 namespace {

@@ -385,6 +385,54 @@ TEST_F(TextBoxTest, PastedLineBreaksAreBlanksInOneLineAndEnterInSeveral) {
     EXPECT_EQ(f.Text3.Text(), QStringLiteral("uno\r\ndos\r\ntres"));
 }
 
+// Control characters that reach a box by a paste or a key carrying several characters: a
+// tab stays in a several-line box and is a blank in a one-line box; any other is left out,
+// with one beep.
+struct CasoControl {
+    const char* nombre;
+    Road road;
+    bool multiLine;
+    QString incoming;
+    QString text;
+    int beeps;
+};
+void PrintTo(const CasoControl& c, std::ostream* out) { *out << c.nombre; }
+
+class ControlCharacters : public TextBoxTest, public ::testing::WithParamInterface<CasoControl> {};
+
+TEST_P(ControlCharacters, ATabStaysInSeveralLinesAndOthersAreLeftOutWithABeep) {
+    const CasoControl& c = GetParam();
+    TextForm& f = Shown();
+    forms::TextBox& box = c.multiLine ? f.Text3 : f.Text1;
+    Focus(box.Widget());
+    forms::testing::ResetBeepCount();
+    Enter(box.Widget(), c.road, c.incoming);
+    EXPECT_EQ(box.Text(), c.text);
+    EXPECT_EQ(forms::testing::BeepCount(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ControlCharacters,
+    ::testing::Values(
+        CasoControl{"TabEnVariasLineas", Road::Pasted, true, QStringLiteral("vacuna\tlote 7"),
+                    QStringLiteral("vacuna\tlote 7"), 0},
+        CasoControl{"TabYSaltosEnVariasLineas", Road::Pasted, true, QStringLiteral("a\tb\r\n\tc\n"),
+                    QStringLiteral("a\tb\r\n\tc\r\n"), 0},
+        CasoControl{"OtrosEnVariasLineas", Road::Pasted, true,
+                    QStringLiteral("a") + QChar(0x01) + QStringLiteral("b") + QChar(0x7f) +
+                        QStringLiteral("\tc") + QChar(0x1b) + QChar(0x85),
+                    QStringLiteral("ab\tc"), 1},
+        CasoControl{"OtrosEnUnaTecla", Road::OneKey, true,
+                    QStringLiteral("ab") + QChar(0x07) + QStringLiteral("\tc"),
+                    QStringLiteral("ab\tc"), 1},
+        CasoControl{"TabEnUnaLinea", Road::Pasted, false, QStringLiteral("garcía\tlópez"),
+                    QStringLiteral("GARCÍA LÓPEZ"), 0},
+        CasoControl{"OtrosEnUnaLinea", Road::Pasted, false,
+                    QStringLiteral("a") + QChar(0x02) + QStringLiteral("b") + QChar(0x9b) +
+                        QStringLiteral("c"),
+                    QStringLiteral("ABC"), 1}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(TextBoxTest, TheContextMenusPasteAndADropPassTheRulesToo) {
     TextForm& f = Shown();
     auto* line = static_cast<QLineEdit*>(f.Text2.Widget());

@@ -23,13 +23,13 @@ namespace detail {
 // as the handler replaces it), as long as they fit in room (-1: no limit; counted as the
 // box's Text counts, a line break as two). In a single-line box a line break or a tab is
 // a blank and a trailing line break is dropped; in a multi-line box a line break is Enter
-// (13) and comes back as "\n". Other control characters never enter. Beeps when some of
-// the text did not fit.
+// (13) and comes back as "\n", and a tab stays a tab. Other control characters never
+// enter. Beeps (once) when some of the text did not fit or was left out.
 QString AdmitText(Control& control, const QString& incoming, bool multiLine, int room);
 
-// Whether a key's text is text to enter (no control character), and more than one
-// character long or outside the 16-bit range, so that KeyPress could not take it as one
-// key.
+// IsTypedText: whether a key's text is text to enter (no control character).
+// IsComposedText: whether it holds text to enter and is more than one character long or
+// outside the 16-bit range, so that KeyPress could not take it as one key.
 bool IsComposedText(const QString& text);
 bool IsTypedText(const QString& text);
 

@@ -1,0 +1,81 @@
+// Reading an animal's picture file. Qt's readers hand back what they decoded when a file
+// ends early (a bitmap cut after its header comes back as a whole picture of uninitialised
+// memory, a cut JPEG with a grey bottom), so the file is read through a device that notes
+// whether the reader wanted more than the file holds: such a picture is no picture.
+
+#include "forms/FileSearch.h"
+#include "forms/detail/Internal.h"
+
+#include <QFile>
+#include <QIODevice>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cstring>
+
+namespace forms::detail {
+
+namespace {
+
+// Enough for a picture of 50 megapixels at 8 bytes a pixel (16-bit colour channels), in
+// MiB; a larger one is refused by the reader before it allocates.
+constexpr int kAllocationLimitMiB = 400;
+
+// The file's bytes, read unbuffered so that every request of the reader is seen as made.
+class WatchedBytes : public QIODevice {
+  public:
+    explicit WatchedBytes(QByteArray bytes) : bytes_(std::move(bytes)) {}
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes_.size(); }
+    // A request at the end: the decoder needed bytes the file does not have.
+    bool AskedPastEnd() const { return askedPastEnd_; }
+    // A request that got less than it asked for.
+    bool CameShort() const { return cameShort_; }
+    void Forget() { askedPastEnd_ = cameShort_ = false; }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 at = pos();
+        const qint64 n = std::clamp<qint64>(bytes_.size() - at, 0, std::max<qint64>(maxSize, 0));
+        if (n > 0) std::memcpy(data, bytes_.constData() + at, static_cast<size_t>(n));
+        if (maxSize > 0 && n == 0) askedPastEnd_ = true;
+        if (n < maxSize) cameShort_ = true;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray bytes_;
+    bool askedPastEnd_ = false;
+    bool cameShort_ = false;
+};
+
+}  // namespace
+
+QImage ReadPicture(const QString& path) {
+    const QString file = ResolveFile(path);
+    if (file.isEmpty()) return {};
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    WatchedBytes bytes(in.readAll());
+    if (in.error() != QFileDevice::NoError) return {};
+    in.close();
+    bytes.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+
+    QImageReader reader(&bytes);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kAllocationLimitMiB);
+    // Telling the format peeks at the start; only the decoding's own requests count.
+    const QByteArray format = reader.format();
+    bytes.Forget();
+    QImage picture = reader.read();
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return {};
+    if (bytes.AskedPastEnd()) return {};
+    // The bitmap reader reads whole rows and stops at the first one the file cuts, keeping
+    // the rows it never filled; a bitmap it read whole never asked beyond the end.
+    if (format == "bmp" && bytes.CameShort()) return {};
+    return picture;
+}
+
+}  // namespace forms::detail
