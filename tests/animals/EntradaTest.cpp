@@ -182,7 +182,8 @@ TEST_F(EntradaTest, NamesAddedMeanwhileByAnotherCopyAreTakenAsListed) {
     EXPECT_EQ(Razas(U("TORTUGA"), U("MORA")), 1);
 }
 
-// A button clicked straight from the box: the box's check runs before the button acts.
+// A button clicked straight from the box: the box's check runs before the button acts, and
+// the question it asks takes that click.
 TEST_F(EntradaTest, ClickingOKFromTheSpeciesBoxAsksForTheSpeciesFirst) {
     Animals& a = NuevoAnimal(U("ALONSO"));
     Escribir(a.Text1, U("rex"));
@@ -190,15 +191,20 @@ TEST_F(EntradaTest, ClickingOKFromTheSpeciesBoxAsksForTheSpeciesFirst) {
     Escribir(a.Text8, U("n"));
     Escribir(a.Combo1, U("loro"));
     cuadros().Answer(forms::vbYes, U("especie 'LORO'"));
+    Pulsar(a.Command1);
+    EXPECT_EQ(Especies(U("LORO")), 1);
+    ASSERT_TRUE(AnimalCargado());
+    EXPECT_EQ(cuadros().Shown().size(), 1u);
+    // The species was added and emptied the breed: the next click's save stops at the breed.
     cuadros().Answer(forms::vbOK, U("La Raza no puede quedar en blanco."));
     Pulsar(a.Command1);
-    // The species was added and emptied the breed: the save stops at the breed.
-    EXPECT_EQ(Especies(U("LORO")), 1);
     ASSERT_TRUE(AnimalCargado());
     EXPECT_TRUE(TieneFoco(a, a.Text2));
 
     cuadros().Answer(forms::vbYes, U("raza 'AMAZONA' de la especie 'LORO'"));
     Escribir(a.Text2, U("amazona"));
+    Pulsar(a.Command1);
+    ASSERT_TRUE(AnimalCargado());
     cuadros().Answer(forms::vbYes, U("actualizar"));
     Pulsar(a.Command1);
     EXPECT_FALSE(AnimalCargado());
