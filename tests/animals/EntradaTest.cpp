@@ -230,6 +230,48 @@ TEST_F(EntradaTest, OKClickedFromTheSpeciesBoxKeepsTheBreed) {
     EXPECT_EQ(FilaAnimal(10)[U("Raza")], U("PODENCO"));
 }
 
+// Every button of the screen, clicked quickly or slowly straight from a species nobody
+// listed: the question comes first and takes the click, so the screen stays as it was.
+struct CasoBoton {
+    const char* nombre;
+    forms::CommandButton Animals::*boton;
+    bool deGolpe;
+};
+
+class BotonDesdeEspecie : public EntradaTest, public ::testing::WithParamInterface<CasoBoton> {};
+
+TEST_P(BotonDesdeEspecie, AnUnlistedSpeciesIsAskedForBeforeTheButtonActs) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    const QString titulo = Caption();
+    Escribir(a.Combo1, U("dragon"));
+    cuadros().Answer(forms::vbNo, U("¿Desea dar de alta la especie 'DRAGON'  ?"));
+    forms::CommandButton& boton = a.*GetParam().boton;
+    if (GetParam().deGolpe)
+        PulsarDeGolpe(boton);
+    else
+        Pulsar(boton);
+    EXPECT_EQ(cuadros().Shown().size(), 1u);
+    ASSERT_TRUE(AnimalCargado());
+    EXPECT_TRUE(a.Visible());
+    EXPECT_EQ(Caption(), titulo);
+    EXPECT_EQ(Especies(U("DRAGON")), 0);
+    EXPECT_EQ(FilaAnimal(10)[U("especie")], U("PERRO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Botones, BotonDesdeEspecie,
+    ::testing::Values(CasoBoton{"OKDeGolpe", &Animals::Command1, true},
+                      CasoBoton{"OKDespacio", &Animals::Command1, false},
+                      CasoBoton{"CancelarDeGolpe", &Animals::Command2, true},
+                      CasoBoton{"CancelarDespacio", &Animals::Command2, false},
+                      CasoBoton{"HistoriaDeGolpe", &Animals::Command3, true},
+                      CasoBoton{"HistoriaDespacio", &Animals::Command3, false},
+                      CasoBoton{"VacunasDeGolpe", &Animals::Command4, true},
+                      CasoBoton{"VacunasDespacio", &Animals::Command4, false},
+                      CasoBoton{"ImprimirDeGolpe", &Animals::Command5, true},
+                      CasoBoton{"ImprimirDespacio", &Animals::Command5, false}),
+    [](const ::testing::TestParamInfo<CasoBoton>& info) { return info.param.nombre; });
+
 TEST_F(EntradaTest, AnEmptySpeciesLeftByAButtonStopsTheButton) {
     Animals& a = AbrirAnimal(U("ALONSO"), 0);
     Vaciar(a.Combo1);
