@@ -272,6 +272,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoBoton{"ImprimirDespacio", &Animals::Command5, false}),
     [](const ::testing::TestParamInfo<CasoBoton>& info) { return info.param.nombre; });
 
+// Tabbed into, the species box has its text selected: what is typed replaces it.
+TEST_F(EntradaTest, TypingAfterTabbingIntoTheSpeciesReplacesIt) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    ASSERT_EQ(a.Combo1.Text(), U("PERRO"));
+    Tabular(a.Text1);
+    ASSERT_TRUE(TieneFoco(a, a.Combo1));
+    TeclearAlFoco(U("reptil"));
+    EXPECT_EQ(a.Combo1.Text(), U("REPTIL"));
+}
+
 TEST_F(EntradaTest, AnEmptySpeciesLeftByAButtonStopsTheButton) {
     Animals& a = AbrirAnimal(U("ALONSO"), 0);
     Vaciar(a.Combo1);
