@@ -227,10 +227,7 @@ Animals::Animals() {
     };
     for (forms::TextBox* caja : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text10,
                                  &Text11, &Text12, &Text13})
-        caja->GotFocus = [this, caja] {
-            if (caja == &Text2) salidaPendiente_ = &Text2;
-            caja->SelectAll();
-        };
+        caja->GotFocus = [this, caja] { caja->SelectAll(); };
     auto mayusculas = [](int& k) { k = forms::UpperChar(k); };
     for (forms::TextBox* caja :
          {&Text1, &Text2, &Text5, &Text6, &Text10, &Text11, &Text12, &Text13})
@@ -241,10 +238,9 @@ Animals::Animals() {
 
     Combo1.Click = [this] { Combo1_Click(); };
     Combo1.Change = [this] { LlenarRazas(); };
-    Combo1.GotFocus = [this] { salidaPendiente_ = &Combo1; };
-    Combo1.LostFocus = [this] { Salida(&Combo1); };
+    Combo1.LostFocus = [this] { Combo1_LostFocus(); };
     List1.Click = [this] { List1_Click(); };
-    Text2.LostFocus = [this] { Salida(&Text2); };
+    Text2.LostFocus = [this] { Text2_LostFocus(); };
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -507,48 +503,13 @@ QString EnCatalogo(const QString& tabla, const QVariant& clave1, const QVariant&
 
 }  // namespace
 
-void Animals::Salida(forms::Control* caja) {
-    // Already run by the button the user pressed to leave the box.
-    if (salidaHecha_ == caja) {
-        salidaHecha_ = nullptr;
-        return;
-    }
-    if (salidaPendiente_ == caja) salidaPendiente_ = nullptr;
-    if (caja == &Combo1) {
-        Combo1_LostFocus();
-    } else {
-        Text2_LostFocus();
-    }
-}
-
-bool Animals::ComprobarSalida() {
-    forms::Control* caja = salidaPendiente_;
-    if (!caja) return true;
-    salidaPendiente_ = nullptr;
-    salidaHecha_ = caja;
-    if (caja == &Combo1) {
-        Combo1_LostFocus();
-    } else {
-        Text2_LostFocus();
-    }
-    // Sent back into the box (refused, or its add failed): the button does nothing more.
-    return salidaPendiente_ == nullptr;
-}
-
-void Animals::VolverA(forms::Control& caja) {
-    // Back in the box, its check is due again when it is left.
-    salidaHecha_ = nullptr;
-    salidaPendiente_ = &caja;
-    caja.SetFocus();
-}
-
 void Animals::Combo1_LostFocus() {
     auto& animal = frame::Modulo1().AnimalActual;
     LlenarRazas();
     const QString texto = Combo1.Text();
     if (texto.isEmpty()) {
         frame::AvisoError(frame::LeerMensaje(56));
-        VolverA(Combo1);
+        Combo1.SetFocus();
         LlenarRazas();
         return;
     }
@@ -578,7 +539,7 @@ void Animals::Combo1_LostFocus() {
             // The new species has no breeds yet; those added next are listed under it.
             animal.EspecieAnimal = texto;
         } else {
-            VolverA(Combo1);
+            Combo1.SetFocus();
         }
     }
     LlenarRazas();
@@ -588,7 +549,7 @@ void Animals::Text2_LostFocus() {
     const QString texto = Text2.Text();
     if (texto.isEmpty()) {
         frame::AvisoError(frame::LeerMensaje(57));
-        VolverA(Text2);
+        Text2.SetFocus();
         return;
     }
     int fila = BuscarEnLista(List1, texto);
@@ -615,7 +576,7 @@ void Animals::Text2_LostFocus() {
     if (AgregarAlCatalogo(QStringLiteral("Razas"), especie, texto)) {
         LlenarRazas();
     } else {
-        VolverA(Text2);
+        Text2.SetFocus();
     }
 }
 
@@ -741,7 +702,6 @@ bool Animals::AsignarDatosAnimal(dao::Recordset& fila) {
 }
 
 void Animals::Command1_Click() {
-    if (!ComprobarSalida()) return;
     if (!ComprobarDatosAnimal()) return;
     auto& m1 = frame::Modulo1();
     const bool nuevo = m1.EstadoNavegacion.AnimalNuevo != 0;
@@ -813,7 +773,6 @@ void Animals::Salir() {
 // The screens opened from here, and printing
 
 void Animals::Command3_Click() {
-    if (!ComprobarSalida()) return;
     if (frame::Modulo1().EstadoNavegacion.AnimalNuevo != 0) {
         // The history belongs to a stored row.
         frame::AvisoError(frame::LeerMensaje(110));
@@ -825,7 +784,6 @@ void Animals::Command3_Click() {
 }
 
 void Animals::Command4_Click() {
-    if (!ComprobarSalida()) return;
     const QString titulo = frame::LeerMensaje(41);
     frame::AgregarTituloVentana(titulo);
     frame::OcultarFormularios();
@@ -842,7 +800,6 @@ void Animals::Command4_Click() {
 }
 
 void Animals::Command5_Click() {
-    if (!ComprobarSalida()) return;
     const auto& enlaces = Enlaces().Impresion;
     if (!enlaces.ImprimirMembrete || !enlaces.ImprimirFichaAnimal) return;
     enlaces.ImprimirMembrete();

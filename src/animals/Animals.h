@@ -110,13 +110,6 @@ class Animals : public forms::Form {
     // The box's text as it would be shown again (a date in the shown order).
     QString TextoCaja(int campo);
 
-    // The species and breed checks run when their box is left; a button that takes the
-    // focus runs the due one before it acts, as the box's leaving comes after its click;
-    // false when the check sent the focus back into its box.
-    void Salida(forms::Control* caja);
-    bool ComprobarSalida();
-    void VolverA(forms::Control& caja);
-
     // Adds a catalogue row (Especies or Razas) after the user's Yes; false, after a warning,
     // when the engine refuses it.
     bool AgregarAlCatalogo(const QString& tabla, const QString& especie, const QString& raza);
@@ -130,10 +123,6 @@ class Animals : public forms::Form {
     // The date order the dates were shown in: they are read back in that order.
     int tipoFecha_ = 0;
     bool nombreEnfocado_ = false;
-    // The box (Combo1 or Text2) whose leaving check is due, and the one whose check a
-    // button already ran, whose late LostFocus is then let pass.
-    forms::Control* salidaPendiente_ = nullptr;
-    forms::Control* salidaHecha_ = nullptr;
 };
 
 }  // namespace animals

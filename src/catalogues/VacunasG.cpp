@@ -129,23 +129,14 @@ void VacunasG::Leer(const std::function<void(dao::Database&)>& leer) {
     base->Close();
 }
 
-void VacunasG::Show() {
-    if (!IsLoaded() || !Visible()) focoAlPintar_ = true;
-    forms::Form::Show();
-}
-
 void VacunasG::Form_Paint() {
-    if (focoAlPintar_) {
-        focoAlPintar_ = false;
-        Text1.SetFocus();
-    }
+    Text1.SetFocus();
     PantallaPintada = true;
 }
 
 void VacunasG::Form_Unload(int& cancel) {
     (void)cancel;
     PantallaPintada = false;
-    focoAlPintar_ = true;
 }
 
 void VacunasG::List1_Click() {

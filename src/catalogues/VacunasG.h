@@ -38,9 +38,6 @@ class VacunasG : public forms::Form {
 
     VacunasG();
 
-    // Shown (again) from the toolbar: its next paint puts the focus in the name box.
-    void Show() override;
-
     // Reads the species and the selected species' vaccines again from the file (another
     // workstation has changed them); the species and the vaccine selected stay selected
     // while they are still there.
@@ -65,9 +62,6 @@ class VacunasG : public forms::Form {
 
     bool TituloAgregado = false;
     bool PantallaPintada = false;
-    // The screen has come up and not yet painted: that paint puts the focus in Text1. Later
-    // paints (a box getting the focus repaints around it) leave the focus where it is.
-    bool focoAlPintar_ = true;
     dao::Database* baseCarga_ = nullptr;
 };
 

@@ -201,7 +201,8 @@ TEST_F(EntradaTest, NamesAddedMeanwhileByAnotherCopyAreTakenAsListed) {
     EXPECT_EQ(Razas(U("TORTUGA"), U("MORA")), 1);
 }
 
-// A button clicked straight from the box: the box's check runs before the button acts.
+// A button clicked straight from the box: the box's check runs before the button acts, and
+// the question it asks takes that click.
 TEST_F(EntradaTest, ClickingOKFromTheSpeciesBoxAsksForTheSpeciesFirst) {
     Animals& a = NuevoAnimal(U("ALONSO"));
     Escribir(a.Text1, U("rex"));
@@ -209,15 +210,20 @@ TEST_F(EntradaTest, ClickingOKFromTheSpeciesBoxAsksForTheSpeciesFirst) {
     Escribir(a.Text8, U("n"));
     Escribir(a.Combo1, U("loro"));
     cuadros().Answer(forms::vbYes, U("especie 'LORO'"));
+    Pulsar(a.Command1);
+    EXPECT_EQ(Especies(U("LORO")), 1);
+    ASSERT_TRUE(AnimalCargado());
+    EXPECT_EQ(cuadros().Shown().size(), 1u);
+    // The species was added and emptied the breed: the next click's save stops at the breed.
     cuadros().Answer(forms::vbOK, U("La Raza no puede quedar en blanco."));
     Pulsar(a.Command1);
-    // The species was added and emptied the breed: the save stops at the breed.
-    EXPECT_EQ(Especies(U("LORO")), 1);
     ASSERT_TRUE(AnimalCargado());
     EXPECT_TRUE(TieneFoco(a, a.Text2));
 
     cuadros().Answer(forms::vbYes, U("raza 'AMAZONA' de la especie 'LORO'"));
     Escribir(a.Text2, U("amazona"));
+    Pulsar(a.Command1);
+    ASSERT_TRUE(AnimalCargado());
     cuadros().Answer(forms::vbYes, U("actualizar"));
     Pulsar(a.Command1);
     EXPECT_FALSE(AnimalCargado());
@@ -241,6 +247,58 @@ TEST_F(EntradaTest, OKClickedFromTheSpeciesBoxKeepsTheBreed) {
     EXPECT_FALSE(AnimalCargado());
     EXPECT_EQ(FilaAnimal(10)[U("Nombre")], U("REX"));
     EXPECT_EQ(FilaAnimal(10)[U("Raza")], U("PODENCO"));
+}
+
+// Every button of the screen, clicked quickly or slowly straight from a species nobody
+// listed: the question comes first and takes the click, so the screen stays as it was.
+struct CasoBoton {
+    const char* nombre;
+    forms::CommandButton Animals::*boton;
+    bool deGolpe;
+};
+
+class BotonDesdeEspecie : public EntradaTest, public ::testing::WithParamInterface<CasoBoton> {};
+
+TEST_P(BotonDesdeEspecie, AnUnlistedSpeciesIsAskedForBeforeTheButtonActs) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    const QString titulo = Caption();
+    Escribir(a.Combo1, U("dragon"));
+    cuadros().Answer(forms::vbNo, U("¿Desea dar de alta la especie 'DRAGON'  ?"));
+    forms::CommandButton& boton = a.*GetParam().boton;
+    if (GetParam().deGolpe)
+        PulsarDeGolpe(boton);
+    else
+        Pulsar(boton);
+    EXPECT_EQ(cuadros().Shown().size(), 1u);
+    ASSERT_TRUE(AnimalCargado());
+    EXPECT_TRUE(a.Visible());
+    EXPECT_EQ(Caption(), titulo);
+    EXPECT_EQ(Especies(U("DRAGON")), 0);
+    EXPECT_EQ(FilaAnimal(10)[U("especie")], U("PERRO"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Botones, BotonDesdeEspecie,
+    ::testing::Values(CasoBoton{"OKDeGolpe", &Animals::Command1, true},
+                      CasoBoton{"OKDespacio", &Animals::Command1, false},
+                      CasoBoton{"CancelarDeGolpe", &Animals::Command2, true},
+                      CasoBoton{"CancelarDespacio", &Animals::Command2, false},
+                      CasoBoton{"HistoriaDeGolpe", &Animals::Command3, true},
+                      CasoBoton{"HistoriaDespacio", &Animals::Command3, false},
+                      CasoBoton{"VacunasDeGolpe", &Animals::Command4, true},
+                      CasoBoton{"VacunasDespacio", &Animals::Command4, false},
+                      CasoBoton{"ImprimirDeGolpe", &Animals::Command5, true},
+                      CasoBoton{"ImprimirDespacio", &Animals::Command5, false}),
+    [](const ::testing::TestParamInfo<CasoBoton>& info) { return info.param.nombre; });
+
+// Tabbed into, the species box has its text selected: what is typed replaces it.
+TEST_F(EntradaTest, TypingAfterTabbingIntoTheSpeciesReplacesIt) {
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    ASSERT_EQ(a.Combo1.Text(), U("PERRO"));
+    Tabular(a.Text1);
+    ASSERT_TRUE(TieneFoco(a, a.Combo1));
+    TeclearAlFoco(U("reptil"));
+    EXPECT_EQ(a.Combo1.Text(), U("REPTIL"));
 }
 
 TEST_F(EntradaTest, AnEmptySpeciesLeftByAButtonStopsTheButton) {

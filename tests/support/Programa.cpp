@@ -17,6 +17,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
@@ -177,15 +178,32 @@ void ProgramaTest::AlFinal(forms::Control& caja) {
     Procesar();
 }
 
+namespace {
+
+// The mark is always part of the clickable area; the middle of a wide button with a short
+// caption is not.
+QPoint PuntoDeClic(QWidget* w) {
+    const bool marca = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+    return marca ? QPoint(6, w->height() / 2) : w->rect().center();
+}
+
+}  // namespace
+
 void ProgramaTest::Pulsar(forms::Control& control) {
     QWidget* w = control.Widget();
-    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w)) {
-        // The mark is always part of the clickable area; the middle of a wide button with a
-        // short caption is not.
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(6, w->height() / 2));
-    } else {
-        QTest::mouseClick(w, Qt::LeftButton);
-    }
+    const QPoint punto = PuntoDeClic(w);
+    // A user's click: what the press sets off (the box left checking itself) runs before the
+    // release.
+    QPointer<QWidget> vivo = w;
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, punto);
+    Procesar();
+    if (vivo) QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, punto);
+    Procesar();
+}
+
+void ProgramaTest::PulsarDeGolpe(forms::Control& control) {
+    QWidget* w = control.Widget();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, PuntoDeClic(w));
     Procesar();
 }
 

@@ -83,6 +83,8 @@ class ProgramaTest : public ::testing::Test {
     void AlFinal(forms::Control& caja);
     // A click on the control; an option button or a check box is clicked on its mark.
     void Pulsar(forms::Control& control);
+    // The same click with its press and release at once, no event run in between.
+    void PulsarDeGolpe(forms::Control& control);
     // A click, or a double click, on a row of a list; a row the list does not have is
     // clicked where the first row would be.
     void ClicFila(forms::ListBox& lista, int fila);

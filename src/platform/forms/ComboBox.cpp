@@ -68,6 +68,7 @@ void ComboBox::Create(Container* parent, int left, int top, int width, int heigh
         combo->setEditable(true);
         // Composed letters and pastes pass the combo's KeyPress as typed letters do.
         auto* edit = new detail::EntryLineEdit;
+        edit->selectsOnTab = true;
         edit->admit = [this](const QString& incoming) {
             return detail::AdmitText(*this, incoming, false, -1);
         };

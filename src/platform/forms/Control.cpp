@@ -98,9 +98,9 @@ void Control::FontChanged() {}
 
 void Control::ApplyGeometry() {
     if (!s_->widget) return;
-    s_->applied =
-        QRect(TwipsToPixels(s_->left), TwipsToPixels(s_->top),
-              std::max(0, TwipsToPixels(s_->width)), std::max(0, TwipsToPixels(s_->height)));
+    s_->applied = QRect(TwipsToPixels(s_->left), TwipsToPixels(s_->top),
+                        std::max(0, TwipsToPixels(s_->width)),
+                        std::max(0, FittedHeight(TwipsToPixels(s_->height))));
     s_->widget->setGeometry(s_->applied);
 }
 

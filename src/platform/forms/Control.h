@@ -126,6 +126,8 @@ class Control {
         (void)button;
         return true;
     }
+    // The height in pixels the control takes for a height asked for (a list's whole rows).
+    virtual int FittedHeight(int pixels) const { return pixels; }
     // Whether the control paints its own back colour (a shape fills only its outline).
     virtual bool PaintsOwnBack() const { return false; }
     // Whether Enter belongs to the control rather than to the form's Default button.

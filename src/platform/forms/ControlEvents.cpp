@@ -8,6 +8,7 @@
 #include "forms/detail/Internal.h"
 #include "forms/detail/KeyCodes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -73,6 +74,15 @@ void RequestFocusSync() {
     });
 }
 
+bool SettleFocusBeforeInput() {
+    if (!g_syncQueued) return true;
+    QWidget* before = QApplication::focusWidget();
+    const int loops = LoopsOpened();
+    g_syncQueued = false;  // the queued sync then finds the focus followed already
+    SyncFocus();
+    return LoopsOpened() == loops && QApplication::focusWidget() == before;
+}
+
 void ForgetControl(Control* control) {
     if (g_logical == control) g_logical = nullptr;
 }
@@ -125,6 +135,18 @@ int CharCodeOf(const QKeyEvent* event) {
     return text.at(0).unicode();
 }
 
+// Enter or Esc pressing a form's button moves the focus to it first, as a click does, so that
+// the box being left runs its LostFocus before the button acts.
+void PressByKey(CommandButton& button) {
+    QWidget* widget = button.Widget();
+    if (widget && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus &&
+        widget->window() == QApplication::activeWindow()) {
+        widget->setFocus(Qt::OtherFocusReason);
+        if (!SettleFocusBeforeInput()) return;
+    }
+    button.Press();
+}
+
 CommandButton* FindButton(Window* window, bool wantDefault) {
     if (!window) return nullptr;
     for (Control* control : window->Controls()) {
@@ -144,9 +166,11 @@ ControlEvents::ControlEvents(Control& control, QObject* parent)
 bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
+            if (!resending_ && !detail::SettleFocusBeforeInput()) return Drop(watched);
             return OnKeyPress(watched, static_cast<QKeyEvent*>(event));
         case QEvent::KeyRelease: {
             auto* key = static_cast<QKeyEvent*>(event);
+            if (!resending_ && !detail::SettleFocusBeforeInput()) return Drop(watched);
             if (resending_ || !control_.KeyUp) return false;
             int code = detail::KeyCodeOf(key->key(), key->modifiers());
             if (!code) return false;
@@ -157,7 +181,18 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+            // The press has moved the focus already: the box it left runs its LostFocus
+            // now, before the control under the mouse sees the press, however quick the click.
+            if (!detail::SettleFocusBeforeInput()) return Drop(watched);
             return OnMouse(watched, static_cast<QMouseEvent*>(event));
+        case QEvent::Shortcut:
+            // An access key moves the focus to its control before the control acts.
+            if (auto* widget = qobject_cast<QWidget*>(watched);
+                widget && widget->isEnabled() && widget->focusPolicy() != Qt::NoFocus) {
+                widget->setFocus(Qt::ShortcutFocusReason);
+                if (!detail::SettleFocusBeforeInput()) return Drop(watched);
+            }
+            return false;
         case QEvent::FocusIn:
         case QEvent::FocusOut:
             detail::RequestFocusSync();
@@ -167,6 +202,13 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// A button held down when its press is dropped comes back up without clicking.
+bool ControlEvents::Drop(QObject* watched) {
+    if (auto* button = qobject_cast<QAbstractButton*>(watched); button && button->isDown())
+        button->setDown(false);
+    return true;
+}
+
 bool ControlEvents::OnKeyPress(QObject* watched, QKeyEvent* event) {
     if (resending_) return false;
     Control& control = control_;
@@ -174,13 +216,13 @@ bool ControlEvents::OnKeyPress(QObject* watched, QKeyEvent* event) {
     // Enter and Esc belong to the form's Default and Cancel buttons first.
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !control.TakesEnter()) {
         if (CommandButton* button = detail::FindButton(control.Parent(), true)) {
-            button->Press();
+            detail::PressByKey(*button);
             return true;
         }
     }
     if (key == Qt::Key_Escape) {
         if (CommandButton* button = detail::FindButton(control.Parent(), false)) {
-            button->Press();
+            detail::PressByKey(*button);
             return true;
         }
     }

@@ -21,6 +21,7 @@ struct RaiseFrame {
 
 int g_depth = 0;
 int g_loops = 0;
+int g_loopsOpened = 0;
 std::vector<RaiseFrame> g_raises;
 std::vector<Window*> g_pendingDestroy;
 bool g_flushQueued = false;
@@ -43,6 +44,8 @@ void QueueFlush() {
 
 int DispatchDepth() { return g_depth; }
 
+int LoopsOpened() { return g_loopsOpened; }
+
 bool Busy() { return g_depth > 0 || g_loops > 0; }
 
 // Dispatch's bookkeeping lives here with the rest of the nesting state.
@@ -62,6 +65,7 @@ std::exception_ptr* CarrySlot() {
 
 LoopScope::LoopScope() {
     ++g_loops;
+    ++g_loopsOpened;
     g_raises.push_back(RaiseFrame{nullptr, g_depth});
 }
 

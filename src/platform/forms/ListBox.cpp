@@ -142,7 +142,17 @@ void ListBox::ModelChange(bool starting) { d_->changing += starting ? 1 : -1; }
 
 void ListBox::FontChanged() {
     Model().SetRowHeight(d_->RowHeight());
+    // The rows' height sets the list's.
+    ApplyGeometry();
     d_->ApplyTop();
+}
+
+// As the platform's list, it shows whole rows: no part of a row peeps in at the bottom.
+int ListBox::FittedHeight(int pixels) const {
+    if (!d_->view) return pixels;
+    const int frame = 2 * d_->view->frameWidth();
+    const int row = d_->RowHeight();
+    return frame + std::max(1, (pixels - frame) / row) * row;
 }
 
 }  // namespace forms

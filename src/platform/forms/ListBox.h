@@ -29,6 +29,7 @@ class ListBox : public ListControl {
     void ShowSelection(int row) override;
     void RowsChanged() override;
     void FontChanged() override;
+    int FittedHeight(int pixels) const override;
     void ModelChange(bool starting) override;
     bool ClickOnRelease() const override { return false; }
     bool PassesPress(int button) const override { return button == vbLeftButton; }

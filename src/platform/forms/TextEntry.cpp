@@ -201,13 +201,14 @@ void EntryLineEdit::dropEvent(QDropEvent* event) {
 }
 
 void EntryLineEdit::focusInEvent(QFocusEvent* event) {
-    // A box selects its text on focus only where its screen says so (GotFocus); the
-    // toolkit's own selection on Tab is undone, the cursor left where it was.
+    // A text box selects its text on focus only where its screen says so (GotFocus); the
+    // toolkit's own selection on Tab is undone, the cursor left where it was. A combo's edit
+    // keeps it, as the platform's combo selects its text when tabbed into.
     const bool hadSelection = hasSelectedText();
     const int cursor = cursorPosition();
     QLineEdit::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (!hadSelection && hasSelectedText() &&
+    if (!selectsOnTab && !hadSelection && hasSelectedText() &&
         (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
          reason == Qt::ShortcutFocusReason)) {
         deselect();

@@ -7,8 +7,12 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QWidget>
 
 namespace forms {
@@ -34,9 +38,37 @@ bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         case QEvent::Paint:
-            if (watched == window_.ClientWidget() &&
+            // Only a window that needs drawing paints: shown, or uncovered by one of ours. A
+            // box taking the focus repaints the window around it, which is no paint of its own.
+            if (watched == window_.ClientWidget() && NeedsDrawing(window_.ClientWidget()) &&
                 PaintsOwnArea(window_.ClientWidget(), static_cast<QPaintEvent*>(event)->region())) {
+                SetNeedsDrawing(window_.ClientWidget(), false);
                 QueuePaint(window_);
+            }
+            return false;
+        case QEvent::Show:
+            if (watched == window_.Widget()) SetNeedsDrawing(window_.ClientWidget(), true);
+            return false;
+        case QEvent::Hide:
+            if (watched == window_.Widget())
+                Uncover(window_.Widget(), window_.Widget()->geometry());
+            return false;
+        case QEvent::Move:
+            // Placed before it shows, it covered nothing yet.
+            if (watched == window_.Widget() && window_.Widget()->isVisible()) {
+                Uncover(window_.Widget(),
+                        QRect(static_cast<QMoveEvent*>(event)->oldPos(), window_.Widget()->size()));
+            }
+            return false;
+        case QEvent::Resize:
+            if (watched == window_.Widget() && window_.Widget()->isVisible()) {
+                const auto* resize = static_cast<QResizeEvent*>(event);
+                Uncover(window_.Widget(), QRect(window_.Widget()->pos(), resize->oldSize()));
+                // Grown, it has new area to draw.
+                if (resize->size().width() > resize->oldSize().width() ||
+                    resize->size().height() > resize->oldSize().height()) {
+                    SetNeedsDrawing(window_.ClientWidget(), true);
+                }
             }
             return false;
         case QEvent::WindowActivate:
@@ -61,6 +93,26 @@ bool WindowEvents::PaintsOwnArea(QWidget* client, const QRegion& region) {
         if (own.isEmpty()) return false;
     }
     return !own.isEmpty();
+}
+
+bool WindowEvents::NeedsDrawing(QWidget* client) {
+    return client && client->property("forms.needsDrawing").toBool();
+}
+
+void WindowEvents::SetNeedsDrawing(QWidget* client, bool needs) {
+    if (client) client->setProperty("forms.needsDrawing", needs);
+}
+
+// A child window hidden, moved or shrunk uncovers what lay under it of the windows below.
+void WindowEvents::Uncover(QWidget* outer, const QRect& was) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || was.isEmpty()) return;
+    for (QMdiSubWindow* below : area->subWindowList(QMdiArea::StackingOrder)) {
+        if (below == sub) break;
+        if (below->isVisible() && below->geometry().intersects(was))
+            SetNeedsDrawing(below->widget(), true);
+    }
 }
 
 void WindowEvents::UserClose(Window& window) {

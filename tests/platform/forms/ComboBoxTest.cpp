@@ -70,6 +70,37 @@ TEST_F(ComboBoxTest, ComposedAndPastedTextPassKeyPress) {
               QStringList({QString::fromUtf8("Change:É"), QString::fromUtf8("Change:ÉÑU")}));
 }
 
+// Reached with the keyboard, an editable combo has its text selected, so that what is typed
+// next replaces it rather than running on from it.
+struct TabCase {
+    const char* name;
+    forms::Control& (*from)(ComboForm&);
+    Qt::Key key;
+};
+
+class ComboTabTest : public ComboBoxTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(ComboTabTest, ReachingTheComboByTabSelectsItsText) {
+    ComboForm& f = Shown();
+    f.Combo1.SetText("PERRO");
+    Focus(GetParam().from(f).Widget());
+    PressKey(QApplication::focusWidget(), GetParam().key);
+    ASSERT_TRUE(f.Combo1.HasFocus());
+    EXPECT_EQ(f.Combo1.SelText(), QStringLiteral("PERRO"));
+    EXPECT_EQ(f.Combo1.SelStart(), 0);
+    Type(QApplication::focusWidget(), "reptil");
+    EXPECT_EQ(f.Combo1.Text(), QStringLiteral("REPTIL"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Teclas, ComboTabTest,
+    ::testing::Values(TabCase{"TabFromTheLastBox",
+                              [](ComboForm& f) -> forms::Control& { return f.Text1; }, Qt::Key_Tab},
+                      TabCase{"BacktabFromTheNextCombo",
+                              [](ComboForm& f) -> forms::Control& { return f.Combo2; },
+                              Qt::Key_Backtab}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return info.param.name; });
+
 TEST_F(ComboBoxTest, SetTextRaisesChangeOnceAndNotForTheSameText) {
     ComboForm& f = Shown();
     f.Combo1.SetText("ÑU");

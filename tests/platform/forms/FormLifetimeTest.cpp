@@ -267,12 +267,14 @@ class Painted : public forms::Form {
   public:
     forms::TextBox Text1;
     forms::TextBox Text2;
+    forms::TextBox Text3;  // several lines, with a scroll bar
     int activations = 0;
     int paints = 0;
     Painted() {
         Move(0, 0, 4000, 3000);
         Text1.Create(this, 120, 120, 2000, 300);
         Text2.Create(this, 120, 600, 2000, 300);
+        Text3.Create(this, 120, 1080, 2000, 900, true, forms::ScrollBars::Vertical);
     }
 
   protected:
@@ -313,9 +315,38 @@ TEST_F(FormLifetimeTest, AControlRedrawingItselfIsNoPaintOfTheForm) {
     p.Text1.Widget()->update();
     Settle();
     EXPECT_EQ(p.paints, paints);
-    p.ClientWidget()->repaint();
+}
+
+// The focus moving between the form's boxes repaints them and the form around them, but the
+// form has nothing new to draw: its Paint (which here takes the focus to Text2) stays quiet
+// until a window of ours that covered it goes away.
+TEST_F(FormLifetimeTest, APaintComesWhenTheFormIsUncoveredNotWhenTheFocusMoves) {
+    ShowMain();
+    Painted& p = forms::Get<Painted>();
+    p.Show();
+    Settle();
+    const int paints = p.paints;
+    Focus(p.Text1.Widget());
+    FocusByClick(p.Text2.Widget());
+    FocusByClick(p.Text1.Widget());
+    FocusByClick(p.Text3.Widget());
+    EXPECT_EQ(p.paints, paints);
+    EXPECT_TRUE(p.Text3.HasFocus());
+    FocusByClick(p.Text1.Widget());
+    EXPECT_EQ(p.paints, paints);
+    EXPECT_TRUE(p.Text1.HasFocus());
+    p.Text1.SetFocus();
+    PressKey(p.Text1.Widget(), Qt::Key_Tab);
+    PressKey(p.Text2.Widget(), Qt::Key_Backtab);
+    EXPECT_EQ(p.paints, paints);
+    EXPECT_TRUE(p.Text1.HasFocus());
+
+    forms::Get<FormA>().Show();
+    Settle();
+    forms::Get<FormA>().Hide();
     Settle();
     EXPECT_EQ(p.paints, paints + 1);
+    EXPECT_TRUE(p.Text2.HasFocus());
 }
 
 TEST_F(FormLifetimeTest, TabFollowsTabIndex) {

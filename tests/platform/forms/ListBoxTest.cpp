@@ -462,3 +462,49 @@ INSTANTIATE_TEST_SUITE_P(Keys, ListKeys,
 
 }  // namespace
 }  // namespace formstest
+
+namespace formstest {
+namespace {
+
+// The heights of the screens' lists (the picker's, the breeds', the catalogues'), in twips,
+// under a font of each size they use.
+struct WholeRowsCase {
+    const char* name;
+    int height;
+    double fontSize;
+};
+
+class WholeRowsTest : public FormsTest, public ::testing::WithParamInterface<WholeRowsCase> {};
+
+TEST_P(WholeRowsTest, AListShowsWholeRowsOnly) {
+    ShowMain();
+    auto& f = forms::Get<ListForm>();
+    f.List2.SetFontSize(GetParam().fontSize);
+    f.List2.Move(360, 3000, 3492, GetParam().height);
+    for (int i = 0; i < 40; ++i) f.List2.AddItem(QStringLiteral("FILA %1").arg(i));
+    f.Show();
+    Settle();
+    auto* list = static_cast<QAbstractItemView*>(f.List2.Widget());
+    const int row = list->visualRect(list->model()->index(0, 0)).height();
+    ASSERT_GT(row, 0);
+    const int asked = forms::TwipsToPixels(GetParam().height);
+    const int shown = list->viewport()->height();
+    EXPECT_EQ(shown % row, 0) << shown << " pixels for rows of " << row;
+    // As many whole rows as fit in the height asked for, and never more.
+    EXPECT_LE(list->height(), asked);
+    EXPECT_GT(list->height() + row, asked);
+    EXPECT_EQ(f.List2.VisibleRows(), shown / row);
+    // The last visible row ends at the bottom of the list.
+    const QRect last = list->visualRect(list->model()->index(shown / row - 1, 0));
+    EXPECT_EQ(last.bottom() + 1, shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alturas, WholeRowsTest,
+    ::testing::Values(WholeRowsCase{"Picker", 3615, 8.25}, WholeRowsCase{"Razas", 1035, 8.25},
+                      WholeRowsCase{"Especies", 1620, 8.25}, WholeRowsCase{"Vacunas", 1230, 9.75},
+                      WholeRowsCase{"Grande", 2595, 12}),
+    [](const ::testing::TestParamInfo<WholeRowsCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace formstest

@@ -19,6 +19,7 @@ class ControlEvents : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    static bool Drop(QObject* watched);
     bool OnKeyPress(QObject* watched, QKeyEvent* event);
     bool OnMouse(QObject* watched, QMouseEvent* event);
     Control& control_;

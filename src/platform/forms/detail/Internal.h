@@ -49,6 +49,9 @@ class RaiseScope {
     std::exception_ptr saved_;
 };
 
+// How many nested loops (boxes, dialogs, menus) have opened so far.
+int LoopsOpened();
+
 // Whether the layer is busy (a handler runs or a nested loop is open): destruction waits.
 bool Busy();
 // Runs fn after the current event has been processed, unless guard has been destroyed.
@@ -92,6 +95,10 @@ void MarkWindowWidget(QWidget* widget, Window* window);
 
 // Focus events follow from the real focus, after the event that moved it.
 void RequestFocusSync();
+// Raises now the focus events still due, ahead of an input event. False when their handlers
+// moved the focus or opened a box: the input that followed the focus move is then dropped,
+// as the user's click or key went to a screen that is no longer as it was.
+bool SettleFocusBeforeInput();
 void ForgetControl(Control* control);
 
 }  // namespace forms::detail

@@ -55,6 +55,8 @@ class EntryEdit : public Base {
 class EntryLineEdit : public EntryEdit<QLineEdit> {
   public:
     EntryLineEdit();
+    // Reached by Tab, Backtab or an access key, the edit selects its text (a combo's edit).
+    bool selectsOnTab = false;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include <QObject>
 
+class QRect;
 class QRegion;
 class QWidget;
 
@@ -20,6 +21,10 @@ class WindowEvents : public QObject {
     static void QueueActivate(Window& window);
     static void QueuePaint(Window& window);
     static bool PaintsOwnArea(QWidget* client, const QRegion& region);
+    // Whether the window's client area has something to draw: shown, grown or uncovered.
+    static bool NeedsDrawing(QWidget* client);
+    static void SetNeedsDrawing(QWidget* client, bool needs);
+    static void Uncover(QWidget* outer, const QRect& was);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
