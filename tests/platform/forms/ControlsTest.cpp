@@ -208,9 +208,7 @@ struct TamanoCase {
     int pixels;  // 0: by the points
 };
 
-void PrintTo(const TamanoCase& caso, std::ostream* os) {
-    *os << caso.design << ' ' << caso.points;
-}
+void PrintTo(const TamanoCase& caso, std::ostream* os) { *os << caso.design << ' ' << caso.points; }
 
 class FontSizes : public ControlsTest, public ::testing::WithParamInterface<TamanoCase> {};
 
