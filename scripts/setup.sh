@@ -7,7 +7,7 @@ packages=(build-essential cmake ninja-build qt6-base-dev libsqlite3-dev libsqlit
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
           libcups2-dev cups-daemon cups-client cups-filters poppler-utils
           clang-14 libclang-rt-14-dev xdotool clang-format
-          sqlite3)
+          sqlite3 qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -53,11 +53,13 @@ VacunasA::VacunasA() {
         const char* diseno;
         bool valor;
     };
+    // Today's date, with the month's full name, and the vaccines' names want more room than
+    // the date's label and the vaccine's box were first given.
     const Rotulo kRotulos[] = {
         {&Label1, 240, 600, 615, "Nombre:", false},   {&Label2, 1080, 550, 2415, "", true},
         {&Label3, 240, 960, 735, "Especie:", false},  {&Label4, 1080, 930, 1575, "", true},
         {&Label5, 240, 1320, 735, "Código:", false},  {&Label6, 1080, 1320, 975, "", true},
-        {&Label8, 240, 1680, 735, "Fecha:", false},   {&Label9, 1080, 1680, 1215, "", true},
+        {&Label8, 240, 1680, 735, "Fecha:", false},   {&Label9, 1080, 1680, 1815, "", true},
         {&Label10, 240, 2100, 735, "Vacuna:", false},
     };
     for (const Rotulo& r : kRotulos) {
@@ -70,7 +72,7 @@ VacunasA::VacunasA() {
             r.l->SetBackColor(kBlanco);
         }
     }
-    Combo1.Create(&Frame1, 1080, 2040, 1695, 315, forms::ComboStyle::DropDownCombo, true);
+    Combo1.Create(&Frame1, 1080, 2040, 2415, 315, forms::ComboStyle::DropDownCombo, true);
     Combo1.SetFont(U("MS Sans Serif"), 8.25, true);
     Combo1.SetForeColor(kTextoVentana);
     Command1.Create(&Frame1, 240, 2640, 1095, 495, U("Aplicar"));

@@ -4,9 +4,9 @@
 #include "catalogues/Listas.h"
 #include "catalogues/ModEspRaz.h"
 #include "catalogues/ParesRazas.h"
-#include "catalogues/ReducirHastaCaber.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/Cabecera.h"
 #include "frame/CausaError.h"
 #include "frame/Colores.h"
 #include "frame/Inicial.h"
@@ -111,7 +111,6 @@ Especief::Especief() {
 void Especief::Form_Load() {
     frame::ColocarCentrado(*this);
     frame::MostrarCabecera(Label1(2), Label2, Label4);
-    ReducirHastaCaber(Label1(2), kPuntosCompania);
     if (frame::IdiomaCargado()) {
         frame::LectorMensajes m;
         Label1(0).SetCaption(m(49, Label1(0).Caption()));

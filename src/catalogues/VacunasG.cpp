@@ -3,9 +3,9 @@
 #include "catalogues/AvisosCatalogos.h"
 #include "catalogues/Listas.h"
 #include "catalogues/ModVac.h"
-#include "catalogues/ReducirHastaCaber.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
+#include "frame/Cabecera.h"
 #include "frame/Colores.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -90,7 +90,6 @@ VacunasG::VacunasG() {
 void VacunasG::Form_Load() {
     frame::ColocarCentrado(*this);
     frame::MostrarCabecera(Label3, Label4, Label5);
-    ReducirHastaCaber(Label3, kPuntosCompania);
     {
         frame::LectorMensajes m;
         if (!TituloAgregado) frame::AgregarTituloVentana(m(41));

@@ -2,10 +2,12 @@
 #include "frame/Colores.h"
 
 #include "dao/Dao.h"
+#include "forms/Application.h"
 #include "forms/BusyPointer.h"
 #include "frame/Arranque.h"
 #include "frame/Avisos.h"
 #include "frame/Enlaces.h"
+#include "frame/IconoPrograma.h"
 #include "frame/Inicial.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -53,6 +55,10 @@ void Arrancar::ReiniciarCodigoSalida() { codigoSalida = 0; }
 
 int Arrancar::Ejecutar() {
     EnlazarMarco();
+    forms::SetProgramIcon(kIconoPrograma);
+    // The message boxes' buttons in the desktop's language; a system without the toolkit's
+    // translations of it shows them in English.
+    forms::UseToolkitTranslations(QLocale::system());
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
     forms::SetErrorTitle(TituloAplicacion());
     dao::Workspace::Default().SetWaitIndicator(forms::ShowBusyPointer);

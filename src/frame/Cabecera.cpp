@@ -2,6 +2,9 @@
 
 #include "forms/Forms.h"
 #include "frame/Colores.h"
+#include "frame/Modulo1.h"
+
+#include <algorithm>
 
 namespace frame {
 
@@ -10,6 +13,20 @@ namespace {
 // Their captions come from DatosGenerales at the load.
 void Colocar(forms::Form& pantalla, forms::Label& etiqueta, const Sitio& s) {
     etiqueta.Create(&pantalla, s.izquierda, s.arriba, s.ancho, s.alto);
+}
+
+void ReducirHastaCaber(forms::Label& etiqueta) {
+    const int izquierda = etiqueta.Left();
+    const int arriba = etiqueta.Top();
+    const int ancho = etiqueta.Width();
+    const int alto = etiqueta.Height();
+    // A label that sizes itself to its caption measures it in its font.
+    etiqueta.SetAutoSize(true);
+    while (etiqueta.Width() > ancho && etiqueta.FontSize() > kPuntosMinimosCabecera) {
+        etiqueta.SetFontSize(std::max(kPuntosMinimosCabecera, etiqueta.FontSize() - 1));
+    }
+    etiqueta.SetAutoSize(false);
+    etiqueta.Move(izquierda, arriba, ancho, alto);
 }
 
 }  // namespace
@@ -31,6 +48,14 @@ void CrearCabecera(forms::Form& pantalla, forms::Label& compania, forms::Label& 
     linea.Create(&pantalla, 0, d.arribaLinea, d.anchoLinea, d.arribaLinea);
     linea.SetBorderWidth(d.grosorLinea);
     linea.SetBorderColor(kAzulOscuro);
+}
+
+void MostrarCabecera(forms::Label& compania, forms::Label& titular, forms::Label& colegiado) {
+    const auto& g = Modulo1().DatosGenerales;
+    compania.SetCaption(g.NombreCompania);
+    titular.SetCaption(g.NombreTitular);
+    colegiado.SetCaption(g.NumeroColegiado);
+    for (forms::Label* etiqueta : {&compania, &titular, &colegiado}) ReducirHastaCaber(*etiqueta);
 }
 
 }  // namespace frame

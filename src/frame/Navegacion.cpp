@@ -86,11 +86,4 @@ void ColocarCentradoVertical(forms::Window& pantalla) {
                   static_cast<int>((m.AltoPantalla - pantalla.Height()) / 2));
 }
 
-void MostrarCabecera(forms::Label& compania, forms::Label& titular, forms::Label& colegiado) {
-    const auto& g = Modulo1().DatosGenerales;
-    compania.SetCaption(g.NombreCompania);
-    titular.SetCaption(g.NombreTitular);
-    colegiado.SetCaption(g.NumeroColegiado);
-}
-
 }  // namespace frame

@@ -1,12 +1,11 @@
 #pragma once
-// How screens hide each other and come back, the caption trail of the main window, where
-// screens place themselves and the practice header they show.
+// How screens hide each other and come back, the caption trail of the main window and where
+// screens place themselves.
 
 #include <QString>
 
 namespace forms {
 class Form;
-class Label;
 class Window;
 }  // namespace forms
 
@@ -33,8 +32,5 @@ inline void VolverAFormularioAnterior() {
 void ColocarCentrado(forms::Window& pantalla);          // centred, 750 twips above the middle
 void ColocarArriba(forms::Window& pantalla);            // centred across, at the top
 void ColocarCentradoVertical(forms::Window& pantalla);  // centred both ways, no lift
-
-// The practice header: company, holder and registration number from DatosGenerales.
-void MostrarCabecera(forms::Label& compania, forms::Label& titular, forms::Label& colegiado);
 
 }  // namespace frame

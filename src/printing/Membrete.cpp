@@ -4,19 +4,45 @@
 #include "printer/Printer.h"
 #include "printing/Colocacion.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace printing {
+
+namespace {
+
+constexpr double kPuntosNombre = 36;
+// The smallest size the practice's name goes down to; a name wider than the page at that
+// size starts at the page's left edge.
+constexpr double kPuntosMinimosNombre = 8;
+
+// The largest size, a point at a time from the letterhead's, at which the name stands whole
+// within the page where it is centred (400 twips left of the page's middle).
+double PuntosQueCaben(printer::Printer& p, const QString& nombre) {
+    const double sitio = std::trunc(p.Width()) - 800;
+    double puntos = kPuntosNombre;
+    while (puntos > kPuntosMinimosNombre && AnchoMedido(p, nombre, puntos) > sitio) {
+        puntos = std::max(kPuntosMinimosNombre, puntos - 1);
+    }
+    return puntos;
+}
+
+}  // namespace
 
 void ImprimirMembrete() {
     // A document left open by a card that never ran is not continued.
     printer::SystemPrinter().KillDoc();
     const frame::RegistroDatosGenerales& g = frame::Modulo1().DatosGenerales;
     ProtegerDocumento([&](printer::Printer& p) {
-        const double anchoNombre = AnchoMedido(p, g.NombreCompania, 36);
+        const double puntos = PuntosQueCaben(p, g.NombreCompania);
+        const double anchoNombre = AnchoMedido(p, g.NombreCompania, puntos);
         AplicarEstilo(p, Estilo::NombreMembrete);
+        // The rows below stand where the name's line at the letterhead's size puts them.
+        const double bajoNombre = p.CurrentY + p.TextHeight();
+        p.FontSize = puntos;
         p.CurrentX = XCentrado(p, anchoNombre);
         p.Print(g.NombreCompania);
+        p.CurrentY = bajoNombre;
 
         AplicarEstilo(p, Estilo::LineaMembrete);
         p.CurrentX = 0;

@@ -4,9 +4,9 @@
 #include "ProgramaCatalogos.h"
 #include "catalogues/ModEspRaz.h"
 #include "catalogues/PantallaEspecies.h"
-#include "catalogues/ReducirHastaCaber.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
+#include "frame/Cabecera.h"
 #include "frame/General.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoCabecera{"Corto", "VETERINARIA", 24, true},
                       CasoCabecera{"Largo", "CLÍNICA VETERINARIA SAN ANTÓN", 0, true},
                       CasoCabecera{"MuyLargo", QString(50, QLatin1Char('W')),
-                                   catalogues::kPuntosMinimos, false}),
+                                   frame::kPuntosMinimosCabecera, false}),
     [](const ::testing::TestParamInfo<CasoCabecera>& info) { return info.param.nombre; });
 
 TEST_F(EspeciefTest, EnterInAnEmptyBoxBringsBackTheSelectedName) {

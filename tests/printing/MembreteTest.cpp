@@ -89,7 +89,8 @@ TEST_F(MembreteTest, ThePracticeDataStandWhereTheLetterheadPutsThem) {
 
 TEST_F(MembreteTest, TextsWiderThanThePageStartAtXZeroAndEmptyTextsKeepTheirLines) {
     auto& g = frame::Modulo1().DatosGenerales;
-    g.NombreCompania = U("CLÍNICA VETERINARIA DE LOS ANIMALES DE COMPAÑÍA DE ALCALÁ");
+    // Wider than the page even at the smallest size the name goes down to.
+    g.NombreCompania = U("CLÍNICA VETERINARIA DE LOS ANIMALES DE COMPAÑÍA DE ALCALÁ ").repeated(4);
     g.DireccionEntidad =
         U("AVENIDA DE LOS INFANTES DON JUAN Y DOÑA MARÍA, NÚMERO 123, "
           "PORTAL 4, ESCALERA IZQUIERDA, PISO 5º");

@@ -24,7 +24,8 @@ struct Control::State {
     bool tabStop = true;
     Qt::FocusPolicy focusPolicy = Qt::NoFocus;
     QString tag;
-    QString fontName;  // design name, empty: the window's
+    QString fontName;       // design name, empty: the window's
+    double fontPoints = 0;  // design size, 0: the window's
     Color fore = 0, back = 0;
     bool foreSet = false, backSet = false;
     bool visible = true;
@@ -199,9 +200,9 @@ void Control::SetTag(const QString& tag) { s_->tag = tag; }
 void Control::SetFont(const QString& name, double size, bool bold, bool italic) {
     if (!s_->widget) return;
     s_->fontName = name;
+    s_->fontPoints = size;
     QFont font = s_->widget->font();
-    font.setFamily(MapFontFamily(name));
-    font.setPointSizeF(size);
+    ApplyDesignFont(font, name, size);
     font.setBold(bold);
     font.setItalic(italic);
     s_->widget->setFont(font);
@@ -216,19 +217,27 @@ QString Control::FontName() const {
 
 void Control::SetFontName(const QString& name) {
     if (!s_->widget) return;
+    const double points = FontSize();
     s_->fontName = name;
     QFont font = s_->widget->font();
-    font.setFamily(MapFontFamily(name));
+    // The stand-in of another design font may be drawn at another size for the same points.
+    ApplyDesignFont(font, name, points);
     s_->widget->setFont(font);
     FontChanged();
 }
 
-double Control::FontSize() const { return s_->widget ? s_->widget->font().pointSizeF() : 0.0; }
+double Control::FontSize() const {
+    if (!s_->widget) return 0.0;
+    if (s_->fontPoints > 0) return s_->fontPoints;
+    if (Window* window = Parent()) return window->FontSize();
+    return 8.25;
+}
 
 void Control::SetFontSize(double points) {
     if (!s_->widget) return;
+    s_->fontPoints = points;
     QFont font = s_->widget->font();
-    font.setPointSizeF(points);
+    ApplyDesignFont(font, FontName(), points);
     s_->widget->setFont(font);
     FontChanged();
 }

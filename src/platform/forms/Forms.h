@@ -75,6 +75,7 @@
 // Every handler runs through forms::Dispatch: an error it lets escape rolls back through
 // the hook of forms::SetErrorRollback, shows a warning box and the program goes on.
 
+#include "forms/Application.h"
 #include "forms/CheckBox.h"
 #include "forms/ComboBox.h"
 #include "forms/CommandButton.h"

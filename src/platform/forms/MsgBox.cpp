@@ -39,37 +39,23 @@ std::vector<int> AnswersOf(int style) {
     }
 }
 
-QString ButtonText(int answer) {
+// The toolkit's own buttons, whose texts it gives in the desktop's language.
+QMessageBox::StandardButton ButtonOf(int answer) {
     switch (answer) {
         case vbOK:
-            return QStringLiteral("Aceptar");
+            return QMessageBox::Ok;
         case vbCancel:
-            return QStringLiteral("Cancelar");
+            return QMessageBox::Cancel;
         case vbAbort:
-            return QStringLiteral("Anular");
+            return QMessageBox::Abort;
         case vbRetry:
-            return QStringLiteral("Reintentar");
+            return QMessageBox::Retry;
         case vbIgnore:
-            return QStringLiteral("Omitir");
+            return QMessageBox::Ignore;
         case vbYes:
-            return QStringLiteral("Sí");
+            return QMessageBox::Yes;
         default:
-            return QStringLiteral("No");
-    }
-}
-
-QMessageBox::ButtonRole RoleOf(int answer) {
-    switch (answer) {
-        case vbOK:
-        case vbYes:
-        case vbRetry:
-            return QMessageBox::AcceptRole;
-        case vbNo:
-            return QMessageBox::NoRole;
-        case vbCancel:
-            return QMessageBox::RejectRole;
-        default:
-            return QMessageBox::ActionRole;
+            return QMessageBox::No;
     }
 }
 
@@ -97,7 +83,7 @@ int ShowReal(const QString& text, int style, const QString& title) {
     const std::vector<int> answers = AnswersOf(style);
     std::vector<std::pair<QPushButton*, int>> buttons;
     for (int answer : answers) {
-        buttons.emplace_back(box.addButton(ButtonText(answer), RoleOf(answer)), answer);
+        buttons.emplace_back(box.addButton(ButtonOf(answer)), answer);
     }
     const std::size_t defaultAt = static_cast<std::size_t>((style >> 8) & 3);
     box.setDefaultButton(buttons[defaultAt < buttons.size() ? defaultAt : 0].first);

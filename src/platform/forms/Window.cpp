@@ -88,8 +88,7 @@ Window::Window(Kind kind) : s_(std::make_unique<State>()) {
     s_->outer->installEventFilter(events);
     if (s_->client != s_->outer) s_->client->installEventFilter(events);
     QFont font = s_->client->font();
-    font.setFamily(MapFontFamily(s_->fontName));
-    font.setPointSizeF(8.25);
+    ApplyDesignFont(font, s_->fontName, s_->fontPoints);
     s_->client->setFont(font);
 }
 
@@ -235,16 +234,18 @@ void Window::SetBackColor(Color color) {
 
 void Window::SetFont(const QString& name, double size, bool bold, bool italic) {
     s_->fontName = name;
+    s_->fontPoints = size;
     if (!s_->client) return;
     QFont font = s_->client->font();
-    font.setFamily(MapFontFamily(name));
-    font.setPointSizeF(size);
+    ApplyDesignFont(font, name, size);
     font.setBold(bold);
     font.setItalic(italic);
     s_->client->setFont(font);
 }
 
 QString Window::FontName() const { return s_->fontName; }
+
+double Window::FontSize() const { return s_->fontPoints; }
 
 bool Window::IsLoaded() const { return s_->loaded; }
 

@@ -77,6 +77,7 @@ class Window : public Container {
 
     // The design name of the window's font.
     QString FontName() const;
+    double FontSize() const;
 
     // Bookkeeping of the layer's controls.
     void AdoptControl(Control* control);

@@ -199,6 +199,71 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FontCase{"MS Sans Serif", "Liberation Sans", "DejaVu Sans"},
                       FontCase{"Times New Roman", "Liberation Serif", "DejaVu Serif"}));
 
+// The raster "MS Sans Serif" of the designs is drawn at fixed pixel sizes, a size in
+// between taking the nearer face; other fonts by their points. The control reports the
+// design size it was given whatever it is drawn at.
+struct TamanoCase {
+    const char* design;
+    double points;
+    int pixels;  // 0: by the points
+};
+
+void PrintTo(const TamanoCase& caso, std::ostream* os) { *os << caso.design << ' ' << caso.points; }
+
+class FontSizes : public ControlsTest, public ::testing::WithParamInterface<TamanoCase> {};
+
+TEST_P(FontSizes, DesignSizesAreDrawnAtThePixelsOfThePlatformsFaces) {
+    Controls& c = Shown();
+    const TamanoCase& caso = GetParam();
+    const int porPuntos = QFontInfo([&] {
+                              QFont f(forms::MapFontFamily(caso.design));
+                              f.setPointSizeF(caso.points);
+                              return f;
+                          }())
+                              .pixelSize();
+    const int esperado = caso.pixels ? caso.pixels : porPuntos;
+    for (auto apply :
+         {+[](forms::Control&ctl, const TamanoCase&k) { ctl.SetFont(k.design, k.points, true); },
+          +[](forms::Control&ctl, const TamanoCase&k) {
+              // Reached through the name and the size as well.
+              ctl.SetFont("Times New Roman", 20);
+              ctl.SetFontName(k.design);
+              ctl.SetFontSize(k.points);
+          }}) {
+        apply(c.Label1, caso);
+        const QFont font = c.Label1.Widget()->font();
+        EXPECT_EQ(QFontInfo(font).family(), forms::MapFontFamily(caso.design));
+        EXPECT_EQ(QFontInfo(font).pixelSize(), esperado);
+        EXPECT_DOUBLE_EQ(c.Label1.FontSize(), caso.points);
+    }
+    // Another design font for the same points takes its own size.
+    c.Label1.SetFont(caso.design, caso.points);
+    c.Label1.SetFontName("Times New Roman");
+    EXPECT_EQ(QFontInfo(c.Label1.Widget()->font()).pixelSize(),
+              QFontInfo([&] {
+                  QFont f(forms::MapFontFamily("Times New Roman"));
+                  f.setPointSizeF(caso.points);
+                  return f;
+              }())
+                  .pixelSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, FontSizes,
+    ::testing::Values(TamanoCase{"MS Sans Serif", 8.25, 10}, TamanoCase{"MS Sans Serif", 8, 10},
+                      TamanoCase{"MS Sans Serif", 9.75, 11}, TamanoCase{"MS Sans Serif", 10, 11},
+                      TamanoCase{"MS Sans Serif", 14, 0}, TamanoCase{"Times New Roman", 8.25, 0},
+                      TamanoCase{"Times New Roman", 9.75, 0}));
+
+TEST_F(ControlsTest, AControlWithoutAFontOfItsOwnTakesItsWindowsDesignSize) {
+    Controls& c = Shown();
+    EXPECT_EQ(QFontInfo(c.Text1.Widget()->font()).pixelSize(), 10);
+    EXPECT_DOUBLE_EQ(c.Text1.FontSize(), 8.25);
+    c.Text1.SetFontName("Times New Roman");
+    EXPECT_DOUBLE_EQ(c.Text1.FontSize(), 8.25);
+    EXPECT_EQ(QFontInfo(c.Text1.Widget()->font()).pixelSize(), 11);
+}
+
 TEST_F(ControlsTest, EnterPressesTheDefaultButtonAndEscTheCancelOne) {
     Controls& c = Shown();
     std::vector<int> typed;

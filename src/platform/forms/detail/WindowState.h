@@ -31,6 +31,7 @@ struct Window::State {
     std::vector<Control*> controls;
     int nextSeq = 0;
     QString fontName = QStringLiteral("MS Sans Serif");
+    double fontPoints = 8.25;
     Color back = 0x8000000F;
     QEventLoop* modalLoop = nullptr;
     std::type_index type = typeid(void);
