@@ -6,11 +6,13 @@
 #include "forms/Window.h"
 #include "forms/detail/Internal.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
 
 #include <exception>
+#include <memory>
 
 namespace forms {
 
@@ -83,6 +85,17 @@ void Beep() {
 }
 
 int Run() { return QApplication::exec(); }
+
+void AtFirstIdle(std::function<void()> fn) {
+    auto* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher || !fn) return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                   [connection, fn = std::move(fn)] {
+                                       QObject::disconnect(*connection);
+                                       fn();
+                                   });
+}
 
 void End() {
     ++detail::EndCounter();
