@@ -41,7 +41,7 @@ constexpr BotonBarra kBotones[] = {
 };
 
 // QUELVAR_PRIMER_REPOSO=FD, for the start-up benchmark (bench/bench_picker.cpp): at the
-// event loop's first idle the program writes "reposo ROWS PEAK_KB" and a newline on the
+// event loop's first idle after start-up has shown the picker, the program writes "reposo ROWS PEAK_KB" and a newline on the
 // open descriptor FD (the rows of the picker's list, its peak resident memory) and ends.
 // Without the variable nothing of it runs.
 void VigilarPrimerReposo() {
@@ -86,7 +86,6 @@ int Arrancar::Ejecutar() {
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
     forms::SetErrorTitle(TituloAplicacion());
     dao::Workspace::Default().SetWaitIndicator(forms::ShowBusyPointer);
-    VigilarPrimerReposo();
     forms::Get<Arrancar>().Show();
     const int rc = forms::Run();
     dao::StopFileCheck();
@@ -116,6 +115,7 @@ void Arrancar::MDIForm_Activate() {
     if (IdiomaCargado()) CargarTitulosPrincipal();
     try {
         forms::Get<Inicial>().Show();
+        VigilarPrimerReposo();
     } catch (const dao::DaoError& e) {
         // The picker reads the practice data, the defaults and the clients: without them
         // the program cannot run. The file is left as it was. Damage found by the check

@@ -51,7 +51,8 @@ class Workspace {
     int CheckWait() const { return checkWait_; }
     void SetCheckWait(int milliseconds) { checkWait_ = milliseconds; }
     // Called (on the program's one thread, inside the engine call) when a statement starts
-    // waiting for a lock: the screens show the busy pointer. It must not throw or reenter
+    // waiting for a lock or for the verdict of its file's check: the screens show the busy
+    // pointer. It must not throw or reenter
     // the engine.
     void SetWaitIndicator(std::function<void()> indicator) {
         waitIndicator_ = std::move(indicator);

@@ -6,9 +6,9 @@
 #include "forms/Window.h"
 #include "forms/detail/Internal.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -87,14 +87,10 @@ void Beep() {
 int Run() { return QApplication::exec(); }
 
 void AtFirstIdle(std::function<void()> fn) {
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    if (!dispatcher || !fn) return;
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
-                                   [connection, fn = std::move(fn)] {
-                                       QObject::disconnect(*connection);
-                                       fn();
-                                   });
+    if (!qApp || !fn) return;
+    // A zero timer runs once the loop has handled the events waiting, those of the window
+    // system and those posted: it is the loop's first moment with nothing to do.
+    QTimer::singleShot(0, qApp, std::move(fn));
 }
 
 void End() {
