@@ -11,6 +11,8 @@
 #include <QMetaObject>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -43,6 +45,9 @@ Check& State() {
 void Run(std::uint64_t generation, QString path, QString name, std::optional<QStringList> tables,
          std::function<void(const DaoError&)> onDamage) {
     Check& c = State();
+    // The check yields the processor to the program's own thread, which loads the screens
+    // the user waits for meanwhile (on Linux a thread has a priority of its own).
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     std::optional<DaoError> found;
     sqlite3* handle = nullptr;
     try {
