@@ -319,8 +319,9 @@ void BM_Arranque(benchmark::State& state) {
             Informe informe;
             Lanzar(QUELVAR_PROGRAMA, nullptr, carpeta, informe);
             if (!informe.ok || informe.filas != clientes)
-                fallo = QStringLiteral("the program did not reach its first idle with the "
-                                       "picker filled (rows %1)")
+                fallo = QStringLiteral(
+                            "the program did not reach its first idle with the "
+                            "picker filled (rows %1)")
                             .arg(informe.filas);
             memoria.push_back(informe.kb / 1024.0);
         },

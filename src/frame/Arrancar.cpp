@@ -41,9 +41,9 @@ constexpr BotonBarra kBotones[] = {
 };
 
 // QUELVAR_PRIMER_REPOSO=FD, for the start-up benchmark (bench/bench_picker.cpp): at the
-// event loop's first idle after start-up has shown the picker, the program writes "reposo ROWS PEAK_KB" and a newline on the
-// open descriptor FD (the rows of the picker's list, its peak resident memory) and ends.
-// Without the variable nothing of it runs.
+// event loop's first idle after start-up has shown the picker, the program writes "reposo ROWS
+// PEAK_KB" and a newline on the open descriptor FD (the rows of the picker's list, its peak
+// resident memory) and ends. Without the variable nothing of it runs.
 void VigilarPrimerReposo() {
     bool ok = false;
     const int fd = qEnvironmentVariableIntValue("QUELVAR_PRIMER_REPOSO", &ok);

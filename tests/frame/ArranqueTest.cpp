@@ -187,7 +187,7 @@ TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
 // every file as it was.
 struct CasoArchivoDatos {
     const char* nombre;
-    enum class Falla { Falta, Danado, SinClientes, Fijo, Cortado, Sql } falla;
+    enum class Falla { Falta, Danado, SinClientes, Fijo, Cortado, Sql, PaginaClientes } falla;
     const char* textoAviso;
     const char* fijo = nullptr;  // with Fijo: the damaged file of tests/fixtures it is
     int corte = 0;               // with Cortado: bytes cut off its end (-n: its size divided by n)
@@ -239,6 +239,19 @@ TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
         case CasoArchivoDatos::Falla::Sql:
             Ejecutar(quelvar, QString::fromUtf8(c.sql));
             break;
+        case CasoArchivoDatos::Falla::PaginaClientes: {
+            // The client table's first page zeroed: the picker cannot read the clients.
+            const int pagina =
+                Leer(quelvar,
+                     QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'CLIENTES'"))
+                    .toInt();
+            const int tamano = Leer(quelvar, QStringLiteral("PRAGMA page_size")).toInt();
+            ASSERT_GT(pagina, 1);
+            QByteArray bytes = workdir().ReadBytes(quelvar);
+            bytes.replace(qsizetype(pagina - 1) * tamano, tamano, QByteArray(tamano, '\0'));
+            workdir().WriteBytes(quelvar, bytes);
+            break;
+        }
     }
     const auto antes = Archivos();
     cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
@@ -272,6 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
                          nullptr, 4096},
         CasoArchivoDatos{"CutInHalf", CasoArchivoDatos::Falla::Cortado, "No se puede abrir",
                          nullptr, -2},
+        // The picker's reading fails on damage that the check of the pages finds: the
+        // damage is what is told.
+        CasoArchivoDatos{"ClientPageZeroed", CasoArchivoDatos::Falla::PaginaClientes,
+                         "No se puede abrir"},
         // A table or field that a screen reads only later is missed at start-up already.
         CasoArchivoDatos{"WithoutAnimalTable", CasoArchivoDatos::Falla::Sql,
                          "falta la tabla ANIMALES", nullptr, 0, "DROP TABLE ANIMALES"},
