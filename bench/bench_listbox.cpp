@@ -2,10 +2,12 @@
 // clinic file (bench/datos): "Apellidos, Nombre" of 100,000 clients and their codes. Each
 // benchmark runs paired rounds against its baseline (bench/datos/Emparejado.h):
 //
-// - BM_CargaMasiva: one bulk load of the rows, already in memory, into a shown sorted list,
-//   with the events it raises and the first layout and paint. Baselines: the plain read of
-//   the same rows and columns through SQLite's C API ("ratio"), and the engine's own ordered
-//   query of them ("ratio_vs_ordered").
+// - BM_CargaMasiva: the rows read from the file (through SQLite's C API, each made the
+//   list's "Apellidos, Nombre" text) and loaded in one bulk into a shown sorted list, with
+//   the events it raises and the first layout and paint. Baselines: the plain read of the
+//   same rows and columns through SQLite's C API ("ratio"), and the engine's own ordered
+//   query of them ("ratio_vs_ordered"). The list box's own share is what the load adds to
+//   the read.
 // - BM_AltasOrdenadas: 1,000 rows added one by one to the loaded list, each in its sorted
 //   place. Baseline: the engine adding the same rows to an indexed table of the same rows
 //   (in memory, in one transaction).
@@ -92,12 +94,11 @@ BenchForm& Formulario() {
 
 void BM_CargaMasiva(benchmark::State& state) {
     BenchForm& form = Formulario();
-    const Filas& filas = Clientes();
     sqlite3* db = bench::AbrirDesnudo(Datos().ruta);
     bench::RondasEmparejadas(
         state, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },
         [&] {
-            form.List1.AddItems(filas);
+            form.List1.AddItems(Leer(db, kLectura));
             form.List1.SetListIndex(0, false);
             ProcesarEventos();
             form.List1.Widget()->repaint();
@@ -230,7 +231,7 @@ int main(int argc, char** argv) {
     g_carpeta = &carpeta;
     bench::Resumen resumen({
         {"BM_CargaMasiva",
-         {"bulk load of a shown sorted list",
+         {"rows read from the file and bulk-loaded into a shown sorted list",
           "plain sqlite3_step read of the rows "
           "(ratio_vs_ordered: the engine's ordered query)"}},
         {"BM_AltasOrdenadas",
