@@ -5,6 +5,7 @@
 #include "forms/Testing.h"
 #include "frame/Arrancar.h"
 #include "frame/Arranque.h"
+#include "frame/Enlaces.h"
 #include "frame/IdiomaF.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
@@ -18,8 +19,12 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -169,6 +174,44 @@ TEST_F(ArranqueFijoTest, StartsOnceAlthoughActivatedAgain) {
     EXPECT_EQ(cuadros().Shown().size(), 1u);  // no second warning
     EXPECT_EQ(&Picker(), inicial);
     EXPECT_FALSE(inicial->Visible());
+}
+
+// The start-up benchmark's watch: with QUELVAR_PRIMER_REPOSO the program writes, at its
+// first idle, the rows of the picker's list as shown (so never before the picker is filled)
+// and its peak memory, then ends; without it nothing is written and the program runs on.
+TEST_F(ArranqueFijoTest, TheFirstIdleWatchReportsTheFilledPickerOnlyWhenAsked) {
+    AgregarClientesNumerados(3);
+    for (const bool vigilado : {true, false}) {
+        SCOPED_TRACE(vigilado ? "watched" : "not watched");
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
+        fcntl(tubo[0], F_SETFL, O_NONBLOCK);
+        if (vigilado) qputenv("QUELVAR_PRIMER_REPOSO", QByteArray::number(tubo[1]));
+        const int finales = forms::testing::EndCount();
+        Arrancar();
+        qunsetenv("QUELVAR_PRIMER_REPOSO");
+        char linea[128] = {};
+        const ssize_t leidos = read(tubo[0], linea, sizeof linea - 1);
+        close(tubo[0]);
+        close(tubo[1]);
+        if (vigilado) {
+            int filas = -1;
+            long long kb = 0;
+            ASSERT_GT(leidos, 0);
+            ASSERT_EQ(std::sscanf(linea, "reposo %d %lld\n", &filas, &kb), 2) << linea;
+            EXPECT_EQ(filas, 3);
+            EXPECT_GT(kb, 0);
+            EXPECT_EQ(forms::testing::EndCount(), finales + 1);
+            EXPECT_EQ(frame::Arrancar::CodigoSalida(), 0);
+            // The next round starts the program again.
+            forms::testing::Reset();
+            frame::EnlazarMarco();
+        } else {
+            EXPECT_LE(leidos, 0);
+            EXPECT_EQ(forms::testing::EndCount(), finales);
+            EXPECT_TRUE(Picker().Visible());
+        }
+    }
 }
 
 TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
