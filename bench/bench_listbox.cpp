@@ -11,13 +11,14 @@
 // - BM_AltasOrdenadas: 1,000 rows added one by one to the loaded list, each in its sorted
 //   place. Baseline: the engine adding the same rows to an indexed table of the same rows
 //   (in memory, in one transaction).
-// - BM_BusquedaTecleada: one type-ahead lookup. Baseline: the engine's ordered query for the
-//   first client at or after the typed text.
+// - BM_BusquedaTecleada: one type-ahead lookup. Baseline: the engine's lookup of the first
+//   row at or after the typed text in an indexed table of the same rows (in memory).
 //
 // Run: build/bench/bench_listbox --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
 #include "bench/datos/Resumen.h"
+#include "dao/detail/Engine.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
 
@@ -186,17 +187,40 @@ void BM_AltasOrdenadas(benchmark::State& state) {
 }
 BENCHMARK(BM_AltasOrdenadas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
+// The list's rows in an indexed table in memory, as the engine would look them up.
+sqlite3* TablaIndexada() {
+    sqlite3* memoria = nullptr;
+    sqlite3_open(":memory:", &memoria);
+    dao::RegisterEngineFunctions(memoria);
+    sqlite3_exec(memoria,
+                 "CREATE TABLE filas (texto TEXT COLLATE ES, codigo INTEGER); "
+                 "CREATE INDEX filas_texto ON filas (texto)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* alta = nullptr;
+    sqlite3_prepare_v2(memoria, "INSERT INTO filas VALUES (?1, ?2)", -1, &alta, nullptr);
+    sqlite3_exec(memoria, "BEGIN", nullptr, nullptr, nullptr);
+    for (const auto& [texto, codigo] : Clientes()) {
+        const QByteArray utf8 = texto.toUtf8();
+        sqlite3_bind_text(alta, 1, utf8.constData(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_int(alta, 2, codigo);
+        sqlite3_step(alta);
+        sqlite3_reset(alta);
+    }
+    sqlite3_exec(memoria, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(alta);
+    return memoria;
+}
+
 void BM_BusquedaTecleada(benchmark::State& state) {
     BenchForm& form = Formulario();
     form.List1.Clear();
     form.List1.AddItems(Clientes());
     ProcesarEventos();
-    sqlite3* db = bench::AbrirDesnudo(Datos().ruta);
+    sqlite3* db = TablaIndexada();
     sqlite3_stmt* primera = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT Codigo FROM CLIENTES WHERE Apellidos >= ?1 "
-                       "ORDER BY Apellidos, Nombre LIMIT 1",
-                       -1, &primera, nullptr);
+    sqlite3_prepare_v2(db, "SELECT codigo FROM filas WHERE texto >= ?1 ORDER BY texto LIMIT 1", -1,
+                       &primera, nullptr);
     const QStringList tecleados = {QStringLiteral("G"), QStringLiteral("MUÑ"),
                                    QStringLiteral("PEREZ G"), QStringLiteral("ZZ"),
                                    QStringLiteral("núñez castaño")};
@@ -237,7 +261,8 @@ int main(int argc, char** argv) {
         {"BM_AltasOrdenadas",
          {"1,000 sorted single adds", "the engine adding them to an indexed table"}},
         {"BM_BusquedaTecleada",
-         {"one type-ahead lookup", "the engine's ordered query for the first row at or after"}},
+         {"one type-ahead lookup",
+          "the engine's indexed lookup of the first row at or after it (in memory)"}},
     });
     benchmark::RunSpecifiedBenchmarks(&resumen);
     benchmark::Shutdown();
