@@ -2,20 +2,23 @@
 // clinic file (bench/datos): "Apellidos, Nombre" of 100,000 clients and their codes. Each
 // benchmark runs paired rounds against its baseline (bench/datos/Emparejado.h):
 //
-// - BM_CargaMasiva: one bulk load of the rows, already in memory, into a shown sorted list,
-//   with the events it raises and the first layout and paint. Baselines: the plain read of
-//   the same rows and columns through SQLite's C API ("ratio"), and the engine's own ordered
-//   query of them ("ratio_vs_ordered").
+// - BM_CargaMasiva: the rows read from the file (through SQLite's C API, each made the
+//   list's "Apellidos, Nombre" text) and loaded in one bulk into a shown sorted list, with
+//   the events it raises and the first layout and paint. Baselines: the plain read of the
+//   same rows and columns through SQLite's C API ("ratio"), and the engine's own ordered
+//   query of them ("ratio_vs_ordered"). The list box's own share is what the load adds to
+//   the read.
 // - BM_AltasOrdenadas: 1,000 rows added one by one to the loaded list, each in its sorted
 //   place. Baseline: the engine adding the same rows to an indexed table of the same rows
 //   (in memory, in one transaction).
-// - BM_BusquedaTecleada: one type-ahead lookup. Baseline: the engine's ordered query for the
-//   first client at or after the typed text.
+// - BM_BusquedaTecleada: one type-ahead lookup. Baseline: the engine's lookup of the first
+//   row at or after the typed text in an indexed table of the same rows (in memory).
 //
 // Run: build/bench/bench_listbox --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
 #include "bench/datos/Resumen.h"
+#include "dao/detail/Engine.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
 
@@ -92,12 +95,11 @@ BenchForm& Formulario() {
 
 void BM_CargaMasiva(benchmark::State& state) {
     BenchForm& form = Formulario();
-    const Filas& filas = Clientes();
     sqlite3* db = bench::AbrirDesnudo(Datos().ruta);
     bench::RondasEmparejadas(
         state, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },
         [&] {
-            form.List1.AddItems(filas);
+            form.List1.AddItems(Leer(db, kLectura));
             form.List1.SetListIndex(0, false);
             ProcesarEventos();
             form.List1.Widget()->repaint();
@@ -185,17 +187,40 @@ void BM_AltasOrdenadas(benchmark::State& state) {
 }
 BENCHMARK(BM_AltasOrdenadas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
+// The list's rows in an indexed table in memory, as the engine would look them up.
+sqlite3* TablaIndexada() {
+    sqlite3* memoria = nullptr;
+    sqlite3_open(":memory:", &memoria);
+    dao::RegisterEngineFunctions(memoria);
+    sqlite3_exec(memoria,
+                 "CREATE TABLE filas (texto TEXT COLLATE ES, codigo INTEGER); "
+                 "CREATE INDEX filas_texto ON filas (texto)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* alta = nullptr;
+    sqlite3_prepare_v2(memoria, "INSERT INTO filas VALUES (?1, ?2)", -1, &alta, nullptr);
+    sqlite3_exec(memoria, "BEGIN", nullptr, nullptr, nullptr);
+    for (const auto& [texto, codigo] : Clientes()) {
+        const QByteArray utf8 = texto.toUtf8();
+        sqlite3_bind_text(alta, 1, utf8.constData(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_int(alta, 2, codigo);
+        sqlite3_step(alta);
+        sqlite3_reset(alta);
+    }
+    sqlite3_exec(memoria, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(alta);
+    return memoria;
+}
+
 void BM_BusquedaTecleada(benchmark::State& state) {
     BenchForm& form = Formulario();
     form.List1.Clear();
     form.List1.AddItems(Clientes());
     ProcesarEventos();
-    sqlite3* db = bench::AbrirDesnudo(Datos().ruta);
+    sqlite3* db = TablaIndexada();
     sqlite3_stmt* primera = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT Codigo FROM CLIENTES WHERE Apellidos >= ?1 "
-                       "ORDER BY Apellidos, Nombre LIMIT 1",
-                       -1, &primera, nullptr);
+    sqlite3_prepare_v2(db, "SELECT codigo FROM filas WHERE texto >= ?1 ORDER BY texto LIMIT 1", -1,
+                       &primera, nullptr);
     const QStringList tecleados = {QStringLiteral("G"), QStringLiteral("MUÑ"),
                                    QStringLiteral("PEREZ G"), QStringLiteral("ZZ"),
                                    QStringLiteral("núñez castaño")};
@@ -230,13 +255,14 @@ int main(int argc, char** argv) {
     g_carpeta = &carpeta;
     bench::Resumen resumen({
         {"BM_CargaMasiva",
-         {"bulk load of a shown sorted list",
+         {"rows read from the file and bulk-loaded into a shown sorted list",
           "plain sqlite3_step read of the rows "
           "(ratio_vs_ordered: the engine's ordered query)"}},
         {"BM_AltasOrdenadas",
          {"1,000 sorted single adds", "the engine adding them to an indexed table"}},
         {"BM_BusquedaTecleada",
-         {"one type-ahead lookup", "the engine's ordered query for the first row at or after"}},
+         {"one type-ahead lookup",
+          "the engine's indexed lookup of the first row at or after it (in memory)"}},
     });
     benchmark::RunSpecifiedBenchmarks(&resumen);
     benchmark::Shutdown();

@@ -6,52 +6,57 @@
 //   sorted list with its first row selected, the events it raised processed and the list
 //   laid out and painted. Baselines: the plain read of the same rows and columns through
 //   SQLite's C API ("ratio"), and the engine's own ordered query of them ("ratio_vs_ordered").
-// - BM_Arranque/N: process start to a picker filled and answering a key: this program runs
-//   itself as the clinic's program (the same start as main.cpp) in a fresh working folder,
-//   which reports when the typed key has moved the selection. Baseline: a process that
-//   starts and plain-reads the same rows. Also the peak memory of the started program, and
-//   the time of the whole-file check that opening the data file makes (PRAGMA quick_check
-//   through the C API), which is part of the start.
+// - BM_Arranque/N: the real program (build/quelvar) as its own process under a private
+//   Xvfb, in a fresh working folder, from its start to the first idle of its event loop
+//   with the main window and the picker's filled list shown (QUELVAR_PRIMER_REPOSO, see
+//   src/frame/Arrancar.cpp): there it answers a key at once. Baseline: a plain C process
+//   linked to libsqlite3 only (bench/lectura_desnuda.c) that starts and reads the same
+//   rows. Also the peak memory of both, and how long the program's own check of the file's
+//   pages runs on beside the picker (file_check_ms; file_check_whole 1 when the file is
+//   checked whole, 0 when over the size limit its record tables are left out), which is no
+//   part of the start any more.
 // - BM_TecleoUnaLetra: one letter typed into the search box, which selects the first row at
-//   or after it. Baseline: the engine's ordered query for the first client at or after it.
+//   or after it: the key events posted, the event loop's pass, and the window's layout and
+//   paint (offscreen, in this process). Baseline: a plain read of the rows the list shows.
 //
+// The first run generates the data files (build/bench/datos/, about 700 MB, minutes).
 // Run: build/bench/bench_picker --benchmark_repetitions=5 --benchmark_report_aggregates_only
 // The summary at the end prints the medians over the repetitions.
-#include "animals/EnlacesAnimales.h"
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
 #include "bench/datos/Programa.h"
 #include "bench/datos/Resumen.h"
-#include "catalogues/EnlacesCatalogos.h"
 #include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
-#include "frame/Arrancar.h"
+#include "frame/ComprobarEstructura.h"
 #include "frame/Enlaces.h"
 #include "frame/Inicial.h"
 #include "frame/ListaClientes.h"
-#include "printing/EnlacesImpresion.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -62,7 +67,6 @@ constexpr const char* kLectura = "SELECT Codigo, Apellidos, Nombre FROM CLIENTES
 constexpr const char* kLecturaOrdenada =
     "SELECT Codigo, Apellidos, Nombre FROM CLIENTES ORDER BY Apellidos, Nombre";
 
-std::string g_programa;  // this executable, to start itself as the clinic's program
 QTemporaryDir* g_raiz = nullptr;
 
 // One working folder per client count, made once.
@@ -142,39 +146,118 @@ BENCHMARK(BM_CargaListaPicker)
 
 // --- Start-up ---------------------------------------------------------------------------
 
-// What a started process reports on its pipe: the seconds from its start to a usable
-// picker (as it sees them, for the record) and its peak memory.
-struct Informe {
-    bool ok = false;
-    double kb = 0;
-};
-
 double Ahora() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-// Starts this program as `modo` in `carpeta`; returns the seconds from the spawn to the
-// report on the pipe, and the report.
-double Lanzar(const char* modo, const QString& carpeta, int clientes, Informe& informe) {
+// The display the started program opens: a private Xvfb of the benchmark's own, so that
+// the program starts as under the user's X (window system connection, fonts, the window
+// mapped); without Xvfb the offscreen platform, said in the summary.
+struct Pantalla {
+    pid_t pid = 0;
+    std::string display;  // ":N", or empty for offscreen
+};
+Pantalla g_pantalla;
+
+void ArrancarXvfb() {
     int tubo[2];
-    if (pipe(tubo) != 0) std::exit(1);
-    const std::string dir = carpeta.toStdString();
-    const std::string n = std::to_string(clientes);
+    if (pipe(tubo) != 0) return;
     const std::string fd = std::to_string(tubo[1]);
-    char* args[] = {g_programa.data(),
-                    const_cast<char*>(modo),
-                    const_cast<char*>(dir.c_str()),
-                    const_cast<char*>(n.c_str()),
-                    const_cast<char*>(fd.c_str()),
-                    nullptr};
+    char xvfb[] = "Xvfb";
+    char opcionFd[] = "-displayfd";
+    char sinTcp[] = "-nolisten";
+    char tcp[] = "tcp";
+    char pantalla[] = "-screen";
+    char cero[] = "0";
+    char modo[] = "1280x1024x24";
+    char* args[] = {xvfb, opcionFd, const_cast<char*>(fd.c_str()), sinTcp, tcp, pantalla, cero,
+                    modo, nullptr};
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, "Xvfb", &acciones, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    close(tubo[1]);
+    if (rc != 0) {
+        close(tubo[0]);
+        return;
+    }
+    char numero[32] = {};
+    std::size_t leidos = 0;
+    while (leidos < sizeof numero - 1) {
+        const ssize_t r = read(tubo[0], numero + leidos, sizeof numero - 1 - leidos);
+        if (r <= 0) break;
+        leidos += static_cast<std::size_t>(r);
+        if (std::memchr(numero, '\n', leidos)) break;
+    }
+    close(tubo[0]);
+    if (leidos == 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return;
+    }
+    g_pantalla.pid = pid;
+    g_pantalla.display = ":" + std::to_string(std::atoi(numero));
+}
+
+void PararXvfb() {
+    if (g_pantalla.pid == 0) return;
+    kill(g_pantalla.pid, SIGTERM);
+    waitpid(g_pantalla.pid, nullptr, 0);
+    g_pantalla.pid = 0;
+}
+
+// What a started process wrote at its first idle: "reposo ROWS PEAK_KB".
+struct Informe {
+    bool ok = false;
+    int filas = -1;
+    double kb = 0;
+};
+
+// Starts `programa` (with `argumento`, or none) in `carpeta` with the first-idle watch on a
+// pipe; returns the seconds from the spawn to the line on the pipe, and the line.
+double Lanzar(const char* programa, const char* argumento, const QString& carpeta,
+              Informe& informe) {
+    int tubo[2];
+    if (pipe(tubo) != 0) {
+        std::fprintf(stderr, "no pipe: the start-up was not timed\n");
+        std::exit(1);
+    }
+    // The environment of this benchmark (which runs offscreen itself), with the display.
+    std::vector<std::string> entorno;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view v(*e);
+        if (v.starts_with("QT_QPA_PLATFORM=") || v.starts_with("DISPLAY=") ||
+            v.starts_with("QUELVAR_PRIMER_REPOSO="))
+            continue;
+        entorno.emplace_back(v);
+    }
+    entorno.push_back("QUELVAR_PRIMER_REPOSO=" + std::to_string(tubo[1]));
+    if (g_pantalla.display.empty()) {
+        entorno.emplace_back("QT_QPA_PLATFORM=offscreen");
+    } else {
+        entorno.push_back("DISPLAY=" + g_pantalla.display);
+        entorno.emplace_back("QT_QPA_PLATFORM=xcb");
+    }
+    std::vector<char*> env;
+    for (std::string& e : entorno) env.push_back(e.data());
+    env.push_back(nullptr);
+    std::string ruta(programa);
+    std::string arg(argumento ? argumento : "");
+    char* args[] = {ruta.data(), argumento ? arg.data() : nullptr, nullptr};
+    const std::string dir = carpeta.toStdString();
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addclose(&acciones, tubo[0]);
+    posix_spawn_file_actions_addchdir_np(&acciones, dir.c_str());
+    posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
     const double inicio = Ahora();
     pid_t pid = 0;
-    if (posix_spawn(&pid, g_programa.c_str(), &acciones, nullptr, args, environ) != 0) {
-        std::fprintf(stderr, "cannot start %s\n", g_programa.c_str());
+    if (posix_spawn(&pid, ruta.c_str(), &acciones, nullptr, args, env.data()) != 0) {
+        std::fprintf(stderr, "cannot start %s: the start-up was not timed\n", programa);
         std::exit(1);
     }
     posix_spawn_file_actions_destroy(&acciones);
@@ -192,76 +275,25 @@ double Lanzar(const char* modo, const QString& carpeta, int clientes, Informe& i
     int estado = 0;
     waitpid(pid, &estado, 0);
     informe = Informe{};
-    informe.ok = std::sscanf(linea, "ok %lf", &informe.kb) == 1 && WIFEXITED(estado) &&
-                 WEXITSTATUS(estado) == 0;
+    informe.ok = std::sscanf(linea, "reposo %d %lf", &informe.filas, &informe.kb) == 2 &&
+                 WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
     return segundos;
 }
 
-// The peak resident memory of this process's own memory, in kilobytes: VmHWM, not
-// getrusage's maximum, which a started process inherits from the one that started it.
-double MaxRssKB() {
-    std::FILE* estado = std::fopen("/proc/self/status", "r");
-    if (!estado) return 0;
-    char linea[256];
-    double kb = 0;
-    while (std::fgets(linea, sizeof linea, estado)) {
-        if (std::sscanf(linea, "VmHWM: %lf kB", &kb) == 1) break;
-    }
-    std::fclose(estado);
-    return kb;
-}
-
-void Informar(int fd) {
-    const std::string linea = "ok " + std::to_string(MaxRssKB()) + "\n";
-    if (write(fd, linea.data(), linea.size()) < 0) std::_Exit(3);
-}
-
-// The clinic's program, started as main.cpp starts it; once the picker shows its clients
-// and a typed letter has moved the selection where it belongs, it reports and ends.
-int ComoPrograma(int argc, char** argv) {
-    QDir::setCurrent(QString::fromLocal8Bit(argv[2]));
-    const int clientes = std::atoi(argv[3]);
-    const int fd = std::atoi(argv[4]);
-    // What src/main.cpp does (keep the two in step), with the watch for a usable picker.
-    QApplication app(argc, argv);
-    clients::EnlazarClientes();
-    animals::EnlazarAnimales();
-    printing::EnlazarImpresion();
-    catalogues::EnlazarCatalogos();
-    QTimer sondeo;
-    QObject::connect(&sondeo, &QTimer::timeout, [&] {
-        auto* p = forms::IfLoaded<frame::Inicial>();
-        if (!p || !p->Visible() || p->List1.ListCount() != clientes) return;
-        sondeo.stop();
-        QWidget* caja = p->Text1.Widget();
-        caja->setFocus();
-        const QString letra = QStringLiteral("M");
-        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, letra);
-        QApplication::sendEvent(caja, &pulsada);
-        QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_M, Qt::NoModifier, letra);
-        QApplication::sendEvent(caja, &soltada);
-        QApplication::processEvents();
-        p->List1.Widget()->window()->repaint();
-        const int esperada = p->List1.FindFirstAtOrAfter(p->Text1.Text());
-        if (clientes > 0 && (p->List1.ListIndex() != esperada || esperada < 0)) {
-            std::fprintf(stderr, "the typed letter did not select its row\n");
-            std::_Exit(2);
-        }
-        Informar(fd);
-        std::_Exit(0);
-    });
-    sondeo.start(0);
-    return frame::Arrancar::Ejecutar();
-}
-
-// The baseline process: starts, reads the same rows plainly, reports.
-int ComoLecturaDesnuda(char** argv) {
-    const QString carpeta = QString::fromLocal8Bit(argv[2]);
-    sqlite3* db = bench::AbrirDesnudo(carpeta + QStringLiteral("/Quelvar.mdb"));
-    benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura));
-    sqlite3_close(db);
-    Informar(std::atoi(argv[4]));
-    return 0;
+// The program's own page check as it makes it at this file's size (the whole file up to
+// frame::kComprobacionCompletaHasta bytes, the tables but the record tables above), once.
+double ComprobacionDelPrograma(const QString& ruta, bool& entera) {
+    auto base = dao::Workspace::Default().OpenDatabase(ruta, true);
+    const auto tablas = frame::TablasComprobadas(*base);
+    entera = !tablas;
+    const double inicio = Ahora();
+    if (tablas)
+        base->CheckIntegrity(*tablas);
+    else
+        base->CheckIntegrity();
+    const double segundos = Ahora() - inicio;
+    base->Close();
+    return segundos;
 }
 
 void BM_Arranque(benchmark::State& state) {
@@ -269,19 +301,28 @@ void BM_Arranque(benchmark::State& state) {
     const bench::Clinica& datos = Carpeta(clientes);
     // Every start gets a fresh copy of the file, as the clinic's program would find it.
     const QString carpeta = g_raiz->filePath(QStringLiteral("arranque"));
+    const QString original = QFileInfo(datos.ruta).path();
+    const QByteArray archivo = datos.ruta.toLocal8Bit();
     std::vector<double> memoria;
-    bool fallo = false;
+    std::vector<double> memoriaBase;
+    QString fallo;
     const bench::Medianas m = bench::RondasEmparejadas(
         state,
         [&] {
             Informe informe;
-            Lanzar("--como-lectura", QFileInfo(datos.ruta).path(), clientes, informe);
-            fallo = fallo || !informe.ok;
+            Lanzar(QUELVAR_LECTURA_DESNUDA, archivo.constData(), original, informe);
+            if (!informe.ok || informe.filas != clientes)
+                fallo = QStringLiteral("the plain reader did not read the rows");
+            memoriaBase.push_back(informe.kb / 1024.0);
         },
         [&] {
             Informe informe;
-            Lanzar("--como-programa", carpeta, clientes, informe);
-            fallo = fallo || !informe.ok;
+            Lanzar(QUELVAR_PROGRAMA, nullptr, carpeta, informe);
+            if (!informe.ok || informe.filas != clientes)
+                fallo = QStringLiteral(
+                            "the program did not reach its first idle with the "
+                            "picker filled (rows %1)")
+                            .arg(informe.filas);
             memoria.push_back(informe.kb / 1024.0);
         },
         [&] {
@@ -292,17 +333,17 @@ void BM_Arranque(benchmark::State& state) {
                         carpeta + QStringLiteral("/Idioma.mdb"));
         });
     (void)m;
-    if (fallo) state.SkipWithError("the started program did not report a usable picker");
-    // The whole-file check through the C API, against the same plain read: start-up makes
-    // it on a file up to frame::kComprobacionCompletaHasta bytes (the 100,000-client file);
-    // a larger file is checked table by table, leaving out the record tables.
-    sqlite3* db = bench::AbrirDesnudo(datos.ruta);
-    const bench::Medianas chequeo = bench::Emparejar(
-        5, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, kLectura)); },
-        [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, "PRAGMA quick_check")); });
-    sqlite3_close(db);
-    state.counters["file_check_ms"] = chequeo.programa * 1e3;
+    if (!fallo.isEmpty()) state.SkipWithError(fallo.toStdString().c_str());
+    // The check that the program makes of this file, now beside the picker's loading
+    // rather than before it: how long it runs on (1 = the whole file, 0 = its tables but
+    // the record tables, as the program checks a file over the size limit).
+    bool entera = false;
+    std::vector<double> chequeos;
+    for (int i = 0; i < 3; ++i) chequeos.push_back(ComprobacionDelPrograma(datos.ruta, entera));
+    state.counters["file_check_ms"] = bench::Mediana(chequeos) * 1e3;
+    state.counters["file_check_whole"] = entera ? 1 : 0;
     state.counters["peak_rss_MB"] = bench::Mediana(memoria);
+    state.counters["baseline_rss_MB"] = bench::Mediana(memoriaBase);
     state.counters["rows"] = clientes;
 }
 BENCHMARK(BM_Arranque)
@@ -316,6 +357,13 @@ BENCHMARK(BM_Arranque)
 
 // --- Type-ahead -------------------------------------------------------------------------
 
+// The rows the list shows at once.
+int FilasVisibles(frame::Inicial& p) {
+    auto* vista = qobject_cast<QAbstractItemView*>(p.List1.Widget());
+    const int alto = vista ? vista->sizeHintForRow(0) : 0;
+    return alto > 0 ? std::max(1, vista->viewport()->height() / alto + 1) : 20;
+}
+
 void BM_TecleoUnaLetra(benchmark::State& state) {
     const int clientes = static_cast<int>(state.range(0));
     const bench::Clinica& datos = Carpeta(clientes);
@@ -326,41 +374,40 @@ void BM_TecleoUnaLetra(benchmark::State& state) {
         CargarLista(p, *base);
         base->Close();
     }
-    sqlite3* db = bench::AbrirDesnudo(datos.ruta);
-    sqlite3_stmt* primera = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT Codigo, Apellidos, Nombre FROM CLIENTES WHERE Apellidos >= ?1 "
-                       "ORDER BY Apellidos, Nombre LIMIT 1",
-                       -1, &primera, nullptr);
     QWidget* caja = p.Text1.Widget();
+    caja->setFocus();
+    ProcesarEventos();
+    // Baseline: reading the rows the list shows after the letter, as a plain read.
+    const int visibles = FilasVisibles(p);
+    sqlite3* db = bench::AbrirDesnudo(datos.ruta);
+    const std::string mostradas =
+        "SELECT Codigo, Apellidos, Nombre FROM CLIENTES LIMIT " + std::to_string(visibles);
     const char letras[] = "BCDFGHIJLMNOPRSTVZ";
     int i = 0;
-    int cambios = 0;
+    int malas = 0;
     QString letra;
     bench::RondasEmparejadas(
-        state,
+        state, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, mostradas.c_str())); },
         [&] {
-            const QByteArray texto = letra.toUtf8();
-            sqlite3_bind_text(primera, 1, texto.constData(), static_cast<int>(texto.size()),
-                              SQLITE_TRANSIENT);
-            if (sqlite3_step(primera) == SQLITE_ROW)
-                benchmark::DoNotOptimize(sqlite3_column_int(primera, 0));
-            sqlite3_reset(primera);
+            // The key as the window system delivers it: posted, then the event loop's pass,
+            // the list's scroll and selection, and the window's layout and paint.
+            QCoreApplication::postEvent(
+                caja, new QKeyEvent(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letra));
+            QCoreApplication::postEvent(
+                caja, new QKeyEvent(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letra));
+            ProcesarEventos();
+            caja->window()->repaint();
         },
         [&] {
-            QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letra);
-            QApplication::sendEvent(caja, &pulsada);
-            QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letra);
-            QApplication::sendEvent(caja, &soltada);
-            if (p.List1.ListIndex() > 0) ++cambios;
-        },
-        [&] {
+            const int esperada = p.List1.FindFirstAtOrAfter(p.Text1.Text());
+            if (!letra.isEmpty() && (esperada < 0 || p.List1.ListIndex() != esperada)) ++malas;
             p.Text1.SetText(QString());  // back on row 0
+            ProcesarEventos();
             letra = QString(QLatin1Char(letras[i++ % (sizeof(letras) - 1)]));
         });
-    sqlite3_finalize(primera);
     sqlite3_close(db);
-    if (cambios == 0) state.SkipWithError("typing changed no selection");
+    state.counters["rows_shown"] = visibles;
+    if (malas > 0) state.SkipWithError("a typed letter did not select its row");
 }
 BENCHMARK(BM_TecleoUnaLetra)
     ->Arg(100000)
@@ -372,10 +419,6 @@ BENCHMARK(BM_TecleoUnaLetra)
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc == 5 && std::strcmp(argv[1], "--como-programa") == 0) return ComoPrograma(argc, argv);
-    if (argc == 5 && std::strcmp(argv[1], "--como-lectura") == 0) return ComoLecturaDesnuda(argv);
-
-    g_programa = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath().toStdString();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -390,11 +433,17 @@ int main(int argc, char** argv) {
           "plain sqlite3_step read of the rows (ratio_vs_ordered: against "
           "the engine's ordered query)"}},
         {"BM_Arranque",
-         {"process start to a usable picker", "a process that starts and plain-reads the rows"}},
+         {"build/quelvar under Xvfb, process start to its first idle with the picker filled",
+          "a plain C process (libsqlite3 only) that starts and reads the same rows"}},
         {"BM_TecleoUnaLetra",
-         {"one letter typed", "the engine's ordered query for the first row at or after it"}},
+         {"one letter typed: the key events, the event loop's pass, layout and paint",
+          "a plain read of the rows the list shows"}},
     });
+    ArrancarXvfb();
+    if (g_pantalla.display.empty())
+        std::fprintf(stderr, "no Xvfb: the start-up is timed on the offscreen platform\n");
     benchmark::RunSpecifiedBenchmarks(&resumen);
+    PararXvfb();
     benchmark::Shutdown();
     forms::testing::Reset();
     QDir::setCurrent(anterior);

@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <signal.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -580,6 +582,63 @@ bool LeerResumen(const QString& ruta, Clinica& c) {
     return true;
 }
 
+// The file being generated, and its journal, removed when the run is interrupted (Ctrl+C,
+// a terminal closed, kill): an interrupted run leaves no half-written file behind.
+char g_temporal[4096] = {};
+char g_diario[4096] = {};
+
+void BorrarTemporal(int senal) {
+    if (g_temporal[0]) unlink(g_temporal);
+    if (g_diario[0]) unlink(g_diario);
+    signal(senal, SIG_DFL);
+    raise(senal);
+}
+
+class TemporalVigilado {
+  public:
+    explicit TemporalVigilado(const QString& ruta) {
+        const QByteArray r = QFile::encodeName(ruta);
+        const QByteArray d = r + "-journal";
+        if (static_cast<std::size_t>(d.size()) >= sizeof g_diario) return;
+        std::memcpy(g_temporal, r.constData(), static_cast<std::size_t>(r.size()) + 1);
+        std::memcpy(g_diario, d.constData(), static_cast<std::size_t>(d.size()) + 1);
+        for (int senal : kSenales) anteriores_[Indice(senal)] = signal(senal, BorrarTemporal);
+    }
+    ~TemporalVigilado() {
+        for (int senal : kSenales) signal(senal, anteriores_[Indice(senal)]);
+        g_temporal[0] = g_diario[0] = '\0';
+    }
+    TemporalVigilado(const TemporalVigilado&) = delete;
+    TemporalVigilado& operator=(const TemporalVigilado&) = delete;
+
+  private:
+    static constexpr int kSenales[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    static int Indice(int senal) {
+        for (int i = 0; i < 4; ++i)
+            if (kSenales[i] == senal) return i;
+        return 0;
+    }
+    sighandler_t anteriores_[4] = {SIG_DFL, SIG_DFL, SIG_DFL, SIG_DFL};
+};
+
+// Temporaries that a run killed outright (no handler runs for SIGKILL, or a power cut) left
+// beside the kept files: those of processes no longer running.
+void BorrarTemporalesHuerfanos(const QString& base) {
+    const QFileInfo info(base);
+    const QString prefijo = info.fileName() + QLatin1Char('.');
+    for (const QString& nombre : QDir(info.path()).entryList(QDir::Files)) {
+        if (!nombre.startsWith(prefijo)) continue;
+        QString resto = nombre.mid(prefijo.size());
+        if (resto.endsWith(QLatin1String("-journal"))) resto.chop(8);
+        if (!resto.endsWith(QLatin1String(".tmp"))) continue;
+        resto.chop(4);
+        bool ok = false;
+        const qint64 pid = resto.toLongLong(&ok);
+        if (!ok || (pid > 0 && kill(static_cast<pid_t>(pid), 0) == 0)) continue;
+        QFile::remove(info.path() + QLatin1Char('/') + nombre);
+    }
+}
+
 }  // namespace
 
 QString ArchivoSuministrado(const QString& nombre) {
@@ -601,11 +660,15 @@ Clinica ArchivoClinica(int clientes, unsigned semilla) {
         return c;
     }
     // Made under another name and renamed, so that an interrupted run leaves no half file.
+    BorrarTemporalesHuerfanos(base);
     const QString temporal =
         base + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
     std::fprintf(stderr, "generating %d clients into %s ...\n", clientes, qPrintable(c.ruta));
-    Generar(temporal, clientes, semilla, c);
+    {
+        const TemporalVigilado vigilado(temporal);
+        Generar(temporal, clientes, semilla, c);
+    }
     QFile::remove(c.ruta);
     if (!QFile::rename(temporal, c.ruta)) {
         std::fprintf(stderr, "datos de prueba: no se puede crear %s\n", qPrintable(c.ruta));

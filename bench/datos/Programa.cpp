@@ -29,6 +29,9 @@ frame::Inicial& ArrancarPrograma() {
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
     forms::Get<frame::Arrancar>().Show();
     for (int i = 0; i < 50 && !forms::IsLoaded<frame::Inicial>(); ++i) ProcesarEventos();
+    // The check of the file's pages runs beside the picker's loading; waited for here so
+    // that it takes nothing from the rounds timed after.
+    dao::WaitFileCheck(dao::Workspace::Default().CheckWait());
     auto* inicial = forms::IfLoaded<frame::Inicial>();
     if (!inicial) {
         std::fprintf(stderr, "the program did not start: the picker did not load\n");

@@ -13,6 +13,11 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
 namespace frame {
 
 namespace {
@@ -36,6 +41,31 @@ constexpr BotonBarra kBotones[] = {
     {"B", "Buscar un Cliente", 39, forms::StockIcon::Search},
     {"L", "Lengua", 62, forms::StockIcon::Help},
 };
+
+// QUELVAR_PRIMER_REPOSO=FD, for the start-up benchmark (bench/bench_picker.cpp): at the
+// event loop's first idle after start-up has shown the picker, the program writes "reposo ROWS
+// PEAK_KB" and a newline on the open descriptor FD (the rows of the picker's list, its peak
+// resident memory) and ends. Without the variable nothing of it runs.
+void VigilarPrimerReposo() {
+    bool ok = false;
+    const int fd = qEnvironmentVariableIntValue("QUELVAR_PRIMER_REPOSO", &ok);
+    if (!ok || fd < 0) return;
+    forms::AtFirstIdle([fd] {
+        long long kb = 0;
+        if (std::FILE* estado = std::fopen("/proc/self/status", "r")) {
+            char linea[256];
+            while (std::fgets(linea, sizeof linea, estado))
+                if (std::sscanf(linea, "VmHWM: %lld kB", &kb) == 1) break;
+            std::fclose(estado);
+        }
+        auto* inicial = forms::IfLoaded<Inicial>();
+        const int filas = inicial && inicial->Visible() ? inicial->List1.ListCount() : -1;
+        const std::string linea =
+            "reposo " + std::to_string(filas) + ' ' + std::to_string(kb) + '\n';
+        if (write(fd, linea.data(), linea.size()) < 0) codigoSalida = 1;
+        forms::End();
+    });
+}
 
 }  // namespace
 
@@ -64,6 +94,7 @@ int Arrancar::Ejecutar() {
     dao::Workspace::Default().SetWaitIndicator(forms::ShowBusyPointer);
     forms::Get<Arrancar>().Show();
     const int rc = forms::Run();
+    dao::StopFileCheck();
     return codigoSalida != 0 ? codigoSalida : rc;
 }
 
@@ -76,17 +107,29 @@ void Arrancar::MDIForm_Activate() {
     // The forms layer raises this once per run, when the main window first shows.
     Modulo1().EstadoPrograma.IdiomaCargado = kActivado;
     Modulo1().EstadoPrograma.TituloPrincipal = Caption();
-    if (AbrirBasesDatos() == EstadoArranque::SinArchivoDatos) {
+    const auto alDanado = [this](const dao::DaoError& e) {
+        if (codigoSalida != 0) return;  // already ending, and told why
+        // Every write waited for this verdict and was refused: the file is as it was.
+        dao::Workspace::Default().RollbackAll();
+        AvisarArchivoDatos(e);
+        TerminarPorArchivoDatos();
+    };
+    if (AbrirBasesDatos(alDanado) == EstadoArranque::SinArchivoDatos) {
         TerminarPorArchivoDatos();
         return;
     }
     if (IdiomaCargado()) CargarTitulosPrincipal();
     try {
         forms::Get<Inicial>().Show();
+        VigilarPrimerReposo();
     } catch (const dao::DaoError& e) {
         // The picker reads the practice data, the defaults and the clients: without them
-        // the program cannot run. The file is left as it was.
-        AvisarArchivoInutilizable(e);
+        // the program cannot run. The file is left as it was. Damage found by the check
+        // of the pages is what made the reading fail.
+        if (const auto dano = DanoEncontrado())
+            AvisarArchivoDatos(*dano);
+        else
+            AvisarArchivoInutilizable(e);
         TerminarPorArchivoDatos();
     }
 }

@@ -37,6 +37,8 @@ QString CarpetaSinDiarioBorrable(const dao::DaoError& e, const QString& archivo)
     return QDir::toNativeSeparators(carpeta.absoluteFilePath());
 }
 
+}  // namespace
+
 void AvisarArchivoDatos(const dao::DaoError& e) {
     LectorMensajes m;
     const QString archivo = QStringLiteral("Quelvar.mdb");
@@ -55,7 +57,11 @@ void AvisarArchivoDatos(const dao::DaoError& e) {
     MostrarMensaje(texto, kEstiloAviso, QStringLiteral("Quelvar - Notificación de Error"));
 }
 
-}  // namespace
+std::optional<dao::DaoError> DanoEncontrado() {
+    if (dao::WaitFileCheck(dao::Workspace::Default().CheckWait()) != dao::CheckVerdict::Damaged)
+        return std::nullopt;
+    return dao::FileCheckError();
+}
 
 void AvisarArchivoInutilizable(const dao::DaoError& e) {
     LectorMensajes m;
@@ -76,23 +82,35 @@ void CrearTablaRegistro(dao::Database& base) {
     tabla->Close();
 }
 
-EstadoArranque AbrirBasesDatos() {
+EstadoArranque AbrirBasesDatos(std::function<void(const dao::DaoError&)> alDanado) {
     auto& programa = Modulo1().EstadoPrograma;
     std::unique_ptr<dao::Database> base;
+    // A failure on the way may come from damage the check of the pages is finding: that
+    // damage is what the user is told.
+    const auto avisar = [](const dao::DaoError& e, bool inutilizable) {
+        if (const auto dano = DanoEncontrado())
+            AvisarArchivoDatos(*dano);
+        else if (inutilizable)
+            AvisarArchivoInutilizable(e);
+        else
+            AvisarArchivoDatos(e);
+    };
     try {
         base = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"));
-        // A lightly damaged file opens and reads; the screens would write into it.
-        ComprobarPaginas(*base);
+        // A lightly damaged file opens and reads; the screens would write into it. The
+        // check reads the whole file, so it runs beside the picker's loading, and every
+        // write waits for its verdict.
+        IniciarComprobacionPaginas(*base, std::move(alDanado));
     } catch (const dao::DaoError& e) {
         if (base) base->Close();
-        AvisarArchivoDatos(e);
+        avisar(e, false);
         return EstadoArranque::SinArchivoDatos;
     }
     try {
         ComprobarEstructura(*base);
     } catch (const dao::DaoError& e) {
         base->Close();
-        AvisarArchivoInutilizable(e);
+        avisar(e, true);
         return EstadoArranque::SinArchivoDatos;
     }
 
@@ -102,9 +120,13 @@ EstadoArranque AbrirBasesDatos() {
             try {
                 CrearTablaRegistro(*base);
             } catch (const dao::DaoError&) {
+                base->Close();
+                if (const auto dano = DanoEncontrado()) {
+                    AvisarArchivoDatos(*dano);
+                    return EstadoArranque::SinArchivoDatos;
+                }
                 // Another program holds the file: the language cannot be known, but the
                 // records can be read, so the program goes on with its built-in texts.
-                base->Close();
                 AvisarIdiomaAusente();
                 return EstadoArranque::SinIdioma;
             }
@@ -115,7 +137,7 @@ EstadoArranque AbrirBasesDatos() {
     } catch (const dao::DaoError& e) {
         // A locked or damaged file cannot give the language; the program cannot run on it.
         base->Close();
-        AvisarArchivoDatos(e);
+        avisar(e, false);
         return EstadoArranque::SinArchivoDatos;
     }
     base->Close();

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace dao {
 class Database;
 class DaoError;
@@ -20,8 +23,18 @@ enum class EstadoArranque {
 // Sets IdiomaActual; turns IdiomaCargado off (after the missing-language warning) when the
 // language cannot be used. Creates REGISTRO with "Español" when it is missing and an empty
 // Idioma.mdb when that file is missing; never creates or changes Quelvar.mdb otherwise.
-// Leaves no file open.
-EstadoArranque AbrirBasesDatos();
+// Leaves no file open. The check of the main file's pages goes on, on a thread of its own,
+// after it returns (frame/ComprobarEstructura.h); when it finds damage, alDanado runs from
+// the event loop. A failure on the way is told as that damage when the check finds it.
+EstadoArranque AbrirBasesDatos(std::function<void(const dao::DaoError&)> alDanado = {});
+
+// The warning that the main data file cannot be opened (missing, not a database, damaged):
+// the program ends, the file as it was.
+void AvisarArchivoDatos(const dao::DaoError& e);
+
+// Waits (bounded) for the verdict of the running check of the main file's pages; the
+// damage it found, or nothing when it found none or none is running.
+std::optional<dao::DaoError> DanoEncontrado();
 
 // Creates REGISTRO with one row "Español" in the given open main database.
 void CrearTablaRegistro(dao::Database& base);

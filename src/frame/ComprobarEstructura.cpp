@@ -67,15 +67,26 @@ void ComprobarEstructura(dao::Database& base) {
     }
 }
 
-void ComprobarPaginas(dao::Database& base, long long completaHasta) {
-    if (base.FileSize() <= completaHasta) {
-        base.CheckIntegrity();
-        return;
-    }
+std::optional<QStringList> TablasComprobadas(const dao::Database& base, long long completaHasta) {
+    if (base.FileSize() <= completaHasta) return std::nullopt;
     QStringList tablas;
     for (const dao::TableInfo& tabla : base.TableDefs())
         if (!TablaGrande(tabla.name)) tablas.push_back(tabla.name);
-    base.CheckIntegrity(tablas);
+    return tablas;
+}
+
+void ComprobarPaginas(dao::Database& base, long long completaHasta) {
+    const std::optional<QStringList> tablas = TablasComprobadas(base, completaHasta);
+    if (tablas)
+        base.CheckIntegrity(*tablas);
+    else
+        base.CheckIntegrity();
+}
+
+void IniciarComprobacionPaginas(const dao::Database& base,
+                                std::function<void(const dao::DaoError&)> alDanado,
+                                long long completaHasta) {
+    dao::StartFileCheck(base, TablasComprobadas(base, completaHasta), std::move(alDanado));
 }
 
 }  // namespace frame

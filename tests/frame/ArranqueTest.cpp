@@ -6,6 +6,7 @@
 #include "forms/Testing.h"
 #include "frame/Arrancar.h"
 #include "frame/Arranque.h"
+#include "frame/Enlaces.h"
 #include "frame/IdiomaF.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
@@ -20,10 +21,12 @@
 #include <QRandomGenerator>
 #include <QWidget>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -194,6 +197,44 @@ TEST_F(ArranqueFijoTest, StartsOnceAlthoughActivatedAgain) {
     EXPECT_FALSE(inicial->Visible());
 }
 
+// The start-up benchmark's watch: with QUELVAR_PRIMER_REPOSO the program writes, at its
+// first idle, the rows of the picker's list as shown (so never before the picker is filled)
+// and its peak memory, then ends; without it nothing is written and the program runs on.
+TEST_F(ArranqueFijoTest, TheFirstIdleWatchReportsTheFilledPickerOnlyWhenAsked) {
+    AgregarClientesNumerados(3);
+    for (const bool vigilado : {true, false}) {
+        SCOPED_TRACE(vigilado ? "watched" : "not watched");
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
+        fcntl(tubo[0], F_SETFL, O_NONBLOCK);
+        if (vigilado) qputenv("QUELVAR_PRIMER_REPOSO", QByteArray::number(tubo[1]));
+        const int finales = forms::testing::EndCount();
+        Arrancar();
+        qunsetenv("QUELVAR_PRIMER_REPOSO");
+        char linea[128] = {};
+        const ssize_t leidos = read(tubo[0], linea, sizeof linea - 1);
+        close(tubo[0]);
+        close(tubo[1]);
+        if (vigilado) {
+            int filas = -1;
+            long long kb = 0;
+            ASSERT_GT(leidos, 0);
+            ASSERT_EQ(std::sscanf(linea, "reposo %d %lld\n", &filas, &kb), 2) << linea;
+            EXPECT_EQ(filas, 3);
+            EXPECT_GT(kb, 0);
+            EXPECT_EQ(forms::testing::EndCount(), finales + 1);
+            EXPECT_EQ(frame::Arrancar::CodigoSalida(), 0);
+            // The next round starts the program again.
+            forms::testing::Reset();
+            frame::EnlazarMarco();
+        } else {
+            EXPECT_LE(leidos, 0);
+            EXPECT_EQ(forms::testing::EndCount(), finales);
+            EXPECT_TRUE(Picker().Visible());
+        }
+    }
+}
+
 TEST_F(ArranqueFijoTest, AButtonOfAnotherTagKeepsItsTooltipAndDoesNothing) {
     forms::Get<frame::Arrancar>().Toolbar1.AddButton(QStringLiteral("X"), QStringLiteral("X"),
                                                      QStringLiteral("Mi botón"));
@@ -248,7 +289,7 @@ TEST_F(ArranqueFijoTest, AnInterruptedSaveInAReadOnlyFolderNamesTheFolder) {
 // every file as it was.
 struct CasoArchivoDatos {
     const char* nombre;
-    enum class Falla { Falta, Danado, SinClientes, Fijo, Cortado, Sql } falla;
+    enum class Falla { Falta, Danado, SinClientes, Fijo, Cortado, Sql, PaginaClientes } falla;
     const char* textoAviso;
     const char* fijo = nullptr;  // with Fijo: the damaged file of tests/fixtures it is
     int corte = 0;               // with Cortado: bytes cut off its end (-n: its size divided by n)
@@ -300,6 +341,19 @@ TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
         case CasoArchivoDatos::Falla::Sql:
             Ejecutar(quelvar, QString::fromUtf8(c.sql));
             break;
+        case CasoArchivoDatos::Falla::PaginaClientes: {
+            // The client table's first page zeroed: the picker cannot read the clients.
+            const int pagina =
+                Leer(quelvar,
+                     QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'CLIENTES'"))
+                    .toInt();
+            const int tamano = Leer(quelvar, QStringLiteral("PRAGMA page_size")).toInt();
+            ASSERT_GT(pagina, 1);
+            QByteArray bytes = workdir().ReadBytes(quelvar);
+            bytes.replace(qsizetype(pagina - 1) * tamano, tamano, QByteArray(tamano, '\0'));
+            workdir().WriteBytes(quelvar, bytes);
+            break;
+        }
     }
     const auto antes = Archivos();
     cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
@@ -333,6 +387,10 @@ INSTANTIATE_TEST_SUITE_P(
                          nullptr, 4096},
         CasoArchivoDatos{"CutInHalf", CasoArchivoDatos::Falla::Cortado, "No se puede abrir",
                          nullptr, -2},
+        // The picker's reading fails on damage that the check of the pages finds: the
+        // damage is what is told.
+        CasoArchivoDatos{"ClientPageZeroed", CasoArchivoDatos::Falla::PaginaClientes,
+                         "No se puede abrir"},
         // A table or field that a screen reads only later is missed at start-up already.
         CasoArchivoDatos{"WithoutAnimalTable", CasoArchivoDatos::Falla::Sql,
                          "falta la tabla ANIMALES", nullptr, 0, "DROP TABLE ANIMALES"},

@@ -58,6 +58,7 @@ void ProgramaTest::SetUp() {
 }
 
 void ProgramaTest::TearDown() {
+    dao::StopFileCheck();
     guard_.reset();
     forms::testing::Reset();
     ReiniciarEnlaces();
@@ -69,6 +70,10 @@ void ProgramaTest::TearDown() {
 
 void ProgramaTest::Arrancar() {
     forms::Get<frame::Arrancar>().Show();
+    Procesar();
+    // The check of the data file's pages goes on beside the picker: its verdict, and what
+    // the program does on it, are part of every start.
+    dao::WaitFileCheck(dao::Workspace::Default().CheckWait());
     Procesar();
 }
 

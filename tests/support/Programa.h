@@ -50,7 +50,8 @@ class ProgramaTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Shows the main window and runs start-up; boxes it shows must be queued first.
+    // Shows the main window and runs start-up, up to the verdict of the check of the data
+    // file and what follows it; boxes it shows must be queued first.
     void Arrancar();
     // The main window's caption.
     QString Caption() const;

@@ -21,5 +21,6 @@
 #include "dao/DaoError.h"
 #include "dao/Database.h"
 #include "dao/Field.h"
+#include "dao/FileCheck.h"
 #include "dao/Recordset.h"
 #include "dao/Workspace.h"

@@ -11,6 +11,7 @@ Database::Database(std::shared_ptr<DatabaseImpl> impl) : impl_(std::move(impl)) 
 Database::~Database() { impl_->Close(); }
 
 QString Database::Name() const { return impl_->Name(); }
+QString Database::Path() const { return impl_->Path(); }
 
 bool Database::ReadOnly() const { return impl_->ReadOnly(); }
 

@@ -28,6 +28,7 @@ class Database {
     Database& operator=(const Database&) = delete;
 
     QString Name() const;  // the file name as found on disk
+    QString Path() const;  // the file's full path
     bool ReadOnly() const;
 
     // A table by name (any case): TableNotFound when there is none.

@@ -5,6 +5,7 @@
 #include "dao/Workspace.h"
 #include "dao/detail/Engine.h"
 #include "dao/detail/EngineErrors.h"
+#include "dao/detail/FileCheckWait.h"
 #include "dao/detail/ForwardOnlyRecordset.h"
 #include "dao/detail/RecordsetImpl.h"
 #include "dao/detail/SnapshotRecordset.h"
@@ -213,6 +214,7 @@ PreparedStatement DatabaseImpl::Prepare(const QString& sql,
 }
 
 void DatabaseImpl::Run(PreparedStatement& stmt) const {
+    if (!sqlite3_stmt_readonly(stmt.get())) AwaitFileCheck(path_, name_);
     int rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
     }
@@ -294,6 +296,7 @@ void DatabaseImpl::ExecuteScript(const QByteArray& sqlUtf8) {
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v2(Handle(), p, static_cast<int>(end - p), &raw, &tail);
         PreparedStatement stmt(raw);
+        if (rc == SQLITE_OK && stmt && !sqlite3_stmt_readonly(raw)) AwaitFileCheck(path_, name_);
         if (rc == SQLITE_OK && stmt) {
             while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
             }
@@ -485,15 +488,25 @@ TableSchema DatabaseImpl::LoadSchema(const QString& storedName) const {
     return schema;
 }
 
-void DatabaseImpl::CheckIntegrity(const QStringList* tables) const {
+void CheckPages(sqlite3* handle, const QString& path, const QString& name,
+                const QStringList* tables) {
+    auto prepare = [&](const QString& sql) {
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* raw = nullptr;
+        const int rc = sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()),
+                                          &raw, nullptr);
+        PreparedStatement stmt(raw);
+        if (rc != SQLITE_OK) ThrowEngineError(handle, rc, name);
+        return stmt;
+    };
     // quick_check reads every page once, without the index-against-table comparison of
     // integrity_check; given a table it reads only that table's pages and its indexes'.
-    auto quickCheck = [this](const QString& sql) {
-        PreparedStatement stmt = Prepare(sql);
+    auto quickCheck = [&](const QString& sql) {
+        PreparedStatement stmt = prepare(sql);
         const int rc = sqlite3_step(stmt.get());
-        if (rc != SQLITE_ROW) Fail(rc);
+        if (rc != SQLITE_ROW) ThrowEngineError(handle, rc, name);
         const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-        if (!first || std::strcmp(first, "ok") != 0) throw BadFile(name_);
+        if (!first || std::strcmp(first, "ok") != 0) throw BadFile(name);
     };
     if (!tables) {
         quickCheck(QStringLiteral("PRAGMA quick_check"));
@@ -504,16 +517,21 @@ void DatabaseImpl::CheckIntegrity(const QStringList* tables) const {
     }
     // A file cut short by a few bytes still reads (the engine fills the missing end of
     // its last page with zeros), so its length is checked against its pages as well.
-    auto number = [this](const char* sql) {
-        PreparedStatement stmt = Prepare(QString::fromLatin1(sql));
+    auto number = [&](const char* sql) {
+        PreparedStatement stmt = prepare(QString::fromLatin1(sql));
         const int rc = sqlite3_step(stmt.get());
-        if (rc != SQLITE_ROW) Fail(rc);
+        if (rc != SQLITE_ROW) ThrowEngineError(handle, rc, name);
         return sqlite3_column_int64(stmt.get(), 0);
     };
     const qint64 pageSize = number("PRAGMA page_size");
     const qint64 pages = number("PRAGMA page_count");
-    const qint64 size = QFileInfo(path_).size();
-    if (pageSize <= 0 || size % pageSize != 0 || size < pages * pageSize) throw BadFile(name_);
+    const qint64 size = QFileInfo(path).size();
+    if (pageSize <= 0 || size % pageSize != 0 || size < pages * pageSize) throw BadFile(name);
+}
+
+void DatabaseImpl::CheckIntegrity(const QStringList* tables) const {
+    CheckOpen();
+    CheckPages(Handle(), path_, name_, tables);
 }
 
 void DatabaseImpl::Close() {

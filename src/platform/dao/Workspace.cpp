@@ -2,6 +2,7 @@
 
 #include "dao/DaoError.h"
 #include "dao/detail/DatabaseImpl.h"
+#include "dao/detail/FileCheckWait.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,6 +55,10 @@ std::unique_ptr<Database> Workspace::CreateDatabase(const QString& name, const Q
 }
 
 void Workspace::BeginTrans() {
+    // A transaction is begun to write: on a file still being checked it waits for the
+    // verdict, and is refused on a damaged one.
+    for (DatabaseImpl* db : open_)
+        if (!db->ReadOnly()) AwaitFileCheck(db->Path(), db->Name());
     ++level_;
     try {
         for (DatabaseImpl* db : open_) db->JoinTo(level_);

@@ -46,8 +46,13 @@ class Workspace {
     static constexpr int kDefaultLockWait = 5000;
     int LockWait() const { return lockWait_; }
     void SetLockWait(int milliseconds) { lockWait_ = milliseconds; }
+    // How long a write waits for the verdict of the check of its file (dao/FileCheck.h).
+    static constexpr int kDefaultCheckWait = 30000;
+    int CheckWait() const { return checkWait_; }
+    void SetCheckWait(int milliseconds) { checkWait_ = milliseconds; }
     // Called (on the program's one thread, inside the engine call) when a statement starts
-    // waiting for a lock: the screens show the busy pointer. It must not throw or reenter
+    // waiting for a lock or for the verdict of its file's check: the screens show the busy
+    // pointer. It must not throw or reenter
     // the engine.
     void SetWaitIndicator(std::function<void()> indicator) {
         waitIndicator_ = std::move(indicator);
@@ -66,6 +71,7 @@ class Workspace {
 
     int level_ = 0;
     int lockWait_ = kDefaultLockWait;
+    int checkWait_ = kDefaultCheckWait;
     std::function<void()> waitIndicator_;
     std::vector<DatabaseImpl*> open_;
 };

@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
+#include <memory>
 
 namespace forms {
 
@@ -83,6 +85,13 @@ void Beep() {
 }
 
 int Run() { return QApplication::exec(); }
+
+void AtFirstIdle(std::function<void()> fn) {
+    if (!qApp || !fn) return;
+    // A zero timer runs once the loop has handled the events waiting, those of the window
+    // system and those posted: it is the loop's first moment with nothing to do.
+    QTimer::singleShot(0, qApp, std::move(fn));
+}
 
 void End() {
     ++detail::EndCounter();

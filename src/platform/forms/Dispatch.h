@@ -30,4 +30,8 @@ void End();
 // Runs the event loop of the application that main() made, until the program ends.
 int Run();
 
+// Runs fn once, the first time the event loop has nothing left to do (before it would
+// wait for the next event).
+void AtFirstIdle(std::function<void()> fn);
+
 }  // namespace forms
