@@ -1,27 +1,37 @@
 // The animal screens over a clinic's file after decades: 100,000 clients and 200,000
 // animals (the shared generated file, bench/datos, with animals added), 300 species and
-// 20,000 breeds, 1,000,000 vaccinations given. What the user waits for, each against its
-// baseline in paired rounds of the same run (bench/datos/Emparejado.h):
+// 200,000 breeds, 1,000,000 vaccinations given. What the user waits for, each against the
+// plain read of what the screen shows, in paired rounds of the same run
+// (bench/datos/Emparejado.h):
 //
-// - BM_AbrirAnimal: a stored animal opened from its client's list: its row read, the animal
-//   screen loaded (the species list, the breeds of its species with the breed cache made
-//   again, a 3000 x 2000 picture read and fitted), its events processed and the screen
-//   painted. Baseline: the same rows read bare through SQLite's C API (the animal's row,
-//   every species, every breed) and the picture file decoded.
+// - BM_AbrirAnimal/1 and /0: a stored animal opened from its client's list: its row read,
+//   the animal screen loaded (the species list, the breeds of its species, for /1 a
+//   3000 x 2000 picture read and fitted), its events processed and the screen painted.
+//   Baseline: the same rows read bare through SQLite's C API (the animal's row, every
+//   species, the breeds of its species) and, for /1, the picture file decoded. The breed cache is
+//   made from the whole of Razas at the first listing of a run: first_of_run_ms is that opening
+//   (the median of a few, each the first of its run for the cache).
 // - BM_AbrirVacunas/1 (the supplied file's index on Vacunaciones.IdAnimal) and /0 (an older
-//   file without it): the vaccinations screen of an animal with 50 of the 1,000,000 rows,
-//   loaded, its events processed and painted. Baseline: the bare query of the same rows and
-//   of the species' vaccines.
+//   file without it): the vaccinations screen of an animal with 10,000 of the 1,000,000
+//   rows, loaded, its events processed and painted. Baseline: the bare query of the same
+//   rows and of the species' vaccines.
+// - BM_AbrirHistoria: the history screen of an animal with a 5 MB history, from the animal
+//   screen's button to the screen painted. Baseline: the bare read of the animal's row.
+// - BM_TeclaHistoria: a letter typed at the end of a 1 MB history, to the box repainted.
+//   Baseline: the same key into a bare QPlainTextEdit of the same size holding the same
+//   text.
 //
-// Goals: the animal screen at most 3 times its baseline and under 100 ms; the vaccinations
-// screen under 20 ms with the index.
+// Goals: the animal screen under 30 ms; the vaccinations screen under 20 ms with the index;
+// the history opened under 100 ms; a key under 16 ms.
 // Run: build/bench/bench_animales --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "animals/Animals.h"
 #include "animals/EnlacesAnimales.h"
+#include "animals/Historia.h"
 #include "animals/VacunasA.h"
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
 #include "bench/datos/Programa.h"
+#include "bench/datos/Resumen.h"
 #include "clients/Cliente.h"
 #include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
@@ -37,6 +47,8 @@
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -45,6 +57,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,9 +66,11 @@ namespace {
 constexpr int kClientes = 100000;
 constexpr int kAnimales = 200000;
 constexpr int kEspecies = 300;
-constexpr int kRazas = 20000;
+constexpr int kRazas = 200000;
 constexpr int kVacunaciones = 1000000;
-constexpr int kVacunasDelAnimal = 50;
+constexpr int kVacunasDelAnimal = 10000;
+constexpr int kHistoriaGrande = 5 << 20;    // bytes of the history opened
+constexpr int kHistoriaTecleada = 1 << 20;  // bytes of the history typed into
 
 bench::Clinica g_clinica;
 int g_animal = 0;   // the animal opened
@@ -121,7 +136,7 @@ void Completar(const QString& ruta) {
                      ") INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
                      "SELECT " +
                      animal +
-                     ", 'POLIVALENTE', date('2010-01-01', '+' || i || ' months'), i % 2 FROM n");
+                     ", 'POLIVALENTE', date('1990-01-01', '+' || i || ' days'), i % 2 FROM n");
     Ejecutar(db, "COMMIT");
     sqlite3_close(db);
 
@@ -176,26 +191,47 @@ void Cerrar(forms::Window* pantalla) {
 }
 
 void BM_AbrirAnimal(benchmark::State& state) {
+    const bool conFoto = state.range(0) != 0;
+    {
+        sqlite3* escritura = bench::AbrirEscritura(g_clinica.ruta);
+        Ejecutar(escritura, std::string("UPDATE ANIMALES SET imagen = ") +
+                                (conFoto ? "'FOTO'" : "NULL") +
+                                " WHERE Codigo = " + std::to_string(g_animal));
+        sqlite3_close(escritura);
+    }
     ClienteAbierto();
     sqlite3* db = bench::AbrirDesnudo(g_clinica.ruta);
     const std::string fila = "SELECT * FROM ANIMALES WHERE Codigo = " + std::to_string(g_animal);
     const QString foto = g_carpeta + QStringLiteral("/FOTO.BMP");
-    const bench::Medianas m = bench::RondasEmparejadas(
-        state,
-        [&] {
-            benchmark::DoNotOptimize(bench::LeerDesnudo(db, fila.c_str()));
-            benchmark::DoNotOptimize(bench::LeerDesnudo(db, "SELECT especie FROM Especies"));
-            benchmark::DoNotOptimize(bench::LeerDesnudo(db, "SELECT especie, Raza FROM Razas"));
+    const std::string razas = "SELECT especie, Raza FROM Razas WHERE especie = 'PERRO'";
+    const bench::Trabajo desnuda = [&] {
+        benchmark::DoNotOptimize(bench::LeerDesnudo(db, fila.c_str()));
+        benchmark::DoNotOptimize(bench::LeerDesnudo(db, "SELECT especie FROM Especies"));
+        benchmark::DoNotOptimize(bench::LeerDesnudo(db, razas.c_str()));
+        if (conFoto) {
             QImageReader lector(foto);
             benchmark::DoNotOptimize(lector.read());
-        },
-        [&] { AbrirAnimal(); }, [] { Cerrar(forms::IfLoaded<animals::Animals>()); });
+        }
+    };
+    AbrirAnimal();  // the cache made, as by the first opening of the run
+    Cerrar(forms::IfLoaded<animals::Animals>());
+    bench::RondasEmparejadas(
+        state, desnuda, [&] { AbrirAnimal(); },
+        [] { Cerrar(forms::IfLoaded<animals::Animals>()); });
     auto& a = AbrirAnimal();
-    if (!a.Image1.HasPicture() || a.Combo1.ListCount() != kEspecies || a.List1.ListCount() == 0)
+    if (a.Image1.HasPicture() != conFoto || a.Combo1.ListCount() != kEspecies ||
+        a.List1.ListCount() == 0)
         state.SkipWithError("the animal screen did not show the animal");
     state.counters["breeds_listed"] = a.List1.ListCount();
     Cerrar(&a);
-    (void)m;
+    const bench::Medianas primera = bench::Emparejar(
+        5, desnuda, [&] { AbrirAnimal(); },
+        [] {
+            Cerrar(forms::IfLoaded<animals::Animals>());
+            frame::Modulo1().ParesRazasHechos = false;
+        });
+    state.counters["first_of_run_ms"] = primera.programa * 1e3;
+    Cerrar(forms::IfLoaded<animals::Animals>());
     sqlite3_close(db);
 }
 
@@ -222,7 +258,7 @@ void BM_AbrirVacunas(benchmark::State& state) {
         ProcesarEventos();
         v.Widget()->repaint();
     };
-    const bench::Medianas m = bench::RondasEmparejadas(
+    bench::RondasEmparejadas(
         state,
         [&] {
             benchmark::DoNotOptimize(bench::LeerDesnudo(db, vacunaciones.c_str()));
@@ -235,42 +271,159 @@ void BM_AbrirVacunas(benchmark::State& state) {
         state.SkipWithError("the vaccinations screen listed other rows");
     Cerrar(forms::IfLoaded<animals::VacunasA>());
     Cerrar(&a);
-    (void)m;
     sqlite3_close(db);
 }
 
-// Prints the medians over the repetitions of the figures the goals are about.
-class Resumen : public benchmark::ConsoleReporter {
+// A history of about `bytes` bytes of dated entries, one a line, as the box stores them.
+std::string Historia(int bytes) {
+    static const char* const kEntradas[] = {
+        "Consulta por vómitos desde hace dos días. Se pauta dieta blanda y metoclopramida.",
+        "Revisión anual. Peso estable, auscultación normal. Se recomienda limpieza dental.",
+        "Otitis externa en oído derecho. Limpieza y gotas óticas 7 días.",
+        "Cojera de la extremidad posterior izquierda. Radiografía sin hallazgos.",
+        "Análisis de sangre: función renal en el límite alto. Control en 3 meses."};
+    std::string texto;
+    texto.reserve(static_cast<std::size_t>(bytes) + 200);
+    for (int i = 0; static_cast<int>(texto.size()) < bytes; ++i) {
+        char fecha[32];
+        std::snprintf(fecha, sizeof fecha, "%02d/%02d/%04d: ", 1 + i % 28, 1 + i / 28 % 12,
+                      1990 + i / 336 % 40);
+        if (i > 0) texto += "\r\n";
+        texto += fecha;
+        texto += kEntradas[i % 5];
+    }
+    return texto;
+}
+
+// The animal's stored history := a text of about that many bytes.
+void GuardarHistoria(int bytes) {
+    sqlite3* db = bench::AbrirEscritura(g_clinica.ruta);
+    sqlite3_stmt* st = nullptr;
+    const std::string texto = Historia(bytes);
+    if (sqlite3_prepare_v2(db, "UPDATE ANIMALES SET Historia = ? WHERE Codigo = ?", -1, &st,
+                           nullptr) != SQLITE_OK)
+        Morir(sqlite3_errmsg(db));
+    sqlite3_bind_text(st, 1, texto.data(), static_cast<int>(texto.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, g_animal);
+    if (sqlite3_step(st) != SQLITE_DONE) Morir(sqlite3_errmsg(db));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// The history screen, opened by the animal screen's button.
+animals::Historia& AbrirHistoria(animals::Animals& a) {
+    a.Command3.Click();
+    ProcesarEventos();
+    auto& h = forms::Get<animals::Historia>();
+    h.Widget()->repaint();
+    return h;
+}
+
+void CerrarHistoria() {
+    if (auto* h = forms::IfLoaded<animals::Historia>()) h->Command2.Click();
+    ProcesarEventos();
+}
+
+void BM_AbrirHistoria(benchmark::State& state) {
+    GuardarHistoria(kHistoriaGrande);
+    animals::Animals& a = AbrirAnimal();
+    sqlite3* db = bench::AbrirDesnudo(g_clinica.ruta);
+    const std::string fila = "SELECT * FROM ANIMALES WHERE Codigo = " + std::to_string(g_animal);
+    bench::RondasEmparejadas(
+        state, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, fila.c_str())); },
+        [&] { AbrirHistoria(a); }, [] { CerrarHistoria(); });
+    auto* h = forms::IfLoaded<animals::Historia>();
+    if (!h || h->Text1.Text().size() < kHistoriaGrande * 9 / 10)
+        state.SkipWithError("the history screen did not show the history");
+    state.counters["history_mb"] = h ? h->Text1.Text().toUtf8().size() / 1048576.0 : 0;
+    CerrarHistoria();
+    Cerrar(forms::IfLoaded<animals::Animals>());
+    sqlite3_close(db);
+}
+
+void Teclear(QWidget* caja, char letra) {
+    QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_A + (letra - 'a'), Qt::NoModifier,
+                      QString(QLatin1Char(letra)));
+    QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_A + (letra - 'a'), Qt::NoModifier,
+                      QString(QLatin1Char(letra)));
+    QCoreApplication::sendEvent(caja, &pulsada);
+    QCoreApplication::sendEvent(caja, &soltada);
+}
+
+void BM_TeclaHistoria(benchmark::State& state) {
+    GuardarHistoria(kHistoriaTecleada);
+    animals::Animals& a = AbrirAnimal();
+    animals::Historia& h = AbrirHistoria(a);
+    QWidget* caja = h.Text1.Widget();
+    h.Text1.SetFocus();
+    h.Text1.SetSelStart(static_cast<int>(h.Text1.Text().size()));
+    ProcesarEventos();
+    // The bare toolkit: a plain text box of the same size with the same text.
+    QPlainTextEdit desnuda;
+    desnuda.setPlainText(h.Text1.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    desnuda.resize(caja->size());
+    desnuda.show();
+    desnuda.moveCursor(QTextCursor::End);
+    ProcesarEventos();
+    const int antes = static_cast<int>(h.Text1.Text().size());
+    bench::RondasEmparejadas(
+        state,
+        [&] {
+            Teclear(&desnuda, 'x');
+            desnuda.repaint();
+        },
+        [&] {
+            Teclear(caja, 'x');
+            ProcesarEventos();
+            h.Widget()->repaint();
+        });
+    const int tecleadas = static_cast<int>(h.Text1.Text().size()) - antes;
+    if (tecleadas != static_cast<int>(state.iterations()))
+        state.SkipWithError("the keys did not reach the history");
+    h.Command2.Click();
+    ProcesarEventos();
+    Cerrar(forms::IfLoaded<animals::Animals>());
+}
+
+// The summary, then whether each goal is met.
+class Resumen : public bench::Resumen {
   public:
+    Resumen()
+        : bench::Resumen(
+              {{"BM_AbrirAnimal", {"animal screen opened", "plain read of the rows shown"}},
+               {"BM_AbrirVacunas", {"vaccinations screen", "plain read of the rows shown"}},
+               {"BM_AbrirHistoria", {"history screen opened", "plain read of the row"}},
+               {"BM_TeclaHistoria", {"key in the history", "key in a bare text box"}}}) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        bench::Resumen::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
-            char texto[512];
-            std::snprintf(texto, sizeof texto,
-                          "%-32s program %7.2f ms; bare reads %7.2f ms; ratio %5.2f",
-                          run.run_name.str().c_str(), C(run, "program_ms"), C(run, "baseline_ms"),
-                          C(run, "ratio"));
-            lineas_.push_back(texto);
+            auto it = run.counters.find("program_ms");
+            if (it != run.counters.end())
+                medidas_[run.run_name.function_name + "/" + run.run_name.args] = it->second.value;
         }
     }
     void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf(
-            "\nSummary, %d animals, %d species, %d breeds, %d vaccinations (medians; ratios are "
-            "medians of paired rounds; goals: the animal screen under 100 ms and ratio <= 3, "
-            "the vaccinations screen with the index under 20 ms):\n",
-            kAnimales, kEspecies, kRazas, kVacunaciones);
-        for (const std::string& l : lineas_) std::printf("  %s\n", l.c_str());
+        bench::Resumen::Finalize();
+        std::printf("Goals (%d breeds, %d vaccinations of the animal):\n", kRazas,
+                    kVacunasDelAnimal);
+        Meta("BM_AbrirAnimal/1", "the animal screen with its 3000 x 2000 picture", 30);
+        Meta("BM_AbrirAnimal/0", "the animal screen without a picture", 30);
+        Meta("BM_AbrirVacunas/1", "the vaccinations screen with the index", 20);
+        Meta("BM_AbrirHistoria/", "the 5 MB history opened", 100);
+        Meta("BM_TeclaHistoria/", "a key in the 1 MB history", 16);
+        std::fflush(stdout);
     }
 
   private:
-    static double C(const Run& run, const char* nombre) {
-        auto it = run.counters.find(nombre);
-        return it == run.counters.end() ? 0 : it->second.value;
+    void Meta(const std::string& nombre, const char* que, double limite) const {
+        auto it = medidas_.find(nombre);
+        if (it == medidas_.end()) return;
+        std::printf("  %s under %.0f ms: %.1f ms, %s\n", que, limite, it->second,
+                    it->second < limite ? "met" : "NOT met");
     }
-    std::vector<std::string> lineas_;
+    std::map<std::string, double> medidas_;
 };
 
 }  // namespace
@@ -289,6 +442,8 @@ int main(int argc, char** argv) {
     QDir::setCurrent(carpeta.path());
 
     benchmark::RegisterBenchmark("BM_AbrirAnimal", BM_AbrirAnimal)
+        ->Arg(1)
+        ->Arg(0)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(15);
@@ -298,6 +453,14 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(15);
+    benchmark::RegisterBenchmark("BM_AbrirHistoria", BM_AbrirHistoria)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(9);
+    benchmark::RegisterBenchmark("BM_TeclaHistoria", BM_TeclaHistoria)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(40);
     Resumen resumen;
     benchmark::RunSpecifiedBenchmarks(&resumen);
     benchmark::Shutdown();

@@ -1,21 +1,24 @@
-// The catalogue screens over a large catalogue: 300 species, 20,000 breeds and 3,000
-// vaccines. Each benchmark times what the user waits for, in paired rounds against the bare
-// SQLite read of the same rows (bench/datos/Emparejado.h); for a loading, that is the rows of
-// Quelvar.mdb and the screen's texts of Idioma.mdb, each file opened and closed around them
-// as the program opens them around each operation:
-//   BM_CargaEspecief  the species screen's loading: its species list and the breed cache,
-//                     the first species' breeds listed, the screen shown;
-//   BM_CargaVacunasG  the vaccines screen's loading: its species list, the default species'
-//                     vaccines and the first one's description, the screen shown;
-//   BM_ClicEspecie    a click on a species: its breeds picked out of the cache and listed.
-// Counters: baseline_ms, program_ms, ratio (medians of the rounds); for the two loadings,
-// program_ms is the screen's loading on a window made beforehand, and shown_ms (with
-// shown_ratio) the whole wait after the toolbar button: the window made, loaded, shown and
-// painted.
-
+// The catalogue screens over a large catalogue: 300 species, 200,000 breeds and 3,000
+// vaccines. Each benchmark times what the user waits for, in paired rounds against the plain
+// SQLite read of the rows the screen shows (bench/datos/Emparejado.h), each file opened and
+// closed around them as the program opens them around each operation:
+//   BM_CargaEspecief  after the toolbar button: the species screen made, loaded (its species
+//                     list, the first species' breeds), shown and painted; against the
+//                     species, the first species' breeds and the screen's texts;
+//   BM_CargaVacunasG  after the toolbar button: the vaccines screen made, loaded (its species
+//                     list, the default species' vaccines, the first one's description),
+//                     shown and painted; against the same rows and the screen's texts;
+//   BM_ClicEspecie    a click on a species: its breeds read and listed; against the read of
+//                     those breeds, the file opened and closed around it.
+// The breed cache is made from the whole of Razas at the first listing of a run; the species
+// screen's counter first_of_run_ms is that opening (the median of a few, each the first of
+// its run for the cache).
+// Goal: the species screen under 30 ms.
+// Run: build/bench/bench_catalogos --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
 #include "bench/datos/Programa.h"
+#include "bench/datos/Resumen.h"
 #include "catalogues/EnlacesCatalogos.h"
 #include "catalogues/PantallaEspecies.h"
 #include "catalogues/VacunasG.h"
@@ -45,7 +48,7 @@
 namespace {
 
 constexpr int kEspecies = 300;
-constexpr int kRazas = 20000;
+constexpr int kRazas = 200000;
 constexpr int kVacunas = 3000;
 // The default species, whose vaccines the vaccines screen lists at loading.
 const QString kEspecieDefecto = QStringLiteral("ESPECIE 150");
@@ -72,7 +75,7 @@ using bench::ProcesarEventos;
 // The supplied files with the catalogues replaced by large ones: species "ESPECIE 000" to
 // "ESPECIE 299", breeds spread evenly over them with accented names, ten vaccines each.
 void PrepararCarpeta(const QString& carpeta) {
-    for (const QString nombre : {QStringLiteral("Quelvar.mdb"), QStringLiteral("Idioma.mdb")}) {
+    for (const QString& nombre : {QStringLiteral("Quelvar.mdb"), QStringLiteral("Idioma.mdb")}) {
         if (!QFile::copy(bench::ArchivoSuministrado(nombre), carpeta + '/' + nombre)) {
             std::fprintf(stderr, "cannot copy %s\n", qPrintable(nombre));
             std::exit(1);
@@ -133,54 +136,38 @@ Pantalla& Mostrar() {
     return pantalla;
 }
 
-// The loading alone (the screen's Form_Load: its lists, the cache), on a window made
-// beforehand: what the bare read of the same rows is measured against.
-template <class Pantalla>
-class Carga {
-  public:
-    ~Carga() { delete hecha_; }
-    void Preparar(int mensajeTitulo) {
-        Cerrar<Pantalla>(mensajeTitulo);
-        if (!hecha_) hecha_ = new Pantalla;
-    }
-    void Cargar() {
-        forms::FormRegistry::Load(typeid(Pantalla), [this] {
-            Pantalla* pantalla = hecha_;
-            hecha_ = nullptr;
-            return static_cast<forms::Window*>(pantalla);
-        });
-    }
-
-  private:
-    Pantalla* hecha_ = nullptr;
-};
-
-// Rounds of the whole wait (made, loaded, shown, painted) against the same bare read.
-template <class Pantalla>
-void MedirEspera(benchmark::State& state, const bench::Trabajo& base, int mensajeTitulo) {
-    const bench::Medianas espera = bench::Emparejar(
-        7, base, [] { Mostrar<Pantalla>(); }, [=] { Cerrar<Pantalla>(mensajeTitulo); });
-    state.counters["shown_ms"] = espera.programa * 1e3;
-    state.counters["shown_ratio"] = espera.ratio;
+// The first breeds of the first species, as the screen lists them.
+std::string RazasDe(const QString& especie) {
+    return "SELECT Raza FROM Razas WHERE especie = '" + especie.toStdString() + "'";
 }
 
 void BM_CargaEspecief(benchmark::State& state) {
-    const bench::Trabajo desnuda = [] {
+    const std::string razas = RazasDe(QStringLiteral("ESPECIE 000"));
+    const bench::Trabajo desnuda = [&] {
         benchmark::DoNotOptimize(LeerArchivos(
-            {"SELECT especie FROM Especies", "SELECT especie, Raza FROM Razas"},
+            {"SELECT especie FROM Especies", razas.c_str()},
             "SELECT mensaje FROM \"Español\" WHERE Numero IN (49, 173, 50, 75, 76, 77, 78, 21, "
             "37)"));
     };
-    Carga<catalogues::Especief> carga;
+    Cerrar<catalogues::Especief>(37);
+    Mostrar<catalogues::Especief>();  // the cache made, as by the first opening of the run
     bench::RondasEmparejadas(
-        state, desnuda, [&] { carga.Cargar(); }, [&] { carga.Preparar(37); });
+        state, desnuda, [] { Mostrar<catalogues::Especief>(); },
+        [] { Cerrar<catalogues::Especief>(37); });
     auto* pantalla = forms::IfLoaded<catalogues::Especief>();
     if (!pantalla || pantalla->List1.ListCount() != kEspecies ||
+        pantalla->List2.ListCount() < kRazas / kEspecies ||
         frame::Modulo1().ParesRazas.size() != static_cast<std::size_t>(kRazas)) {
-        state.SkipWithError("the species screen did not load the catalogue");
+        state.SkipWithError("the species screen did not list the first species' breeds");
     }
-    state.counters["rows"] = kEspecies + kRazas;
-    MedirEspera<catalogues::Especief>(state, desnuda, 37);
+    state.counters["breeds_listed"] = pantalla ? pantalla->List2.ListCount() : 0;
+    const bench::Medianas primera = bench::Emparejar(
+        5, desnuda, [] { Mostrar<catalogues::Especief>(); },
+        [] {
+            Cerrar<catalogues::Especief>(37);
+            frame::Modulo1().ParesRazasHechos = false;
+        });
+    state.counters["first_of_run_ms"] = primera.programa * 1e3;
     Cerrar<catalogues::Especief>(37);
 }
 BENCHMARK(BM_CargaEspecief)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
@@ -197,43 +184,77 @@ void BM_CargaVacunasG(benchmark::State& state) {
             {"SELECT especie FROM Especies", vacunas.c_str(), descripcion.c_str()},
             "SELECT mensaje FROM \"Español\" WHERE Numero IN (41, 135, 136, 137, 49, 3, 53)"));
     };
-    Carga<catalogues::VacunasG> carga;
+    Cerrar<catalogues::VacunasG>(41);
     bench::RondasEmparejadas(
-        state, desnuda, [&] { carga.Cargar(); }, [&] { carga.Preparar(41); });
+        state, desnuda, [] { Mostrar<catalogues::VacunasG>(); },
+        [] { Cerrar<catalogues::VacunasG>(41); });
     auto* pantalla = forms::IfLoaded<catalogues::VacunasG>();
     if (!pantalla || pantalla->List1.ListCount() != kEspecies ||
         pantalla->List2.ListCount() != kVacunas / kEspecies) {
         state.SkipWithError("the vaccines screen did not load the default species' vaccines");
     }
-    MedirEspera<catalogues::VacunasG>(state, desnuda, 41);
     Cerrar<catalogues::VacunasG>(41);
 }
 BENCHMARK(BM_CargaVacunasG)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 
 void BM_ClicEspecie(benchmark::State& state) {
     catalogues::Especief& pantalla = Mostrar<catalogues::Especief>();
-    sqlite3* db = bench::AbrirDesnudo(g_archivo);
     int fila = 0;
     std::string consulta;
     bench::RondasEmparejadas(
-        state, [&] { benchmark::DoNotOptimize(bench::LeerDesnudo(db, consulta.c_str())); },
+        state,
+        [&] {
+            sqlite3* db = bench::AbrirDesnudo(g_archivo);
+            benchmark::DoNotOptimize(bench::LeerDesnudo(db, consulta.c_str()));
+            sqlite3_close(db);
+        },
         [&] {
             pantalla.List1.SetListIndex(fila);
             ProcesarEventos();
         },
         [&] {
             fila = (fila + 37) % kEspecies;
-            consulta = "SELECT Raza FROM Razas WHERE especie = '" +
-                       pantalla.List1.List(fila).toStdString() + "'";
+            consulta = RazasDe(pantalla.List1.List(fila));
         });
     if (pantalla.List2.ListCount() != kRazas / kEspecies &&
         pantalla.List2.ListCount() != kRazas / kEspecies + 1) {
         state.SkipWithError("the breeds were not listed");
     }
     Cerrar<catalogues::Especief>(37);
-    sqlite3_close(db);
 }
 BENCHMARK(BM_ClicEspecie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The summary, then whether the goal is met.
+class Resumen : public bench::Resumen {
+  public:
+    Resumen()
+        : bench::Resumen({{"BM_CargaEspecief",
+                           {"species screen after the button", "plain read of the rows shown"}},
+                          {"BM_CargaVacunasG",
+                           {"vaccines screen after the button", "plain read of the rows shown"}},
+                          {"BM_ClicEspecie", {"click on a species", "plain read of its breeds"}}}) {
+    }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        bench::Resumen::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
+            if (run.run_name.str().rfind("BM_CargaEspecief", 0) != 0) continue;
+            auto it = run.counters.find("program_ms");
+            if (it != run.counters.end()) especies_ = it->second.value;
+        }
+    }
+    void Finalize() override {
+        bench::Resumen::Finalize();
+        if (especies_ >= 0)
+            std::printf("Goal, %d breeds: the species screen under 30 ms: %.1f ms, %s\n", kRazas,
+                        especies_, especies_ < 30 ? "met" : "NOT met");
+        std::fflush(stdout);
+    }
+
+  private:
+    double especies_ = -1;
+};
 
 }  // namespace
 
@@ -247,7 +268,8 @@ int main(int argc, char** argv) {
     const QString anterior = QDir::currentPath();
     PrepararCarpeta(carpeta.path());
     Arrancar();
-    benchmark::RunSpecifiedBenchmarks();
+    Resumen resumen;
+    benchmark::RunSpecifiedBenchmarks(&resumen);
     benchmark::Shutdown();
     forms::testing::Reset();
     QDir::setCurrent(anterior);

@@ -415,7 +415,7 @@ void Animals::LlenarEspecies() {
 
 void Animals::LlenarRazas() {
     const QStringList razas =
-        catalogues::ReconstruirParesRazas(frame::Modulo1().AnimalActual.EspecieAnimal);
+        catalogues::LeerRazasDeEspecie(frame::Modulo1().AnimalActual.EspecieAnimal);
     std::vector<std::pair<QString, int>> filas;
     filas.reserve(razas.size());
     for (const QString& r : razas) filas.emplace_back(r, 0);

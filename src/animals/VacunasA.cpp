@@ -23,6 +23,30 @@ using frame::kTextoVentana;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
+// The day as the list shows it, day first (0) or month first: the toolkit's formatting
+// by pattern costs more than the rest of a row, in a list of thousands.
+QString Dia(const QDate& fecha, int tipoFecha) {
+    if (!fecha.isValid()) return {};
+    const int anio = fecha.year();
+    if (anio < 1 || anio > 9999) {
+        return fecha.toString(tipoFecha == 0 ? QStringLiteral("dd-MM-yyyy")
+                                             : QStringLiteral("MM-dd-yyyy"));
+    }
+    const int primero = tipoFecha == 0 ? fecha.day() : fecha.month();
+    const int segundo = tipoFecha == 0 ? fecha.month() : fecha.day();
+    const char16_t texto[] = {char16_t(u'0' + primero / 10),
+                              char16_t(u'0' + primero % 10),
+                              u'-',
+                              char16_t(u'0' + segundo / 10),
+                              char16_t(u'0' + segundo % 10),
+                              u'-',
+                              char16_t(u'0' + anio / 1000),
+                              char16_t(u'0' + anio / 100 % 10),
+                              char16_t(u'0' + anio / 10 % 10),
+                              char16_t(u'0' + anio % 10)};
+    return QString(reinterpret_cast<const QChar*>(texto), 10);
+}
+
 }  // namespace
 
 VacunasA::VacunasA() {
@@ -113,13 +137,13 @@ VacunasA::VacunasA() {
 
 QString VacunasA::TextoFila(const QDate& fecha, const QVariant& notificar,
                             const QString& vacuna) const {
-    const QString dia = fecha.isValid()
-                            ? fecha.toString(tipoFecha_ == 0 ? QStringLiteral("dd-MM-yyyy")
-                                                             : QStringLiteral("MM-dd-yyyy"))
-                            : QString();
+    const QString dia = Dia(fecha, tipoFecha_);
     const bool marcada = !notificar.isNull() && notificar.toBool();
-    return dia + QLatin1Char('\t') + (marcada ? marcaNotificar_ : marcaNoNotificar_) +
-           QLatin1Char('\t') + vacuna;
+    const QString& marca = marcada ? marcaNotificar_ : marcaNoNotificar_;
+    QString fila;
+    fila.reserve(dia.size() + marca.size() + vacuna.size() + 24);
+    fila.append(dia).append(QLatin1Char('\t')).append(marca).append(QLatin1Char('\t'));
+    return fila.append(vacuna);
 }
 
 void VacunasA::Form_Load() {
@@ -159,11 +183,16 @@ void VacunasA::Form_Load() {
             QStringLiteral("SELECT IdVacunacion, FechaVacunacion, Notificar, Vacuna "
                            "FROM Vacunaciones WHERE IdAnimal = ?"),
             {animal.CodigoAnimal}, dao::RecordsetType::ForwardOnly);
+        const dao::Field id = rs->Fields(0);
+        const dao::Field fecha = rs->Fields(1);
+        const dao::Field notificar = rs->Fields(2);
+        const dao::Field vacuna = rs->Fields(3);
         std::vector<std::pair<QString, int>> filas;
-        for (; !rs->Eof(); rs->MoveNext())
-            filas.emplace_back(TextoFila(rs->Fields(1).Value().toDate(), rs->Fields(2).Value(),
-                                         rs->Fields(3).Text()),
-                               rs->Fields(0).Value().toInt());
+        for (; !rs->Eof(); rs->MoveNext()) {
+            QString fila = TextoFila(fecha.Value().toDate(), notificar.Value(), QString());
+            vacuna.AppendText(fila);
+            filas.emplace_back(std::move(fila), id.IntValue());
+        }
         rs->Close();
         List1.AddItems(std::move(filas));
     }

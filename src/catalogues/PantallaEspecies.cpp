@@ -126,9 +126,8 @@ void Especief::Form_Load() {
 
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     LlenarEspecies(*base, List1);
-    ReconstruirParesRazas(*base);
-    if (List1.ListCount() > 0) List1.SetListIndex(0);
     base->Close();
+    if (List1.ListCount() > 0) List1.SetListIndex(0);
     if (List1.ListCount() > 0) Text1.SetText(List1.Text());
     if (List2.ListCount() > 0) Text2.SetText(List2.Text());
     CargaTerminada = true;
@@ -159,7 +158,7 @@ void Especief::MostrarRazas() {
     List2.Clear();
     Selecciones().EspecieElegida = List1.Text();
     std::vector<std::pair<QString, int>> filas;
-    for (QString& raza : RazasDeEspecie(Selecciones().EspecieElegida)) {
+    for (QString& raza : LeerRazasDeEspecie(Selecciones().EspecieElegida)) {
         filas.emplace_back(std::move(raza), 0);
     }
     List2.AddItems(std::move(filas));

@@ -40,12 +40,40 @@ QStringList ReconstruirParesRazas(dao::Database& base, const QString& especie) {
     }
     consulta->Close();
     Cache() = std::move(nueva);
+    frame::Modulo1().ParesRazasHechos = true;
     return razas;
 }
 
 QStringList ReconstruirParesRazas(const QString& especie) {
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     QStringList razas = ReconstruirParesRazas(*base, especie);
+    base->Close();
+    return razas;
+}
+
+QStringList LeerRazasDeEspecie(dao::Database& base, const QString& especie) {
+    if (!frame::Modulo1().ParesRazasHechos) return ReconstruirParesRazas(base, especie);
+    if (especie.isEmpty()) return {};
+    // The index's names ignore letter case; the species' own spelling is kept here.
+    auto consulta =
+        base.OpenRecordset(QStringLiteral("SELECT especie, Raza FROM Razas WHERE especie = ?"),
+                           {especie}, dao::RecordsetType::ForwardOnly);
+    const dao::Field campoEspecie = consulta->Fields(0);
+    const dao::Field campoRaza = consulta->Fields(1);
+    QStringList razas;
+    for (; !consulta->Eof(); consulta->MoveNext()) {
+        if (campoEspecie.Text() == especie) razas.append(campoRaza.Text());
+    }
+    consulta->Close();
+    auto& cache = Cache();
+    std::erase_if(cache, [&](const frame::ParRaza& par) { return par.Especie == especie; });
+    for (const QString& raza : razas) cache.push_back({especie, raza});
+    return razas;
+}
+
+QStringList LeerRazasDeEspecie(const QString& especie) {
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
+    QStringList razas = LeerRazasDeEspecie(*base, especie);
     base->Close();
     return razas;
 }

@@ -4,10 +4,13 @@
 // (frame::Modulo1().ParesRazas); these routines are the only code that changes it.
 //
 // Names are compared exactly, letter case included, as the lists compare them; the data
-// engine's keys ignore case. Between user actions the cache holds exactly one entry per
-// row of Razas: whoever commits a change of Razas makes the matching change here in the
-// same handler. The order is the order in which Razas was read, new entries last; no
-// reader depends on it, since every list of breeds is sorted.
+// engine's keys ignore case. The cache is made from the whole of Razas once a run, at the
+// first listing of breeds; after that, whoever commits a change of Razas makes the matching
+// change here in the same handler, and every listing reads its species' breeds again from
+// the file by the index, putting them in the cache in place of that species' entries: what
+// another copy of the program added, renamed or removed shows at once, at the cost of a few
+// rows, however large Razas is. The order is the order in which Razas was read, new entries
+// last; no reader depends on it, since every list of breeds is sorted.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +28,14 @@ namespace catalogues {
 QStringList ReconstruirParesRazas(dao::Database& base, const QString& especie = {});
 // The same on the main data file, opened and closed here.
 QStringList ReconstruirParesRazas(const QString& especie = {});
+
+// The breeds of `especie` as the file holds them now (none when it is empty), read by the
+// index of Razas, which stand in the cache in place of the species' earlier entries; the
+// whole cache is made first when it has not been made in this run. What a screen lists.
+// A failed read throws dao::DaoError and leaves the cache as it was.
+QStringList LeerRazasDeEspecie(dao::Database& base, const QString& especie);
+// The same on the main data file, opened and closed here.
+QStringList LeerRazasDeEspecie(const QString& especie);
 
 // A new breed, appended after a commit of its Razas row.
 void AgregarParRaza(const QString& especie, const QString& raza);

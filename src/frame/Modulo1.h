@@ -139,6 +139,8 @@ struct EstadoModulo1 {
     // The breed cache: one entry per row of Razas (see catalogues/ParesRazas.h, the only
     // code that changes it).
     std::vector<ParRaza> ParesRazas;
+    // Whether it has been made from the whole of Razas in this run.
+    bool ParesRazasHechos = false;
     RegistroEstadoNavegacion EstadoNavegacion;
     RegistroEstadoPrograma EstadoPrograma;
     RegistroMedidasPantalla MedidasPantalla;

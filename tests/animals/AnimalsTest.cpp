@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -106,6 +107,53 @@ TEST_F(AnimalsTest, StoredAnimalShowsItsRowWithTheSpeciesBreeds) {
     EXPECT_TRUE(a.Text1.HasFocus());
     EXPECT_EQ(a.Text1.SelLength(), 4);
 }
+
+// The breed cache is made once a run; what another copy did to the species' breeds since
+// shows when the screen opens again, and the cache takes it.
+struct CasoOtraCopia {
+    const char* nombre;
+    const char* cambio;  // run by the other copy while the client screen is in front
+    const char* presente;
+    const char* ausente;
+    int razas;
+};
+
+void PrintTo(const CasoOtraCopia& caso, std::ostream* os) { *os << caso.nombre; }
+
+class RazasDeOtraCopiaTest : public AnimalsTest,
+                             public ::testing::WithParamInterface<CasoOtraCopia> {};
+
+TEST_P(RazasDeOtraCopiaTest, ShowWhenTheScreenOpensAgain) {
+    const CasoOtraCopia& caso = GetParam();
+    AbrirAnimal(U("ALONSO"), 0);
+    Pulsar(Animal().Command2);
+    Ejecutar(kQuelvar, U(caso.cambio));
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    QStringList listadas;
+    for (int i = 0; i < a.List1.ListCount(); ++i) listadas.append(a.List1.List(i));
+    EXPECT_TRUE(listadas.contains(U(caso.presente))) << listadas.join(U(", ")).toStdString();
+    EXPECT_FALSE(listadas.contains(U(caso.ausente))) << listadas.join(U(", ")).toStdString();
+    EXPECT_EQ(listadas.size(), caso.razas);
+    const auto& cache = frame::Modulo1().ParesRazas;
+    const auto en = [&](const char* raza) {
+        return std::find(cache.begin(), cache.end(), frame::ParRaza{U("PERRO"), U(raza)}) !=
+               cache.end();
+    };
+    EXPECT_TRUE(en(caso.presente));
+    EXPECT_FALSE(en(caso.ausente));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambios, RazasDeOtraCopiaTest,
+    ::testing::Values(
+        CasoOtraCopia{"Added", "INSERT INTO Razas (especie, Raza) VALUES ('PERRO', 'BEAGLE')",
+                      "BEAGLE", "", 8},
+        CasoOtraCopia{"Removed", "DELETE FROM Razas WHERE especie = 'PERRO' AND Raza = 'CANICHE'",
+                      "PODENCO", "CANICHE", 6},
+        CasoOtraCopia{"Renamed",
+                      "UPDATE Razas SET Raza = 'GALGO INGLÉS' WHERE Raza = 'GALGO ESPAÑOL'",
+                      "GALGO INGLÉS", "GALGO ESPAÑOL", 7}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // Opened again after a save answered No, the name box has the focus with its name
 // selected, so the first key typed replaces it as it did the first time.

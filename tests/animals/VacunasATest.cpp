@@ -93,6 +93,46 @@ TEST_F(VacunasATest, ListsTheAnimalsVaccinationsAndTheVaccinesOfItsSpecies) {
     EXPECT_EQ(v.Top(), static_cast<int>((m.AltoPantalla - v.Height()) / 2));
 }
 
+// Each stored day as the list shows it, day first and month first: early and late years
+// with their four digits, and what is no day shown as no day.
+struct CasoDia {
+    const char* nombre;
+    int tipoFecha;
+    const char* guardada;  // NULL for a Null day
+    const char* mostrada;
+};
+
+void PrintTo(const CasoDia& caso, std::ostream* os) { *os << caso.nombre; }
+
+class DiaVacunacionTest : public VacunasATest, public ::testing::WithParamInterface<CasoDia> {
+  protected:
+    void Preparar() override {
+        tipoFecha = GetParam().tipoFecha;
+        VacunasATest::Preparar();
+        Ejecutar(kQuelvar,
+                 U("INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
+                   "VALUES (11, 'RABIA', %1, 1)")
+                     .arg(GetParam().guardada ? U("'%1'").arg(U(GetParam().guardada)) : U("NULL")));
+    }
+};
+
+TEST_P(DiaVacunacionTest, ShowsTheStoredDay) {
+    VacunasA& v = AbrirVacunas(1);
+    ASSERT_EQ(v.List1.ListCount(), 1);
+    EXPECT_EQ(v.List1.List(0), U(GetParam().mostrada) + U("\tSí\tRABIA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dias, DiaVacunacionTest,
+    ::testing::Values(CasoDia{"DiaPrimero", 0, "2021-01-02", "02-01-2021"},
+                      CasoDia{"MesPrimero", 1, "2021-01-02", "01-02-2021"},
+                      CasoDia{"Bisiesto", 0, "2000-02-29", "29-02-2000"},
+                      CasoDia{"AnioAntiguo", 0, "0999-12-31", "31-12-0999"},
+                      CasoDia{"AnioLejano", 1, "9999-11-30", "11-30-9999"},
+                      CasoDia{"ConHora", 0, "2019-07-05 10:30:00", "05-07-2019"},
+                      CasoDia{"NoEsDia", 0, "ayer", ""}, CasoDia{"Nula", 1, nullptr, ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(VacunasATest, AnOlderFileWithoutTheAnimalIndexListsTheSameRows) {
     Ejecutar(kQuelvar, U("DROP INDEX \"Vacunaciones.IdAnimal\""));
     VacunasA& v = AbrirVacunas(0);

@@ -1,5 +1,5 @@
 // The species and breeds screen: loading from the toolbar, listing a species' breeds from
-// the cache, adding and deleting species and breeds after the question, the engine's
+// the file by the index, adding and deleting species and breeds after the question, the engine's
 // refusals, the caption trail and the way back to the screen that was in front.
 #include "ProgramaCatalogos.h"
 #include "catalogues/ModEspRaz.h"
@@ -75,6 +75,26 @@ TEST_F(EspeciefTest, ASpeciesClickListsItsBreedsAndABreedClickShowsIt) {
     ClicFila(pantalla.List2, 2);
     EXPECT_EQ(pantalla.Text2.Text(), "PERSA");
     EXPECT_TRUE(TieneFoco(pantalla, pantalla.Text2));
+}
+
+// Breeds another copy added or removed while this screen was open show at the species'
+// click, and at the next opening for the first species.
+TEST_F(EspeciefTest, AnotherCopysBreedsShowAtTheClickAndTheNextOpening) {
+    Especief& pantalla = AbrirEspecies();
+    Ejecutar("Quelvar.mdb",
+             "INSERT INTO Razas (especie, Raza) VALUES ('GATO', 'BOSQUE DE NORUEGA')");
+    Ejecutar("Quelvar.mdb", "DELETE FROM Razas WHERE especie = 'GATO' AND Raza = 'PERSA'");
+    Seleccionar(pantalla, "GATO");
+    EXPECT_EQ(Filas(pantalla.List2),
+              (QStringList{"BOSQUE DE NORUEGA", "COMÚN EUROPEO", "MESTIZO", "SIAMÉS"}));
+    EXPECT_EQ(Cache(), RazasGuardadas());
+
+    Pulsar(pantalla.Command3);
+    Ejecutar("Quelvar.mdb", "DELETE FROM Razas WHERE especie = 'CONEJO' AND Raza = 'BELIER'");
+    Especief& otra = AbrirEspecies();
+    EXPECT_EQ(Filas(otra.List2), (QStringList{"ENANO HOLANDÉS", "MESTIZO"}));
+    EXPECT_EQ(otra.Text2.Text(), "ENANO HOLANDÉS");
+    EXPECT_EQ(Cache(), RazasGuardadas());
 }
 
 TEST_F(EspeciefTest, ABoxReachedByTabOrClickHasItsNameSelected) {

@@ -160,6 +160,51 @@ TEST_F(ParesRazasTest, ABigRazasTableIsHeldWhole) {
     EXPECT_EQ(Cache().size(), 39999u);
 }
 
+TEST_F(ParesRazasTest, TheFirstListingOfARunMakesTheWholeCache) {
+    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}});
+    catalogues::AgregarParRaza("VIEJA", "ENTRADA");  // not from this run's file
+    EXPECT_EQ(catalogues::LeerRazasDeEspecie("PERRO"), (QStringList{"MESTIZO", "PODENCO"}));
+    EXPECT_EQ(Cache(), (std::vector<ParRaza>{
+                           {"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}}));
+}
+
+// Once made, the cache is not read whole again: a listing reads its species by the index,
+// and its entries take the file's rows, whatever another copy did to them; the other
+// species' entries stay as they were.
+TEST_F(ParesRazasTest, AListingTakesTheFilesRowsOfItsSpeciesOnly) {
+    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}, {"Perro", "X"}});
+    catalogues::ReconstruirParesRazas();
+    Razas({{"GATO", "PERSA"}, {"PERRO", "PODENCO"}, {"PERRO", "BEAGLE"}, {"perro", "Y"}});
+    struct Caso {
+        const char* especie;
+        QStringList razas;
+        std::vector<ParRaza> cache;
+    };
+    const Caso casos[] = {
+        {"PERRO",
+         {"BEAGLE", "PODENCO"},
+         {{"GATO", "MESTIZO"}, {"Perro", "X"}, {"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}}},
+        {"Perro", {}, {{"GATO", "MESTIZO"}, {"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}}},
+        {"GATO", {"PERSA"}, {{"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}, {"GATO", "PERSA"}}},
+        {"", {}, {{"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}, {"GATO", "PERSA"}}},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(catalogues::LeerRazasDeEspecie(caso.especie), caso.razas) << caso.especie;
+        EXPECT_EQ(Cache(), caso.cache) << caso.especie;
+    }
+}
+
+TEST_F(ParesRazasTest, AFailedListingKeepsTheCache) {
+    Razas({{"PERRO", "MESTIZO"}});
+    catalogues::ReconstruirParesRazas();
+    {
+        auto base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos);
+        base->Execute(QStringLiteral("DROP TABLE Razas"));
+    }
+    EXPECT_THROW(catalogues::LeerRazasDeEspecie("PERRO"), dao::DaoError);
+    EXPECT_EQ(Cache(), (std::vector<ParRaza>{{"PERRO", "MESTIZO"}}));
+}
+
 TEST_F(ParesRazasTest, AFailedRebuildKeepsTheEarlierCache) {
     catalogues::AgregarParRaza("PERRO", "MESTIZO");
     {

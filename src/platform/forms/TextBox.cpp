@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QValidator>
 
 #include <climits>
@@ -43,6 +44,21 @@ QString FromShown(const QString& shown) {
     return text;
 }
 
+// A text of tens of thousands of lines (a history kept for decades) is set as paragraphs of
+// kLinesPerParagraph lines broken by line separators: the toolkit's cost of setting a text
+// is mostly per paragraph, and its laying out and painting take only the paragraphs in
+// view. The box reads a line separator back as a line break, so Text is the same.
+constexpr int kLinesPerParagraph = 16;
+constexpr qsizetype kLinesToGroup = 4000;
+
+void GroupLines(QString& shown) {
+    if (shown.count(QLatin1Char('\n')) <= kLinesToGroup) return;
+    int line = 0;
+    for (QChar& c : shown) {
+        if (c == QLatin1Char('\n') && ++line % kLinesPerParagraph != 0) c = QChar::LineSeparator;
+    }
+}
+
 }  // namespace
 
 struct TextBox::Impl {
@@ -50,7 +66,9 @@ struct TextBox::Impl {
     QPointer<QLineEdit> line;
     QPointer<QPlainTextEdit> plain;
     LengthValidator* validator = nullptr;
-    QString last;  // the text Change last reported
+    QString last;  // the text Change last reported (a box with a length limit)
+    bool lastKnown = true;
+    bool contentChanged = false;  // characters added or removed since Change was considered
     QString plainBefore;
     int maxLength = 0;
     int edits = 0;
@@ -94,6 +112,15 @@ struct TextBox::Impl {
 
     void OnChanged() {
         ++edits;
+        if (plain && maxLength <= 0) {
+            // Whether characters came or went, told by the document: reading a large text
+            // back at every key would cost more than the key.
+            if (!contentChanged) return;
+            contentChanged = false;
+            lastKnown = false;
+            RaiseChange();
+            return;
+        }
         if (plain && !reverting && maxLength > 0 && Current().size() > maxLength &&
             plain->hasFocus()) {
             // Typing beyond the limit of a multi-line box is undone.
@@ -109,8 +136,13 @@ struct TextBox::Impl {
         }
         if (plain) plainBefore = plain->toPlainText();
         const QString now = Current();
-        if (now == last) return;
+        if (lastKnown && now == last) return;
         last = now;
+        lastKnown = true;
+        RaiseChange();
+    }
+
+    void RaiseChange() {
         detail::RaiseControlEvent(owner, [this] {
             if (owner.Change) owner.Change();
         });
@@ -136,6 +168,10 @@ void TextBox::Create(Container* parent, int left, int top, int width, int height
                                                        : Qt::ScrollBarAlwaysOff);
         plain->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn
                                                    : Qt::ScrollBarAlwaysOff);
+        QObject::connect(plain->document(), &QTextDocument::contentsChange, plain,
+                         [this](int, int removed, int added) {
+                             if (removed > 0 || added > 0) d_->contentChanged = true;
+                         });
         QObject::connect(plain, &QPlainTextEdit::textChanged, plain, [this] { d_->OnChanged(); });
         d_->plain = plain;
         widget = plain;
@@ -170,8 +206,11 @@ void TextBox::SetText(const QString& text) {
             d_->line->setCursorPosition(0);
         }
     } else if (d_->plain) {
-        const QString shown = ToShown(text);
-        if (shown != d_->plain->toPlainText()) {
+        QString shown = ToShown(text);
+        // A text of another length differs without being read back.
+        if (d_->plain->document()->characterCount() - 1 != shown.size() ||
+            shown != d_->plain->toPlainText()) {
+            if (d_->maxLength <= 0) GroupLines(shown);
             d_->reverting = true;  // text from the program is never cut
             d_->plain->setPlainText(shown);
             d_->reverting = false;
@@ -236,8 +275,10 @@ void TextBox::SetSelLength(int length) {
 QString TextBox::SelText() const {
     if (d_->line) return d_->line->selectedText();
     if (d_->plain)
-        return FromShown(
-            d_->plain->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n')));
+        return FromShown(d_->plain->textCursor()
+                             .selectedText()
+                             .replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+                             .replace(QChar::LineSeparator, QLatin1Char('\n')));
     return {};
 }
 

@@ -279,6 +279,83 @@ TEST_F(TextBoxTest, MultiLineTextKeepsItsLineBreaks) {
     EXPECT_EQ(f.Text3.Text(), QStringLiteral("primera\r\nsegunda\r\nx"));
 }
 
+// The lines of `count` numbered lines joined by CR LF, with a blank line every 100th.
+QString Lines(int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << (i % 100 == 99 ? QString() : QStringLiteral("línea %1 ñandú").arg(i));
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// A long history is set in a way of its own (its lines grouped for the toolkit): it reads
+// back the same, and positions, selections and typing count its line breaks as a short one.
+TEST_F(TextBoxTest, ATextOfManyLinesReadsBackAndEditsAsAShortOne) {
+    for (const int count : {3, 3999, 4002, 20000}) {
+        SCOPED_TRACE(count);
+        TextForm& f = Shown();
+        const QString text = Lines(count) + QStringLiteral("\r\n");
+        f.Text3.SetText(text);
+        ASSERT_EQ(f.Text3.Text(), text);
+        auto* plain = static_cast<QPlainTextEdit*>(f.Text3.Widget());
+        EXPECT_EQ(plain->toPlainText(), QString(text).replace(QStringLiteral("\r\n"), "\n"));
+
+        // Two lines near the end, with the break between them.
+        int last = std::max(1, count - 3);
+        if (last % 100 == 99 || (last - 1) % 100 == 99) last -= 2;
+        const QString wanted =
+            QStringLiteral("línea %1 ñandú\r\nlínea %2 ñandú").arg(last - 1).arg(last);
+        const int at = static_cast<int>(text.indexOf(wanted));
+        ASSERT_GE(at, 0);
+        f.Text3.SetSelStart(at);
+        f.Text3.SetSelLength(static_cast<int>(wanted.size()));
+        EXPECT_EQ(f.Text3.SelStart(), at);
+        EXPECT_EQ(f.Text3.SelLength(), wanted.size());
+        EXPECT_EQ(f.Text3.SelText(), wanted);
+
+        // Enter and a letter typed there take the selection's place.
+        Focus(plain);
+        PressKey(plain, Qt::Key_Return);
+        QTest::keyClicks(plain, "x");
+        QString expected = text;
+        expected.replace(at, wanted.size(), QStringLiteral("\r\nx"));
+        EXPECT_EQ(f.Text3.Text(), expected);
+        f.Text3.SetText(QString());
+        f.Unload();
+    }
+}
+
+// A several-line box raises Change for each typed key and each new text, whatever its size,
+// and not for its own text set again.
+TEST_F(TextBoxTest, SeveralLinesChangeFollowsTypingAndSetTextButNotTheSameText) {
+    for (const int count : {2, 20000}) {
+        SCOPED_TRACE(count);
+        TextForm& f = Shown();
+        int changes = 0;
+        f.Text3.Change = [&] { ++changes; };
+        const QString text = Lines(count);
+        f.Text3.SetText(text);
+        EXPECT_EQ(changes, 1);
+        f.Text3.SetText(text);
+        EXPECT_EQ(changes, 1);
+        auto* plain = static_cast<QPlainTextEdit*>(f.Text3.Widget());
+        Focus(plain);
+        plain->moveCursor(QTextCursor::End);
+        QTest::keyClicks(plain, "ab");
+        EXPECT_EQ(changes, 3);
+        PressKey(plain, Qt::Key_Backspace);
+        EXPECT_EQ(changes, 4);
+        EXPECT_EQ(f.Text3.Text(), text + QStringLiteral("a"));
+        f.Text3.SetText(text + QStringLiteral("a"));
+        EXPECT_EQ(changes, 4);
+        f.Text3.SetText(text + QStringLiteral("b"));  // the same length, another text
+        EXPECT_EQ(changes, 5);
+        f.Text3.SetText(QString());
+        EXPECT_EQ(changes, 6);
+        f.Text3.Change = nullptr;
+        f.Unload();
+    }
+}
+
 // The roads by which text reaches a box: typed key by key, composed by an input method (the
 // dead accent key of a Spanish keyboard: ´ then a gives one committed "á"), pasted with
 // Ctrl+V, and one key event that carries several characters at once.
