@@ -27,6 +27,11 @@ QString SinRetornos(QString texto) {
     return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// A Null history is shown as "-", and so is compared with what the box holds.
+QString Mostrada(const dao::Field& historia) {
+    return historia.IsNull() ? QStringLiteral("-") : historia.Text();
+}
+
 void Valor(forms::Label& l, bool derecha) {
     l.SetBorderStyle(1);
     l.SetBackStyle(forms::BackStyle::Opaque);
@@ -107,7 +112,7 @@ void Historia::Form_Load() {
     // What the file holds now, so that a save does not undo another copy's change.
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     auto fila = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), a.CodigoAnimal);
-    cargado_ = fila->NoMatch() ? QString() : fila->Fields(QStringLiteral("Historia")).Text();
+    cargado_ = fila->NoMatch() ? QString() : Mostrada(fila->Fields(QStringLiteral("Historia")));
     fila->Close();
     base->Close();
 }
@@ -134,18 +139,26 @@ void Historia::Command3_Click() {
         if (!tabla->NoMatch()) {
             dao::Field historia = tabla->Fields(QStringLiteral("Historia"));
             const QString guardada = historia.Text();
-            switch (frame::DecidirCampo(SinRetornos(cargado_), SinRetornos(guardada),
-                                        SinRetornos(texto))) {
-                case frame::DecisionCampo::ComoSiempre:
-                    break;
-                case frame::DecisionCampo::ConservarAjeno:
-                    // Another copy changed it and nothing was typed here: its text stays.
-                    texto = guardada;
-                    Text1.SetText(guardada);
-                    break;
-                case frame::DecisionCampo::Conflicto:
-                    cargado_ = guardada;
-                    throw frame::CambioAjeno({frame::NombreColumna("Historia")});
+            const QString mostrada = Mostrada(historia);
+            const frame::DecisionTexto d = frame::DecidirTexto(cargado_, mostrada, texto);
+            if (d.decision == frame::DecisionCampo::Conflicto) {
+                cargado_ = mostrada;
+                if (SinRetornos(d.fusion) != SinRetornos(mostrada)) {
+                    // Both changed it: the box shows the two together and nothing is
+                    // written until the user has seen them and saves again.
+                    Text1.SetText(d.fusion);
+                    tabla->Close();
+                    base->Close();
+                    frame::AvisoError(frame::AvisoTextoFusionado());
+                    Text1.SetFocus();
+                    return;
+                }
+            }
+            if (d.decision != frame::DecisionCampo::ComoSiempre) {
+                // Another copy changed it and what was typed here is already in it: its
+                // text stays.
+                texto = guardada;
+                Text1.SetText(guardada);
             }
             // A Null history counts as empty, so the "-" shown for it is written at once.
             if (SinRetornos(texto) != SinRetornos(guardada)) {
@@ -162,10 +175,6 @@ void Historia::Command3_Click() {
         }
         tabla->Close();
         base->Close();
-    } catch (const frame::CambioAjeno& e) {
-        // Nothing is written; the typing stays, and saving again writes it.
-        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
-        return;
     } catch (const dao::DaoError& e) {
         // Nothing half-written, and the typing stays on the screen.
         ws.RollbackAll();

@@ -114,11 +114,6 @@ void Notascli::Command3_Click() {
     auto& ws = dao::Workspace::Default();
     try {
         if (!GrabarNotas(codigo, tituloAviso, pregunta, tituloPregunta)) return;
-    } catch (const frame::CambioAjeno& e) {
-        ws.RollbackAll();
-        frame::Aviso(frame::AvisoCambioAjeno(e.Campos()), tituloAviso);
-        Text1.SetFocus();
-        return;
     } catch (const dao::DaoError& e) {
         // Nothing of the save is kept, and the typing stays on the screen.
         ws.RollbackAll();
@@ -152,17 +147,26 @@ bool Notascli::GrabarNotas(int codigo, const QString& tituloAviso, const QString
     dao::Field notas = tabla->Fields(QStringLiteral("Notas"));
     // Null reads as the client's loading reads it.
     const QString ahora = notas.IsNull() ? QStringLiteral("-") : notas.Value().toString();
-    switch (frame::DecidirCampo(cargadas_, ahora, Text1.Text())) {
-        case frame::DecisionCampo::ComoSiempre:
-            break;
-        case frame::DecisionCampo::ConservarAjeno:
-            // Another copy changed them and this screen did not: theirs stay.
-            Text1.SetText(ahora);
-            Cargadas(ahora);
-            break;
-        case frame::DecisionCampo::Conflicto:
-            Cargadas(ahora);
-            throw frame::CambioAjeno({frame::NombreColumna("Notas")});
+    const frame::DecisionTexto d = frame::DecidirTexto(cargadas_, ahora, Text1.Text());
+    if (d.decision == frame::DecisionCampo::Conflicto) {
+        Cargadas(ahora);
+        if (ConFinesDeLinea(d.fusion) != ConFinesDeLinea(ahora)) {
+            // Both changed them: the box shows the two together and nothing is written
+            // until the user has seen them and saves again.
+            ws.Rollback();
+            tabla->Close();
+            base->Close();
+            Text1.SetText(d.fusion);
+            frame::Aviso(frame::AvisoTextoFusionado(), tituloAviso);
+            Text1.SetFocus();
+            return false;
+        }
+    }
+    if (d.decision != frame::DecisionCampo::ComoSiempre) {
+        // Another copy changed them and what was typed here is already in them: theirs
+        // stay.
+        Text1.SetText(ahora);
+        Cargadas(ahora);
     }
     const QString texto = Text1.Text();
     const QString guardadas = notas.IsNull() ? QString() : notas.Value().toString();

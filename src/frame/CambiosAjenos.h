@@ -8,6 +8,9 @@
 //                     the typing stays, and L takes S, so that saving again writes the box.
 // The client record, its notes and the settings records follow this rule; every record
 // screen that saves what it loaded should.
+// A free text (a clinical history, a client's notes) that both changed is not a conflict
+// to settle by hand: nothing is written, the box takes the other copy's text with this
+// copy's changes merged into it line by line, L takes S, and saving again stores both.
 
 #include "frame/Campo.h"
 
@@ -25,6 +28,18 @@ inline DecisionCampo DecidirCampo(const QString& cargado, const QString& guardad
     if (caja == cargado) return DecisionCampo::ConservarAjeno;
     return DecisionCampo::Conflicto;
 }
+
+// The rule for a free text, whose line ends (CR LF, LF) do not count as a change. On a
+// conflict, `fusion` is what the box takes; it may equal S (this copy's change was already
+// made there), and then the other copy's text simply stays.
+struct DecisionTexto {
+    DecisionCampo decision;
+    QString fusion;
+};
+DecisionTexto DecidirTexto(const QString& cargado, const QString& guardado, const QString& caja);
+// The warning of a free text merged with another copy's changes: nothing saved, the other
+// workstation's entry is above, saving again stores both.
+QString AvisoTextoFusionado();
 
 // A save refused because another copy changed the named fields meanwhile.
 class CambioAjeno : public std::runtime_error {

@@ -53,6 +53,8 @@ constexpr int NotasLargasFin = 1028;
 constexpr int ClienteNoEncontrado = 1029;
 constexpr int ClienteNoGrabado = 1030;
 constexpr int AnimalNoEncontrado = 1031;
+// A free text both copies changed: "Otro equipo ha grabado cambios en este texto ..."
+constexpr int TextoFusionado = 1300;
 }  // namespace msg
 
 // A box's text is longer than its field takes; the field is named by its label's caption
