@@ -8,6 +8,7 @@
 #include "frame/Cabecera.h"
 #include "frame/CambiosAjenos.h"
 #include "frame/Colores.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -123,65 +124,29 @@ void Historia::Form_Unload(int& cancel) {
 }
 
 void Historia::Command3_Click() {
-    auto& animal = frame::Modulo1().AnimalActual;
     const int codigo = Label8.Caption().trimmed().toInt();
-    QString texto = Text1.Text();
-    QString titulo, pregunta;
-    {
-        frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(33);
-    }
-    auto& ws = dao::Workspace::Default();
-    try {
-        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-        auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
-        if (!tabla->NoMatch()) {
-            dao::Field historia = tabla->Fields(QStringLiteral("Historia"));
-            const QString guardada = historia.Text();
-            const QString mostrada = Mostrada(historia);
-            const frame::DecisionTexto d = frame::DecidirTexto(cargado_, mostrada, texto);
-            if (d.decision == frame::DecisionCampo::Conflicto) {
-                cargado_ = mostrada;
-                if (SinRetornos(d.fusion) != SinRetornos(mostrada)) {
-                    // Both changed it: the box shows the two together and nothing is
-                    // written until the user has seen them and saves again.
-                    Text1.SetText(d.fusion);
-                    tabla->Close();
-                    base->Close();
-                    frame::AvisoError(frame::AvisoTextoFusionado());
-                    Text1.SetFocus();
-                    return;
-                }
-            }
-            if (d.decision != frame::DecisionCampo::ComoSiempre) {
-                // Another copy changed it and what was typed here is already in it: its
-                // text stays.
-                texto = guardada;
-                Text1.SetText(guardada);
-            }
+    QString texto;
+    const frame::Guardado g = frame::GuardarRegistro(
+        {.tabla = QStringLiteral("ANIMALES"),
+         .codigo = codigo,
+         .noGrabado = frame::LeerMensaje(kMensajeHistoriaNoGrabada)},
+        [&](dao::Recordset& fila) {
+            dao::Field historia = fila.Fields(QStringLiteral("Historia"));
+            texto = frame::ConciliarTexto(Text1, cargado_, Mostrada(historia));
             // A Null history counts as empty, so the "-" shown for it is written at once.
-            if (SinRetornos(texto) != SinRetornos(guardada)) {
-                ws.BeginTrans();
-                tabla->Edit();
-                historia.SetValue(texto);
-                tabla->Update();
-                if (frame::Pregunta(pregunta, titulo)) {
-                    ws.CommitTrans();
-                } else {
-                    ws.Rollback();
-                }
-            }
-        }
-        tabla->Close();
-        base->Close();
-    } catch (const dao::DaoError& e) {
-        // Nothing half-written, and the typing stays on the screen.
-        ws.RollbackAll();
-        frame::AvisoError(TextoConMotivo(kMensajeHistoriaNoGrabada, e));
+            if (SinRetornos(texto) == SinRetornos(historia.Text())) return false;
+            historia.SetValue(texto);
+            return true;
+        });
+    if (g.fin == frame::Guardado::Fin::NoEncontrado) {
+        // Deleted meanwhile: nothing can be stored, and the typing stays on the screen.
+        frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+    }
+    if (!g.terminado()) {
+        Text1.SetFocus();
         return;
     }
-    animal.HistoriaAnimal = texto;
+    frame::Modulo1().AnimalActual.HistoriaAnimal = texto;
     Volver();
 }
 

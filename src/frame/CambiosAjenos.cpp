@@ -33,6 +33,20 @@ DecisionTexto DecidirTexto(const QString& cargado, const QString& guardado, cons
     return d;
 }
 
+TextoFusionado::TextoFusionado() : std::runtime_error("merged with another copy's text") {}
+
+QString ConciliarTexto(forms::TextBox& caja, QString& cargado, const QString& guardado) {
+    const DecisionTexto d = DecidirTexto(cargado, guardado, caja.Text());
+    if (d.decision == DecisionCampo::ComoSiempre) return caja.Text();
+    cargado = guardado;
+    if (d.decision == DecisionCampo::Conflicto && SinRetornos(d.fusion) != SinRetornos(guardado)) {
+        caja.SetText(d.fusion);
+        throw TextoFusionado();
+    }
+    caja.SetText(guardado);
+    return caja.Text();
+}
+
 QString AvisoTextoFusionado() { return LeerMensaje(msg::TextoFusionado); }
 
 QString NombreColumna(const char* columna) {

@@ -56,6 +56,18 @@ QString AvisoCambioAjeno(const QStringList& campos);
 // A column's name as the warning shows it ("Telefono_A" as "Telefono A").
 QString NombreColumna(const char* columna);
 
+// A save refused because both copies changed a free text: its box holds the merge now.
+class TextoFusionado : public std::runtime_error {
+  public:
+    TextoFusionado();
+};
+
+// The one free text of a record (`caja`) against the row's (`guardado`, S), with `cargado`
+// what the screen loaded (L): returns the text to save. When only the other copy changed it,
+// or this copy's change is already in it, the box takes S; when both changed it, the box
+// takes the merge and TextoFusionado is thrown. L takes S whenever S differs from it.
+QString ConciliarTexto(forms::TextBox& caja, QString& cargado, const QString& guardado);
+
 // Walks the boxes of the record against the row being saved; `cargado` is what the screen
 // loaded (L). Returns the fields in conflict (empty: the save may go on). A box whose
 // emptying keeps the stored value, left empty, changes nothing and so conflicts with nothing.

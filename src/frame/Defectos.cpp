@@ -183,7 +183,8 @@ void Defectos::Option1_Click(int Index) {
 }
 
 void Defectos::Command1_Click() {
-    Fila.Aceptar([this] { return ComprobarValoresDefecto(); }, [this] { GrabarValoresDefecto(); });
+    Fila.Aceptar([this] { return ComprobarValoresDefecto(); },
+                 [this] { return GrabarValoresDefecto(); });
 }
 
 void Defectos::Command2_Click() { Fila.Cancelar(); }
@@ -194,7 +195,7 @@ bool Defectos::ComprobarValoresDefecto() {
                           [this](int i) -> forms::Label& { return EtiquetaDe(i); });
 }
 
-void Defectos::GrabarValoresDefecto() {
+bool Defectos::GrabarValoresDefecto() {
     // Compared with what the program holds, not with the stored row.
     auto& valores = Modulo1().ValoresDefecto;
     const auto cajas = PorIndice(Text1);
@@ -209,7 +210,7 @@ void Defectos::GrabarValoresDefecto() {
         textoFecha != valores.NacimientoDefecto || fecha != NacimientoMostrado;
     datosCambiados = datosCambiados || ordenCambiado || fechaCambiada;
 
-    Fila.Grabar(
+    return Fila.Grabar(
         datosCambiados,
         [&](dao::Recordset& tabla) {
             const QStringList ajenos =
