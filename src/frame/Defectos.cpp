@@ -206,16 +206,31 @@ bool Defectos::GrabarValoresDefecto() {
     const QDate fecha = LeerFecha(textoFecha, orden).value_or(QDate());
     // A date-order click copies the box into NacimientoDefecto, so a date typed before the
     // click is also told by its being another date than the one the screen opened with.
-    const bool fechaCambiada =
-        textoFecha != valores.NacimientoDefecto || fecha != NacimientoMostrado;
+    bool fechaCambiada = textoFecha != valores.NacimientoDefecto || fecha != NacimientoMostrado;
     datosCambiados = datosCambiados || ordenCambiado || fechaCambiada;
 
     return Fila.Grabar(
         datosCambiados,
         [&](dao::Recordset& tabla) {
-            const QStringList ajenos =
+            QStringList ajenos =
                 ConciliarConLaFila(CamposValoresDefecto(), cajas, valores, tabla, valores.TipoFecha,
                                    /*conFechas=*/false);
+            // The birth date, compared as a date whatever order each side shows it in.
+            const dao::Field nacimiento = tabla.Fields(QStringLiteral("Nacimiento"));
+            const QDate guardada = nacimiento.IsNull() ? QDate() : nacimiento.Value().toDate();
+            const auto dia = [](const QDate& d) { return d.toString(Qt::ISODate); };
+            const DecisionCampo decision =
+                DecidirCampo(dia(NacimientoMostrado), dia(guardada),
+                             dia(fechaCambiada ? fecha : NacimientoMostrado));
+            if (decision != DecisionCampo::ComoSiempre) {
+                NacimientoMostrado = guardada;
+                valores.NacimientoDefecto = FormatearFecha(guardada, valores.TipoFecha);
+            }
+            if (decision == DecisionCampo::ConservarAjeno) {
+                Text1(kCajaFecha).SetText(FormatearFecha(guardada, orden));
+                fechaCambiada = false;
+            }
+            if (decision == DecisionCampo::Conflicto) ajenos << NombreColumna("Nacimiento");
             if (!ajenos.isEmpty()) throw CambioAjeno(ajenos);
             EscribirTextosCambiados(CamposValoresDefecto(), cajas, valores, tabla);
             if (ordenCambiado) tabla.Fields(QStringLiteral("tipofecha")) = QVariant(orden);

@@ -232,6 +232,21 @@ TEST_F(HistoriaTest, ANullHistoryAnotherCopyFilledIsTakenAsItStands) {
     EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Vacunado"));
 }
 
+// The animal was deleted from another workstation while its history was open.
+TEST_F(HistoriaTest, AHistoryWhoseAnimalHasGoneIsWarnedAboutAndTheTypingStays) {
+    Historia& h = AbrirHistoria(0);
+    Escribir(h.Text1, U("Alergia"));
+    Ejecutar(kQuelvar, U("DELETE FROM ANIMALES WHERE Codigo = 10"));
+    cuadros().Answer(forms::vbOK, U("No se ha encontrado el animal"));
+    Pulsar(h.Command3);
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].title, kTituloAviso);
+    ASSERT_TRUE(forms::IsLoaded<Historia>());
+    EXPECT_EQ(h.Text1.Text(), U("Alergia"));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Sano"));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+}
+
 TEST_F(HistoriaTest, ASaveTheFileRefusesIsRolledBackWarnedAndTheTypingStays) {
     Historia& h = AbrirHistoria(0);
     Escribir(h.Text1, U("Alergia"));
