@@ -244,6 +244,10 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1106, 'La vacunación no se ha eliminado: '),
     (1107, 'La historia no se ha grabado: ');
 
+-- The records' own warnings (1300-1329).
+INSERT INTO "Español" ("Numero", "mensaje") VALUES
+    (1300, 'Otro equipo ha grabado cambios en este texto desde que se abrió la pantalla: se han puesto en su lugar, encima de lo escrito aquí, que sigue en la pantalla. No se ha grabado nada: revise el texto y grabe otra vez para guardar los dos.');
+
 CREATE TABLE "English" (
     "Numero" SMALLINT NOT NULL,
     "mensaje" TEXT COLLATE ES NOT NULL
@@ -480,3 +484,7 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1105, 'The vaccination has not been saved: '),
     (1106, 'The vaccination has not been deleted: '),
     (1107, 'The history has not been saved: ');
+
+-- The records' own warnings (1300-1329).
+INSERT INTO "English" ("Numero", "mensaje") VALUES
+    (1300, 'Another computer has saved changes to this text since the screen was opened: they have been put in their place, above your typing, which is still on the screen. Nothing was saved: check the text and save again to store both.');

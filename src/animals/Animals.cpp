@@ -710,34 +710,32 @@ void Animals::Command1_Click() {
     const frame::RegistroAnimalActual animalAntes = m1.AnimalActual;
     const QString codigoAntes = Label7.Caption();
 
-    frame::Guardado g;
-    try {
-        g = frame::GuardarRegistro(
-            QStringLiteral("ANIMALES"), nuevo, codigo, [&](dao::Recordset& fila) {
-                // Another copy's changes since the load are not written over.
-                if (!nuevo) ConciliarConLaFila(fila);
-                const bool cambiado = AsignarDatosAnimal(fila);
-                if (!nuevo) return cambiado;
-                fila.Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
-                const int codigoNuevo = fila.Fields(QStringLiteral("Codigo")).Value().toInt();
-                Label7.SetCaption(QString::number(codigoNuevo));
-                m1.AnimalActual.CodigoAnimal = codigoNuevo;
-                return true;  // a new animal always counts as changed
-            });
-    } catch (const frame::CambioAjeno& e) {
-        // Nothing is written; the typing stays, and saving again writes it.
-        m1.AnimalActual = animalAntes;
-        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
-        return;
-    } catch (const dao::DaoError& e) {
-        m1.AnimalActual = animalAntes;
-        Label7.SetCaption(codigoAntes);
-        frame::AvisoError(TextoConMotivo(kMensajeAnimalNoGrabado, e));
-        return;
-    }
-    if (!g.encontrado) frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+    const frame::Guardado g = frame::GuardarRegistro(
+        {.tabla = QStringLiteral("ANIMALES"),
+         .fila = nuevo ? frame::FilaGuardada::Nueva : frame::FilaGuardada::DeCodigo,
+         .codigo = codigo,
+         .noGrabado = frame::LeerMensaje(kMensajeAnimalNoGrabado),
+         .deshacer =
+             [&] {
+                 m1.AnimalActual = animalAntes;
+                 Label7.SetCaption(codigoAntes);
+             }},
+        [&](dao::Recordset& fila) {
+            // Another copy's changes since the load are not written over.
+            if (!nuevo) ConciliarConLaFila(fila);
+            const bool cambiado = AsignarDatosAnimal(fila);
+            if (!nuevo) return cambiado;
+            fila.Fields(QStringLiteral("propietario")).SetValue(m1.ClienteActual.CodigoCliente);
+            const int codigoNuevo = fila.Fields(QStringLiteral("Codigo")).Value().toInt();
+            Label7.SetCaption(QString::number(codigoNuevo));
+            m1.AnimalActual.CodigoAnimal = codigoNuevo;
+            return true;  // a new animal always counts as changed
+        });
+    if (g.fin == frame::Guardado::Fin::Ajeno || g.fin == frame::Guardado::Fin::Rechazado) return;
+    if (g.fin == frame::Guardado::Fin::NoEncontrado)
+        frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
 
-    if (g.confirmado) {
+    if (g.confirmado()) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
             forms::ListBox& lista = cliente->List1;
             const QString& nombre = m1.AnimalActual.NombreAnimal;

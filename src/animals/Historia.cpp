@@ -8,6 +8,7 @@
 #include "frame/Cabecera.h"
 #include "frame/CambiosAjenos.h"
 #include "frame/Colores.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -25,6 +26,11 @@ QString U(const char* texto) { return QString::fromUtf8(texto); }
 // same text.
 QString SinRetornos(QString texto) {
     return texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// A Null history is shown as "-", and so is compared with what the box holds.
+QString Mostrada(const dao::Field& historia) {
+    return historia.IsNull() ? QStringLiteral("-") : historia.Text();
 }
 
 void Valor(forms::Label& l, bool derecha) {
@@ -107,7 +113,7 @@ void Historia::Form_Load() {
     // What the file holds now, so that a save does not undo another copy's change.
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     auto fila = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), a.CodigoAnimal);
-    cargado_ = fila->NoMatch() ? QString() : fila->Fields(QStringLiteral("Historia")).Text();
+    cargado_ = fila->NoMatch() ? QString() : Mostrada(fila->Fields(QStringLiteral("Historia")));
     fila->Close();
     base->Close();
 }
@@ -118,61 +124,29 @@ void Historia::Form_Unload(int& cancel) {
 }
 
 void Historia::Command3_Click() {
-    auto& animal = frame::Modulo1().AnimalActual;
     const int codigo = Label8.Caption().trimmed().toInt();
-    QString texto = Text1.Text();
-    QString titulo, pregunta;
-    {
-        frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
-        pregunta = m(33);
-    }
-    auto& ws = dao::Workspace::Default();
-    try {
-        auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-        auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("ANIMALES"), codigo);
-        if (!tabla->NoMatch()) {
-            dao::Field historia = tabla->Fields(QStringLiteral("Historia"));
-            const QString guardada = historia.Text();
-            switch (frame::DecidirCampo(SinRetornos(cargado_), SinRetornos(guardada),
-                                        SinRetornos(texto))) {
-                case frame::DecisionCampo::ComoSiempre:
-                    break;
-                case frame::DecisionCampo::ConservarAjeno:
-                    // Another copy changed it and nothing was typed here: its text stays.
-                    texto = guardada;
-                    Text1.SetText(guardada);
-                    break;
-                case frame::DecisionCampo::Conflicto:
-                    cargado_ = guardada;
-                    throw frame::CambioAjeno({frame::NombreColumna("Historia")});
-            }
+    QString texto;
+    const frame::Guardado g = frame::GuardarRegistro(
+        {.tabla = QStringLiteral("ANIMALES"),
+         .codigo = codigo,
+         .noGrabado = frame::LeerMensaje(kMensajeHistoriaNoGrabada)},
+        [&](dao::Recordset& fila) {
+            dao::Field historia = fila.Fields(QStringLiteral("Historia"));
+            texto = frame::ConciliarTexto(Text1, cargado_, Mostrada(historia));
             // A Null history counts as empty, so the "-" shown for it is written at once.
-            if (SinRetornos(texto) != SinRetornos(guardada)) {
-                ws.BeginTrans();
-                tabla->Edit();
-                historia.SetValue(texto);
-                tabla->Update();
-                if (frame::Pregunta(pregunta, titulo)) {
-                    ws.CommitTrans();
-                } else {
-                    ws.Rollback();
-                }
-            }
-        }
-        tabla->Close();
-        base->Close();
-    } catch (const frame::CambioAjeno& e) {
-        // Nothing is written; the typing stays, and saving again writes it.
-        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
-        return;
-    } catch (const dao::DaoError& e) {
-        // Nothing half-written, and the typing stays on the screen.
-        ws.RollbackAll();
-        frame::AvisoError(TextoConMotivo(kMensajeHistoriaNoGrabada, e));
+            if (SinRetornos(texto) == SinRetornos(historia.Text())) return false;
+            historia.SetValue(texto);
+            return true;
+        });
+    if (g.fin == frame::Guardado::Fin::NoEncontrado) {
+        // Deleted meanwhile: nothing can be stored, and the typing stays on the screen.
+        frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+    }
+    if (!g.terminado()) {
+        Text1.SetFocus();
         return;
     }
-    animal.HistoriaAnimal = texto;
+    frame::Modulo1().AnimalActual.HistoriaAnimal = texto;
     Volver();
 }
 

@@ -9,7 +9,6 @@
 #include "frame/Cabecera.h"
 #include "frame/CambiosAjenos.h"
 #include "frame/CamposRegistros.h"
-#include "frame/CausaError.h"
 #include "frame/Colores.h"
 #include "frame/Fechas.h"
 #include "frame/GuardarRegistro.h"
@@ -375,39 +374,35 @@ void Cliente::Command5_Click() {
     const frame::RegistroClienteActual clienteAntes = m1.ClienteActual;
     const QString codigoAntes = Label2.Caption();
 
-    frame::Guardado guardado;
-    try {
-        guardado = frame::GuardarRegistro(
-            QStringLiteral("CLIENTES"), nuevo, codigo, [&](dao::Recordset& fila) {
-                if (!nuevo) {
-                    const QStringList ajenos = frame::ConciliarConLaFila(
-                        frame::CamposCliente(), CajasPorNumero(), cargado_, fila, tipoFecha_);
-                    if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
-                }
-                const bool cambiados = GrabarDatosCliente(fila);
-                if (nuevo)
-                    m1.ClienteActual.CodigoCliente =
-                        fila.Fields(QStringLiteral("Codigo")).Value().toInt();
-                return cambiados;
-            });
-        if (!guardado.encontrado) {
-            // Deleted since it was opened: nothing was saved, and the typing stays.
-            frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoEncontrado));
-            return;
-        }
-    } catch (const frame::CambioAjeno& e) {
-        // Nothing is written; the typing stays, and saving again writes it.
-        m1.ClienteActual = clienteAntes;
-        Label2.SetCaption(codigoAntes);
-        frame::AvisoError(frame::AvisoCambioAjeno(e.Campos()));
-        return;
-    } catch (const dao::DaoError& e) {
-        m1.ClienteActual = clienteAntes;
-        Label2.SetCaption(codigoAntes);
-        frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoGrabado) + frame::CausaError(e));
+    const frame::Guardado guardado = frame::GuardarRegistro(
+        {.tabla = QStringLiteral("CLIENTES"),
+         .fila = nuevo ? frame::FilaGuardada::Nueva : frame::FilaGuardada::DeCodigo,
+         .codigo = codigo,
+         .noGrabado = frame::LeerMensaje(frame::msg::ClienteNoGrabado),
+         .deshacer =
+             [&] {
+                 m1.ClienteActual = clienteAntes;
+                 Label2.SetCaption(codigoAntes);
+             }},
+        [&](dao::Recordset& fila) {
+            if (!nuevo) {
+                const QStringList ajenos = frame::ConciliarConLaFila(
+                    frame::CamposCliente(), CajasPorNumero(), cargado_, fila, tipoFecha_);
+                if (!ajenos.isEmpty()) throw frame::CambioAjeno(ajenos);
+            }
+            const bool cambiados = GrabarDatosCliente(fila);
+            if (nuevo)
+                m1.ClienteActual.CodigoCliente =
+                    fila.Fields(QStringLiteral("Codigo")).Value().toInt();
+            return cambiados;
+        });
+    if (guardado.fin == frame::Guardado::Fin::NoEncontrado) {
+        // Deleted since it was opened: nothing was saved, and the typing stays.
+        frame::AvisoError(frame::LeerMensaje(frame::msg::ClienteNoEncontrado));
         return;
     }
-    if (guardado.confirmado) ActualizarListaClientes(nuevo, guardado.codigo);
+    if (!guardado.terminado()) return;
+    if (guardado.confirmado()) ActualizarListaClientes(nuevo, guardado.codigo);
     CerrarPantalla();
 }
 

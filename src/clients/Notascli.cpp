@@ -8,6 +8,7 @@
 #include "frame/CambiosAjenos.h"
 #include "frame/CausaError.h"
 #include "frame/Colores.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -101,100 +102,54 @@ void Notascli::Form_Unload(int& cancel) {
 }
 
 void Notascli::Command3_Click() {
-    QString tituloAviso, pregunta, tituloPregunta;
-    {
-        // Read before the transaction begins, so that the catalogue is not part of it.
-        frame::LectorMensajes m;
-        tituloAviso = m(frame::kTituloErrores);
-        pregunta = m(33);
-        tituloPregunta = m(frame::kTituloConfirmacion);
-    }
     const int codigo = Label2.Caption().toInt();
+    bool larga = false;
+    int cabe = 0;
+    const frame::Guardado g = frame::GuardarRegistro(
+        {.tabla = QStringLiteral("CLIENTES"),
+         .codigo = codigo,
+         .noGrabado = frame::LeerMensaje(1056)},
+        [&](dao::Recordset& fila) {
+            dao::Field notas = fila.Fields(QStringLiteral("Notas"));
+            // Null reads as the client's loading reads it.
+            const QString texto = frame::ConciliarTexto(
+                Text1, cargadas_, notas.IsNull() ? QStringLiteral("-") : notas.Text());
+            const QString guardadas = notas.IsNull() ? QString() : notas.Text();
+            if (ConFinesDeLinea(guardadas) == texto) return false;
+            if (!notas.Fits(texto)) {
+                larga = true;
+                cabe = notas.Size();
+                return false;
+            }
+            notas.SetValue(texto);
+            return true;
+        });
+    if (g.confirmado()) cargadas_ = Text1.Text();
+    // What the file holds as far as this program knows, on the client screen too.
+    Cargadas(cargadas_);
 
-    auto& ws = dao::Workspace::Default();
-    try {
-        if (!GrabarNotas(codigo, tituloAviso, pregunta, tituloPregunta)) return;
-    } catch (const frame::CambioAjeno& e) {
-        ws.RollbackAll();
-        frame::Aviso(frame::AvisoCambioAjeno(e.Campos()), tituloAviso);
+    frame::LectorMensajes m;
+    if (g.fin == frame::Guardado::Fin::NoEncontrado) {
+        // The client was deleted while its notes were open: nothing can be stored, and the
+        // typing stays on the screen so that it is not lost without the user knowing.
+        frame::AvisoError(m(frame::msg::NotasSinCliente) + QString::number(codigo) +
+                          m(frame::msg::NotasSinClienteFin));
         Text1.SetFocus();
         return;
-    } catch (const dao::DaoError& e) {
-        // Nothing of the save is kept, and the typing stays on the screen.
-        ws.RollbackAll();
-        frame::Aviso(frame::LeerMensaje(1056) + frame::CausaError(e), tituloAviso);
+    }
+    if (larga) {
+        frame::AvisoError(m(frame::msg::NotasLargas) + QString::number(Text1.Text().size()) +
+                          m(frame::msg::NotasLargasAdmite) + QString::number(cabe) +
+                          m(frame::msg::NotasLargasFin));
+        Text1.SetFocus();
+        return;
+    }
+    if (!g.terminado()) {
         Text1.SetFocus();
         return;
     }
     frame::Modulo1().ClienteActual.NotasCliente = Text1.Text();
     VolverACliente();
-}
-
-bool Notascli::GrabarNotas(int codigo, const QString& tituloAviso, const QString& pregunta,
-                           const QString& tituloPregunta) {
-    auto& ws = dao::Workspace::Default();
-    auto base = ws.OpenDatabase(frame::NombreArchivoDatos());
-    // Begun before the row is read, so that what it reads is what the save writes over.
-    ws.BeginTrans();
-    auto tabla = frame::BuscarPorCodigo(*base, QStringLiteral("CLIENTES"), codigo);
-    if (tabla->NoMatch()) {
-        ws.Rollback();
-        tabla->Close();
-        base->Close();
-        // The client was deleted while its notes were open: nothing can be stored, and the
-        // typing stays on the screen so that it is not lost without the user knowing.
-        frame::LectorMensajes m;
-        frame::Aviso(m(frame::msg::NotasSinCliente) + QString::number(codigo) +
-                         m(frame::msg::NotasSinClienteFin),
-                     tituloAviso);
-        return false;
-    }
-    dao::Field notas = tabla->Fields(QStringLiteral("Notas"));
-    // Null reads as the client's loading reads it.
-    const QString ahora = notas.IsNull() ? QStringLiteral("-") : notas.Value().toString();
-    switch (frame::DecidirCampo(cargadas_, ahora, Text1.Text())) {
-        case frame::DecisionCampo::ComoSiempre:
-            break;
-        case frame::DecisionCampo::ConservarAjeno:
-            // Another copy changed them and this screen did not: theirs stay.
-            Text1.SetText(ahora);
-            Cargadas(ahora);
-            break;
-        case frame::DecisionCampo::Conflicto:
-            Cargadas(ahora);
-            throw frame::CambioAjeno({frame::NombreColumna("Notas")});
-    }
-    const QString texto = Text1.Text();
-    const QString guardadas = notas.IsNull() ? QString() : notas.Value().toString();
-    if (ConFinesDeLinea(guardadas) != texto) {
-        if (!notas.Fits(texto)) {
-            const int cabe = notas.Size();
-            ws.Rollback();
-            tabla->Close();
-            base->Close();
-            frame::LectorMensajes m;
-            frame::Aviso(m(frame::msg::NotasLargas) + QString::number(texto.size()) +
-                             m(frame::msg::NotasLargasAdmite) + QString::number(cabe) +
-                             m(frame::msg::NotasLargasFin),
-                         tituloAviso);
-            Text1.SetFocus();
-            return false;
-        }
-        tabla->Edit();
-        notas.SetValue(texto);
-        tabla->Update();
-        if (frame::Pregunta(pregunta, tituloPregunta)) {
-            ws.CommitTrans();
-            Cargadas(texto);
-        } else {
-            ws.Rollback();
-        }
-    } else {
-        ws.Rollback();
-    }
-    tabla->Close();
-    base->Close();
-    return true;
 }
 
 void Notascli::Cargadas(const QString& notas) {

@@ -28,10 +28,6 @@ class Notascli : public forms::Form {
   private:
     void Command3_Click();
     void Command2_Click();
-    // Writes the notes when they changed and the user confirms; false (after its warning)
-    // when they cannot be stored and the screen stays. An engine error leaves it.
-    bool GrabarNotas(int codigo, const QString& tituloAviso, const QString& pregunta,
-                     const QString& tituloPregunta);
     // Unloads the screen, takes its segment off the caption and shows the client screen.
     void VolverACliente();
 

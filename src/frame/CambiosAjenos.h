@@ -8,6 +8,9 @@
 //                     the typing stays, and L takes S, so that saving again writes the box.
 // The client record, its notes and the settings records follow this rule; every record
 // screen that saves what it loaded should.
+// A free text (a clinical history, a client's notes) that both changed is not a conflict
+// to settle by hand: nothing is written, the box takes the other copy's text with this
+// copy's changes merged into it line by line, L takes S, and saving again stores both.
 
 #include "frame/Campo.h"
 
@@ -26,6 +29,18 @@ inline DecisionCampo DecidirCampo(const QString& cargado, const QString& guardad
     return DecisionCampo::Conflicto;
 }
 
+// The rule for a free text, whose line ends (CR LF, LF) do not count as a change. On a
+// conflict, `fusion` is what the box takes; it may equal S (this copy's change was already
+// made there), and then the other copy's text simply stays.
+struct DecisionTexto {
+    DecisionCampo decision;
+    QString fusion;
+};
+DecisionTexto DecidirTexto(const QString& cargado, const QString& guardado, const QString& caja);
+// The warning of a free text merged with another copy's changes: nothing saved, the other
+// workstation's entry is above, saving again stores both.
+QString AvisoTextoFusionado();
+
 // A save refused because another copy changed the named fields meanwhile.
 class CambioAjeno : public std::runtime_error {
   public:
@@ -40,6 +55,18 @@ class CambioAjeno : public std::runtime_error {
 QString AvisoCambioAjeno(const QStringList& campos);
 // A column's name as the warning shows it ("Telefono_A" as "Telefono A").
 QString NombreColumna(const char* columna);
+
+// A save refused because both copies changed a free text: its box holds the merge now.
+class TextoFusionado : public std::runtime_error {
+  public:
+    TextoFusionado();
+};
+
+// The one free text of a record (`caja`) against the row's (`guardado`, S), with `cargado`
+// what the screen loaded (L): returns the text to save. When only the other copy changed it,
+// or this copy's change is already in it, the box takes S; when both changed it, the box
+// takes the merge and TextoFusionado is thrown. L takes S whenever S differs from it.
+QString ConciliarTexto(forms::TextBox& caja, QString& cargado, const QString& guardado);
 
 // Walks the boxes of the record against the row being saved; `cargado` is what the screen
 // loaded (L). Returns the fields in conflict (empty: the save may go on). A box whose

@@ -183,7 +183,8 @@ void Defectos::Option1_Click(int Index) {
 }
 
 void Defectos::Command1_Click() {
-    Fila.Aceptar([this] { return ComprobarValoresDefecto(); }, [this] { GrabarValoresDefecto(); });
+    Fila.Aceptar([this] { return ComprobarValoresDefecto(); },
+                 [this] { return GrabarValoresDefecto(); });
 }
 
 void Defectos::Command2_Click() { Fila.Cancelar(); }
@@ -194,7 +195,7 @@ bool Defectos::ComprobarValoresDefecto() {
                           [this](int i) -> forms::Label& { return EtiquetaDe(i); });
 }
 
-void Defectos::GrabarValoresDefecto() {
+bool Defectos::GrabarValoresDefecto() {
     // Compared with what the program holds, not with the stored row.
     auto& valores = Modulo1().ValoresDefecto;
     const auto cajas = PorIndice(Text1);
@@ -205,16 +206,31 @@ void Defectos::GrabarValoresDefecto() {
     const QDate fecha = LeerFecha(textoFecha, orden).value_or(QDate());
     // A date-order click copies the box into NacimientoDefecto, so a date typed before the
     // click is also told by its being another date than the one the screen opened with.
-    const bool fechaCambiada =
-        textoFecha != valores.NacimientoDefecto || fecha != NacimientoMostrado;
+    bool fechaCambiada = textoFecha != valores.NacimientoDefecto || fecha != NacimientoMostrado;
     datosCambiados = datosCambiados || ordenCambiado || fechaCambiada;
 
-    Fila.Grabar(
+    return Fila.Grabar(
         datosCambiados,
         [&](dao::Recordset& tabla) {
-            const QStringList ajenos =
+            QStringList ajenos =
                 ConciliarConLaFila(CamposValoresDefecto(), cajas, valores, tabla, valores.TipoFecha,
                                    /*conFechas=*/false);
+            // The birth date, compared as a date whatever order each side shows it in.
+            const dao::Field nacimiento = tabla.Fields(QStringLiteral("Nacimiento"));
+            const QDate guardada = nacimiento.IsNull() ? QDate() : nacimiento.Value().toDate();
+            const auto dia = [](const QDate& d) { return d.toString(Qt::ISODate); };
+            const DecisionCampo decision =
+                DecidirCampo(dia(NacimientoMostrado), dia(guardada),
+                             dia(fechaCambiada ? fecha : NacimientoMostrado));
+            if (decision != DecisionCampo::ComoSiempre) {
+                NacimientoMostrado = guardada;
+                valores.NacimientoDefecto = FormatearFecha(guardada, valores.TipoFecha);
+            }
+            if (decision == DecisionCampo::ConservarAjeno) {
+                Text1(kCajaFecha).SetText(FormatearFecha(guardada, orden));
+                fechaCambiada = false;
+            }
+            if (decision == DecisionCampo::Conflicto) ajenos << NombreColumna("Nacimiento");
             if (!ajenos.isEmpty()) throw CambioAjeno(ajenos);
             EscribirTextosCambiados(CamposValoresDefecto(), cajas, valores, tabla);
             if (ordenCambiado) tabla.Fields(QStringLiteral("tipofecha")) = QVariant(orden);

@@ -47,8 +47,8 @@ class Defectos : public forms::Form {
     // is on the box at fault.
     bool ComprobarValoresDefecto();
     // Writes the changed fields and asks whether to keep them; ValoresDefecto takes the
-    // boxes after Yes. A refused write is rolled back before the error leaves.
-    void GrabarValoresDefecto();
+    // boxes after Yes. False when the save did not happen (warned, nothing kept).
+    bool GrabarValoresDefecto();
     void AsignarValoresDefecto();
     void MostrarValoresDefecto();
 

@@ -102,7 +102,8 @@ void General::Form_Unload(int& cancel) {
 void General::Text1_GotFocus(int Index) { Text1(Index).SelectAll(); }
 
 void General::Command1_Click() {
-    Fila.Aceptar([this] { return ComprobarDatosGenerales(); }, [this] { GrabarDatosGenerales(); });
+    Fila.Aceptar([this] { return ComprobarDatosGenerales(); },
+                 [this] { return GrabarDatosGenerales(); });
 }
 
 void General::Command2_Click() { Fila.Cancelar(); }
@@ -111,11 +112,11 @@ bool General::ComprobarDatosGenerales() {
     return Fila.Comprobar(CamposDatosGenerales(), PorIndice(Text1), 0, PorIndice(Label1));
 }
 
-void General::GrabarDatosGenerales() {
+bool General::GrabarDatosGenerales() {
     // Compared with what the program holds, not with the stored row.
     auto& datos = Modulo1().DatosGenerales;
     const auto cajas = PorIndice(Text1);
-    Fila.Grabar(
+    return Fila.Grabar(
         TextosCambiados(CamposDatosGenerales(), cajas, datos),
         [&](dao::Recordset& tabla) {
             const QStringList ajenos =

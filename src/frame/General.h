@@ -35,8 +35,8 @@ class General : public forms::Form {
     // is on the box at fault.
     bool ComprobarDatosGenerales();
     // Writes the changed fields and asks whether to keep them; DatosGenerales takes the
-    // boxes after Yes. A refused write is rolled back before the error leaves.
-    void GrabarDatosGenerales();
+    // boxes after Yes. False when the save did not happen (warned, nothing kept).
+    bool GrabarDatosGenerales();
     void AsignarDatosGenerales();
     void MostrarDatosGenerales();
 

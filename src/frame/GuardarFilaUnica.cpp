@@ -5,6 +5,7 @@
 #include "frame/Avisos.h"
 #include "frame/CambiosAjenos.h"
 #include "frame/CausaError.h"
+#include "frame/GuardarRegistro.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
@@ -13,20 +14,6 @@
 #include <utility>
 
 namespace frame {
-
-namespace {
-
-// "Nombre de la compañía:" names its field as "Nombre de la compañía".
-// Ends the transaction this save began; what the engine refused is not kept.
-void DeshacerTransaccion(dao::Workspace& ws) {
-    try {
-        ws.Rollback();
-    } catch (const dao::DaoError&) {
-        ws.RollbackAll();
-    }
-}
-
-}  // namespace
 
 GuardarFilaUnica::GuardarFilaUnica(forms::Form& pantalla, QString tabla, int mensajeSegmento,
                                    QString segmento, int mensajeQue)
@@ -41,28 +28,22 @@ QString GuardarFilaUnica::Segmento(LectorMensajes& m) const {
 }
 
 void GuardarFilaUnica::Aceptar(const std::function<bool()>& comprobar,
-                               const std::function<void()>& grabar) {
+                               const std::function<bool()>& grabar) {
     auto* principal = forms::MainWindow();
-    const QString captionAntes = principal ? principal->Caption() : QString();
+    captionAntes_ = principal ? principal->Caption() : QString();
     try {
         if (!comprobar()) return;
-        {
-            LectorMensajes m;
-            QuitarTituloVentana(Segmento(m));
-        }
-        grabar();
-    } catch (const CambioAjeno& e) {
-        // Nothing was written; the typing stays, and saving again writes it.
-        if (principal) principal->SetCaption(captionAntes);
-        AvisoError(AvisoCambioAjeno(e.Campos()));
-        return;
     } catch (const dao::DaoError& e) {
-        // Nothing was kept: the screen stays as typed, and so does its segment.
-        if (principal) principal->SetCaption(captionAntes);
+        // The check could not read the table: nothing was saved, and the typing stays.
         LectorMensajes m;
         AvisoError(m(msg::NoGuardado) + m(mensajeQue_) + CausaError(e) + m(msg::NadaModificado));
         return;
     }
+    {
+        LectorMensajes m;
+        QuitarTituloVentana(Segmento(m));
+    }
+    if (!grabar()) return;
     pantalla_.Unload();
     VolverAFormularioAnterior();
 }
@@ -86,42 +67,27 @@ bool GuardarFilaUnica::FalloLargo(forms::TextBox& caja, forms::Label& etiqueta, 
     return AvisoEnCaja(caja, TextoCampoLargo(etiqueta.Caption(), maximo));
 }
 
-void GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,
+bool GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,
                               const std::function<void()>& asignar) const {
-    auto& ws = dao::Workspace::Default();
-    auto base = ws.OpenDatabase(NombreArchivoDatos());
-    auto tabla = base->OpenTable(tabla_);
-
-    if (cambiado) {
-        // Read before the transaction begins, so that the catalogue takes no part in it.
-        QString pregunta, tituloPregunta;
-        {
-            LectorMensajes m;
-            pregunta = m(33, QStringLiteral(" ¿Desea actualizar los Datos?"));
-            tituloPregunta = m(kTituloConfirmacion);
-        }
-        ws.BeginTrans();
-        bool abierta = true;
-        try {
-            tabla->Edit();
-            escribir(*tabla);
-            tabla->Update();
-            if (Pregunta(pregunta, tituloPregunta)) {
-                ws.CommitTrans();
-                abierta = false;
-                asignar();
-            } else {
-                abierta = false;
-                ws.Rollback();
-            }
-        } catch (...) {
-            if (abierta) DeshacerTransaccion(ws);
-            throw;
-        }
-    }
-
-    tabla->Close();
-    base->Close();
+    if (!cambiado) return true;
+    LectorMensajes m;
+    const Guardado g = GuardarRegistro({.tabla = tabla_,
+                                        .fila = FilaGuardada::Unica,
+                                        .noGrabado = m(msg::NoGuardado) + m(mensajeQue_),
+                                        .finNoGrabado = m(msg::NadaModificado),
+                                        .deshacer =
+                                            [this] {
+                                                // Nothing was kept: the screen stays as typed, and
+                                                // so does its segment.
+                                                if (auto* principal = forms::MainWindow())
+                                                    principal->SetCaption(captionAntes_);
+                                            }},
+                                       [&](dao::Recordset& fila) {
+                                           escribir(fila);
+                                           return true;
+                                       });
+    if (g.confirmado()) asignar();
+    return g.terminado();
 }
 
 }  // namespace frame

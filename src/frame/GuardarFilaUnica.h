@@ -39,10 +39,10 @@ class GuardarFilaUnica {
     QString Segmento(LectorMensajes& m) const;
 
     // O.K.: comprobar() returns false, its warning shown, to keep the screen as it is;
-    // otherwise the segment goes and grabar() runs. When the engine refuses, nothing was
-    // kept: the caption is put back, the warning shown and the screen stays as typed.
-    // Otherwise the screen unloads and the one before it comes back.
-    void Aceptar(const std::function<bool()>& comprobar, const std::function<void()>& grabar);
+    // otherwise the segment goes and grabar() runs. When grabar() returns false the save did
+    // not happen and was warned about: the caption is as it was and the screen stays as
+    // typed. Otherwise the screen unloads and the one before it comes back.
+    void Aceptar(const std::function<bool()>& comprobar, const std::function<bool()>& grabar);
     // Cancelar: the screen unloads, its segment goes and the one before it comes back.
     void Cancelar();
 
@@ -63,11 +63,11 @@ class GuardarFilaUnica {
         return FalloLargo(cajas(largo->caja), etiqueta(largo->caja), tamanos.at(largo->caja));
     }
 
-    // With cambiado, in a transaction of its own: escribir() sets the changed fields of the
-    // row being edited, the row is updated and the question asked; Yes commits and runs
-    // asignar(), No rolls back. A write the engine refuses is rolled back before the error
-    // leaves. The table is opened either way.
-    void Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,
+    // With cambiado, the one row saved as every record is (GuardarRegistro): escribir()
+    // applies the two-copies rule and sets the changed fields, the question is asked, Yes
+    // commits and runs asignar(). False when the save did not happen (another copy's change
+    // in the way, the engine refused): warned, nothing kept.
+    bool Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,
                 const std::function<void()>& asignar) const;
 
   private:
@@ -80,6 +80,8 @@ class GuardarFilaUnica {
     int mensajeSegmento_;
     QString segmento_;
     int mensajeQue_;
+    // The main window's caption when O.K. was pressed, put back when the save fails.
+    QString captionAntes_;
 };
 
 }  // namespace frame

@@ -57,6 +57,8 @@ constexpr int AnimalNoEncontrado = 1031;
 // "Quelvar.mdb tenía a medias un guardado ... la carpeta «" folder "» es de sólo lectura..."
 constexpr int GuardadoDeshecho = 1059;
 constexpr int GuardadoDeshechoFin = 1060;
+// A free text both copies changed: "Otro equipo ha grabado cambios en este texto ..."
+constexpr int TextoFusionado = 1300;
 }  // namespace msg
 
 // A box's text is longer than its field takes; the field is named by its label's caption

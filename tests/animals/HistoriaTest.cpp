@@ -149,20 +149,102 @@ TEST_F(HistoriaTest, AHistoryAnotherCopyChangedMeanwhileIsNotWrittenOver) {
     EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Vacunado"));
 }
 
-TEST_F(HistoriaTest, AHistoryBothCopiesChangedIsRefusedUntilSavedAgain) {
+// Two workstations on one history ("Sano"): the other copy stores its entry while this
+// one types its own. Nothing is written over: the box shows both, and saving again stores
+// both.
+struct CasoDosHistorias {
+    const char* nombre;
+    const char* otra;      // what the other copy stored (line feeds)
+    bool alFinal;          // typed after the text (else the text is typed anew)
+    const char* tecleado;  // "\n" is Enter
+    const char* fusion;    // what the box shows, and the second save stores
+};
+
+void PrintTo(const CasoDosHistorias& c, std::ostream* os) { *os << c.nombre; }
+
+class DosHistoriasTest : public HistoriaTest,
+                         public ::testing::WithParamInterface<CasoDosHistorias> {};
+
+TEST_P(DosHistoriasTest, NoEntryOfEitherCopyIsLost) {
+    const CasoDosHistorias& c = GetParam();
     Historia& h = AbrirHistoria(0);
-    Escribir(h.Text1, U("Cojea"));
-    Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Historia = 'Vacunado' WHERE Codigo = 10"));
-    cuadros().Answer(forms::vbOK, U("Historia"));
+    if (c.alFinal) {
+        AlFinal(h.Text1);
+        Teclear(h.Text1, U(c.tecleado));
+    } else {
+        Escribir(h.Text1, U(c.tecleado));
+    }
+    Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Historia = ? WHERE Codigo = 10"), {U(c.otra)});
+
+    cuadros().Answer(forms::vbOK, U("Otro equipo ha grabado cambios en este texto"));
     Pulsar(h.Command3);
-    EXPECT_EQ(cuadros().Shown().back().title, kTituloAviso);
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].title, kTituloAviso);
+    EXPECT_TRUE(cuadros().Shown()[0].text.contains(U("grabe otra vez para guardar los dos")));
     ASSERT_TRUE(forms::IsLoaded<Historia>());
-    EXPECT_EQ(h.Text1.Text(), U("Cojea"));
-    EXPECT_EQ(Guardada(10), QVariant(U("Vacunado")));
+    EXPECT_EQ(h.Text1.Text(), U(c.fusion));
+    EXPECT_EQ(Guardada(10), QVariant(U(c.otra)));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Sano"));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
 
     cuadros().Answer(forms::vbYes, U("actualizar"));
     Pulsar(h.Command3);
-    EXPECT_EQ(Guardada(10), QVariant(U("Cojea")));
+    EXPECT_EQ(cuadros().Shown().back().title, kTituloPregunta);
+    EXPECT_EQ(Guardada(10), QVariant(U(c.fusion)));
+    EXPECT_FALSE(forms::IsLoaded<Historia>());
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U(c.fusion));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DosHistoriasTest,
+    ::testing::Values(CasoDosHistorias{"BothAddAnEntryAtTheEnd", "Sano\nVACUNA RABIA PUESTA POR A",
+                                       true, "\nDIAGNOSTICO DE B",
+                                       "Sano\r\nVACUNA RABIA PUESTA POR A\r\nDIAGNOSTICO DE B"},
+                      CasoDosHistorias{"TheOtherAboveThisBelow", "VACUNA RABIA PUESTA POR A\nSano",
+                                       true, "\nDIAGNOSTICO DE B",
+                                       "VACUNA RABIA PUESTA POR A\r\nSano\r\nDIAGNOSTICO DE B"},
+                      CasoDosHistorias{"BothRewroteTheLine", "Vacunado", false, "Cojea",
+                                       "Vacunado\r\nCojea"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// What was typed here the other copy had already stored: nothing to merge or to ask.
+TEST_F(HistoriaTest, AnEntryTheOtherCopyStoredAlikeIsKeptOnce) {
+    Historia& h = AbrirHistoria(0);
+    AlFinal(h.Text1);
+    Teclear(h.Text1, U("\nVacunado"));
+    Ejecutar(
+        kQuelvar,
+        U("UPDATE ANIMALES SET Historia = 'Sano' || char(10) || 'Vacunado' WHERE Codigo = 10"));
+    Pulsar(h.Command3);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(Guardada(10), QVariant(U("Sano\nVacunado")));
+    EXPECT_FALSE(forms::IsLoaded<Historia>());
+}
+
+// A Null history is shown as "-": another copy's entry is taken as it stands, with no "-"
+// added to it, when nothing was typed here.
+TEST_F(HistoriaTest, ANullHistoryAnotherCopyFilledIsTakenAsItStands) {
+    Historia& h = AbrirHistoria(1);
+    Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Historia = 'Vacunado' WHERE Codigo = 11"));
+    Pulsar(h.Command3);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_EQ(Guardada(11), QVariant(U("Vacunado")));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Vacunado"));
+}
+
+// The animal was deleted from another workstation while its history was open.
+TEST_F(HistoriaTest, AHistoryWhoseAnimalHasGoneIsWarnedAboutAndTheTypingStays) {
+    Historia& h = AbrirHistoria(0);
+    Escribir(h.Text1, U("Alergia"));
+    Ejecutar(kQuelvar, U("DELETE FROM ANIMALES WHERE Codigo = 10"));
+    cuadros().Answer(forms::vbOK, U("No se ha encontrado el animal"));
+    Pulsar(h.Command3);
+    ASSERT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(cuadros().Shown()[0].title, kTituloAviso);
+    ASSERT_TRUE(forms::IsLoaded<Historia>());
+    EXPECT_EQ(h.Text1.Text(), U("Alergia"));
+    EXPECT_EQ(frame::Modulo1().AnimalActual.HistoriaAnimal, U("Sano"));
+    EXPECT_FALSE(dao::Workspace::Default().InTransaction());
 }
 
 TEST_F(HistoriaTest, ASaveTheFileRefusesIsRolledBackWarnedAndTheTypingStays) {

@@ -119,22 +119,59 @@ TEST_F(FallosDatosTest, NotesAnotherCopyChangedStayWhenThisScreenChangedNothing)
     EXPECT_FALSE(forms::IsLoaded<Notascli>());
 }
 
-TEST_F(FallosDatosTest, NotesBothCopiesChangedAreWarnedAboutUnderTheWarningTitle) {
+// Two workstations on one client's notes ("Antes"): the other copy stores its notes while
+// this one types its own. Nothing is written over: the box shows both, and saving again
+// stores both.
+struct CasoDosNotas {
+    const char* nombre;
+    const char* otra;      // what the other copy stored (line feeds)
+    bool alFinal;          // typed after the text (else the text is typed anew)
+    const char* tecleado;  // "\n" is Enter
+    const char* fusion;    // what the box shows, and the second save stores
+};
+
+void PrintTo(const CasoDosNotas& c, std::ostream* os) { *os << c.nombre; }
+
+class DosNotasTest : public FallosDatosTest, public ::testing::WithParamInterface<CasoDosNotas> {};
+
+TEST_P(DosNotasTest, NoLineOfEitherCopyIsLost) {
+    const CasoDosNotas& c = GetParam();
     Notascli& notas = AbrirNotas();
-    OtraCopia(QStringLiteral("Notas"), QStringLiteral("De la otra"));
-    Escribir(notas.Text1, QStringLiteral("Mias"));
-    cuadros().Answer(forms::vbOK, QStringLiteral("Notas"));
+    if (c.alFinal) {
+        AlFinal(notas.Text1);
+        Teclear(notas.Text1, QString::fromUtf8(c.tecleado));
+    } else {
+        Escribir(notas.Text1, QString::fromUtf8(c.tecleado));
+    }
+    OtraCopia(QStringLiteral("Notas"), QString::fromUtf8(c.otra));
+
+    cuadros().Answer(forms::vbOK, QStringLiteral("Otro equipo ha grabado cambios en este texto"));
     Pulsar(notas.Command3);
     ASSERT_EQ(cuadros().Shown().size(), 1u);
     EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
-    EXPECT_EQ(Guardado(QStringLiteral("Notas")), "De la otra");
     ASSERT_TRUE(forms::IsLoaded<Notascli>());
-    EXPECT_EQ(notas.Text1.Text(), "Mias");
+    EXPECT_EQ(notas.Text1.Text(), QString::fromUtf8(c.fusion));
+    EXPECT_EQ(Guardado(QStringLiteral("Notas")), QString::fromUtf8(c.otra));
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
-    cuadros().Answer(forms::vbYes);
+
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
     Pulsar(notas.Command3);
-    EXPECT_EQ(Guardado(QStringLiteral("Notas")), "Mias");
+    EXPECT_EQ(Guardado(QStringLiteral("Notas")), QString::fromUtf8(c.fusion));
+    EXPECT_FALSE(forms::IsLoaded<Notascli>());
+    EXPECT_EQ(frame::Modulo1().ClienteActual.NotasCliente, QString::fromUtf8(c.fusion));
+    // The client screen's own save, later, does not count the merge as another copy's.
+    EXPECT_EQ(PantallaCliente().NotasCargadas(), QString::fromUtf8(c.fusion));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DosNotasTest,
+    ::testing::Values(CasoDosNotas{"BothAddALineAtTheEnd", "Antes\nDe la otra", true, "\nMias",
+                                   "Antes\r\nDe la otra\r\nMias"},
+                      CasoDosNotas{"TheOtherAboveThisBelow", "De la otra\nAntes", true, "\nMias",
+                                   "De la otra\r\nAntes\r\nMias"},
+                      CasoDosNotas{"BothRewroteTheLine", "De la otra", false, "Mias",
+                                   "De la otra\r\nMias"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // A copy of the program killed with the save question open leaves the file and its
 // journal as they are at that moment: a copy of both opens, is intact and lacks the change.

@@ -455,7 +455,9 @@ const std::vector<int> kMessageNumbers = {
     1150, 1151, 1152, 1153, 1154, 1155, 1156, 1157, 1158, 1159, 1160, 1161, 1162, 1163, 1164, 1165,
     1166, 1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174, 1175, 1176, 1177,
     // The warnings of the printed documents.
-    1200, 1201, 1202, 1203, 1204};
+    1200, 1201, 1202, 1203, 1204,
+    // The records' own warnings.
+    1300};
 
 TEST_F(SuppliedFileTest, CatalogueListsSpanishFirstThenEnglish) {
     auto db = Workspace::Default().OpenDatabase(kIdioma, true);

@@ -471,3 +471,73 @@ TEST_F(DefectosTest, ADateSavedWithoutLeadingZerosIsAskedAboutAgain) {
 
 }  // namespace
 }  // namespace settingstest
+
+namespace settingstest {
+namespace {
+
+// Another workstation stores a birth date while this screen is open: it is not written
+// over, whichever order each side shows it in.
+struct CasoNacimientoAjeno {
+    const char* nombre;
+    const char* escrita;    // typed into the date box; nullptr: the postcode is typed instead
+    bool mesPrimero;        // the month-first order is clicked before the save
+    const char* mostrada;   // what the date box shows after the first O.K.
+    bool conflicto;         // warned about, nothing written until O.K. again
+    QDate guardadaAlFinal;  // the stored date after the last save
+};
+
+void PrintTo(const CasoNacimientoAjeno& c, std::ostream* os) { *os << c.nombre; }
+
+class NacimientoAjenoTest : public DefectosTest,
+                            public ::testing::WithParamInterface<CasoNacimientoAjeno> {};
+
+TEST_P(NacimientoAjenoTest, TheOtherCopysBirthDateIsNeverWrittenOver) {
+    const CasoNacimientoAjeno& c = GetParam();
+    const QDate ajena(1999, 9, 8);
+    Iniciar();
+    auto& d = AbrirDefectos();
+    if (c.escrita)
+        Escribir(d.Text1(7), QString::fromUtf8(c.escrita));
+    else
+        Escribir(d.Text1(4), QStringLiteral("28999"));
+    if (c.mesPrimero) Pulsar(d.Option1(1));
+    Ejecutar(kQuelvar, QStringLiteral("UPDATE Defectos SET Nacimiento = '1999-09-08'"));
+
+    if (c.conflicto) {
+        cuadros().Answer(forms::vbOK, QStringLiteral("Otro equipo ha cambiado"));
+        Pulsar(d.Command1);
+        ASSERT_EQ(cuadros().Shown().size(), 1u);
+        EXPECT_TRUE(cuadros().Shown()[0].text.contains(QStringLiteral("Nacimiento")));
+        EXPECT_EQ(FechaGuardada(), ajena);
+        ASSERT_TRUE(forms::IsLoaded<frame::Defectos>());
+        EXPECT_EQ(d.Text1(7).Text(), c.mostrada);
+        EXPECT_FALSE(dao::Workspace::Default().InTransaction());
+    }
+    cuadros().Answer(forms::vbYes, QStringLiteral("¿Desea actualizar"));
+    Pulsar(d.Command1);
+    EXPECT_FALSE(forms::IsLoaded<frame::Defectos>());
+    EXPECT_EQ(FechaGuardada(), c.guardadaAlFinal);
+    if (!c.escrita) EXPECT_EQ(FilaGuardada()[4], "28999");
+    if (!c.conflicto) {
+        auto& otra = AbrirDefectos();
+        EXPECT_EQ(otra.Text1(7).Text(), c.mostrada);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NacimientoAjenoTest,
+    ::testing::Values(CasoNacimientoAjeno{"AnotherFieldTyped", nullptr, false, "08/09/1999", false,
+                                          QDate(1999, 9, 8)},
+                      CasoNacimientoAjeno{"OnlyTheOrderClicked", nullptr, true, "09/08/1999", false,
+                                          QDate(1999, 9, 8)},
+                      // Typed again as the same day, which is no change of the date.
+                      CasoNacimientoAjeno{"TheSameDayRetyped", "1/1/2000", false, "08/09/1999",
+                                          false, QDate(1999, 9, 8)},
+                      CasoNacimientoAjeno{"TheDateTyped", "02/03/2002", false, "02/03/2002", true,
+                                          QDate(2002, 3, 2)},
+                      CasoNacimientoAjeno{"TheDateTypedThenTheOrderClicked", "02/03/2002", true,
+                                          "03/02/2002", true, QDate(2002, 3, 2)}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace settingstest
