@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoRechazo{"ColaQueRechaza", false, HandOverStep::Rendered,
                     CasoRechazo::Fallo::ColaRechaza, "not accepting jobs. (sin papel)"},
+        CasoRechazo{"ServidorParadoAntesDeImprimir", false, HandOverStep::Rendered,
+                    CasoRechazo::Fallo::ServidorParado, "no responde"},
         CasoRechazo{"ColaQuitadaAlAcabarLaFicha", true, HandOverStep::Rendered,
                     CasoRechazo::Fallo::ColaQuitada, "does not exist"},
         CasoRechazo{"ColaQuitadaConElTrabajoCreado", true, HandOverStep::JobCreated,

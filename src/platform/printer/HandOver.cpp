@@ -75,6 +75,12 @@ struct CloseHttp {
 
 }  // namespace
 
+bool PrintServiceAnswers() {
+    std::unique_ptr<http_t, CloseHttp> http(httpConnect2(
+        cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs, nullptr));
+    return http != nullptr;
+}
+
 void SetHandOverHook(std::function<void(HandOverStep)> hook) { Hook() = std::move(hook); }
 
 void ReachHandOverStep(HandOverStep step) {
