@@ -23,7 +23,18 @@ QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 class EntregaTest : public testsupport::ProgramaImpresion {
   protected:
-    void Sembrar() override { testsupport::SembrarCliente(testsupport::ClienteCompleto(1)); }
+    // Client 1 has a short card; client 2 one of many pages, whose document goes to the
+    // server in many parts.
+    void Sembrar() override {
+        testsupport::SembrarCliente(testsupport::ClienteCompleto(1));
+        testsupport::ClienteSembrado largo = testsupport::ClienteCompleto(2);
+        largo.Apellidos = U("BLANCO");
+        QString notas;
+        for (int i = 0; i < kRenglones; ++i) notas += U("renglón%1 de la ficha larga\r\n").arg(i);
+        largo.Notas = notas;
+        testsupport::SembrarCliente(largo);
+    }
+    static constexpr int kRenglones = 6000;
     // Runs `accion` once, when the hand-over of the next document reaches `paso`.
     void AlLlegar(HandOverStep paso, std::function<void()> accion) {
         printer::detail::SetHandOverHook([paso, accion, hecho = false](HandOverStep s) mutable {
@@ -44,6 +55,8 @@ struct CasoRechazo {
     enum class Fallo { ColaRechaza, ColaQuitada, ServidorParado } fallo;
     // What the warning must say of the server's reason.
     const char* motivo;
+    // The client whose card is printed: 1 (one page) or 2 (many pages).
+    int cliente = 1;
 };
 
 void PrintTo(const CasoRechazo& caso, std::ostream* os) { *os << caso.nombre; }
@@ -53,7 +66,7 @@ class RechazoTest : public EntregaTest, public ::testing::WithParamInterface<Cas
 TEST_P(RechazoTest, ACardThePrintServerDoesNotTakeIsReportedAsNotPrinted) {
     const CasoRechazo& caso = GetParam();
     ServidorCups& servidor = ServidorCups::Compartido();
-    Cliente& c = AbrirCliente(1);
+    Cliente& c = AbrirCliente(caso.cliente);
     Escribir(c.Text2, U("ALONSO GIL"));
     const auto fallar = [&servidor, &caso] {
         switch (caso.fallo) {
@@ -102,18 +115,39 @@ TEST_P(RechazoTest, ACardThePrintServerDoesNotTakeIsReportedAsNotPrinted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Servidor, RechazoTest,
-    ::testing::Values(CasoRechazo{"ColaQueRechaza", false, HandOverStep::Rendered,
-                                  CasoRechazo::Fallo::ColaRechaza,
-                                  "not accepting jobs. (sin papel)"},
-                      CasoRechazo{"ColaQuitadaAlAcabarLaFicha", true, HandOverStep::Rendered,
-                                  CasoRechazo::Fallo::ColaQuitada, "does not exist"},
-                      CasoRechazo{"ColaQuitadaConElTrabajoCreado", true, HandOverStep::JobCreated,
-                                  CasoRechazo::Fallo::ColaQuitada, "does not exist"},
-                      CasoRechazo{"ServidorParadoAlAcabarLaFicha", true, HandOverStep::Rendered,
-                                  CasoRechazo::Fallo::ServidorParado, "no responde"},
-                      CasoRechazo{"ServidorParadoAMitadDelEnvio", true, HandOverStep::FirstPartSent,
-                                  CasoRechazo::Fallo::ServidorParado, "no responde"}),
+    ::testing::Values(
+        CasoRechazo{"ColaQueRechaza", false, HandOverStep::Rendered,
+                    CasoRechazo::Fallo::ColaRechaza, "not accepting jobs. (sin papel)"},
+        CasoRechazo{"ServidorParadoAntesDeImprimir", false, HandOverStep::Rendered,
+                    CasoRechazo::Fallo::ServidorParado, "no responde"},
+        CasoRechazo{"ColaQuitadaAlAcabarLaFicha", true, HandOverStep::Rendered,
+                    CasoRechazo::Fallo::ColaQuitada, "does not exist"},
+        CasoRechazo{"ColaQuitadaConElTrabajoCreado", true, HandOverStep::JobCreated,
+                    CasoRechazo::Fallo::ColaQuitada, "does not exist"},
+        CasoRechazo{"ServidorParadoAlAcabarLaFicha", true, HandOverStep::Rendered,
+                    CasoRechazo::Fallo::ServidorParado, "no responde"},
+        CasoRechazo{"ServidorParadoAMitadDelEnvio", true, HandOverStep::FirstPartSent,
+                    CasoRechazo::Fallo::ServidorParado, "no responde"},
+        CasoRechazo{"ServidorParadoAMitadDeUnaFichaLarga", true, HandOverStep::FirstPartSent,
+                    CasoRechazo::Fallo::ServidorParado, "no responde", 2},
+        CasoRechazo{"ColaQuitadaAMitadDeUnaFichaLarga", true, HandOverStep::FirstPartSent,
+                    CasoRechazo::Fallo::ColaQuitada, "does not exist", 2}),
     [](const ::testing::TestParamInfo<CasoRechazo>& info) { return info.param.nombre; });
+
+// A card of many pages reaches the server whole, in many parts.
+TEST_F(EntregaTest, ALongCardIsHandedOverWhole) {
+    const DocumentoPdf doc = Imprimir(AbrirCliente(2).Command7);
+    EXPECT_TRUE(cuadros().Shown().empty());
+    // More than two parts of the hand-over.
+    EXPECT_GT(QFileInfo(pdf_).size(), 2 * 64 * 1024);
+    int anterior = -1;
+    for (const auto& w : doc.palabras) {
+        if (!w.texto.startsWith(U("renglón"))) continue;
+        EXPECT_EQ(w.texto.mid(7).toInt(), anterior + 1);
+        anterior = w.texto.mid(7).toInt();
+    }
+    EXPECT_EQ(anterior, kRenglones - 1);
+}
 
 // A stopped printer holds the job it takes: the server prints it later, and the program
 // has nothing to warn of.

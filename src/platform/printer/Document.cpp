@@ -25,6 +25,11 @@ Document::Document(const QString& pdfFile) {
     if (pdfFile.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
+            // A print server that is down names no printer either: the user is told which.
+            if (!PrintServiceAnswers()) {
+                throw PrinterError(PrinterError::Kind::Unreachable,
+                                   "the print service does not answer: no printer to print on");
+            }
             throw PrinterError(PrinterError::Kind::NoPrinter, "no default printer");
         }
         queue_ = info.printerName();

@@ -18,7 +18,9 @@ namespace {
 // Large enough that a card goes in few writes, small enough not to hold a 200-page
 // document in memory twice.
 constexpr qint64 kChunk = 64 * 1024;
+// A server that neither answers nor goes away must not freeze the program.
 constexpr int kConnectMs = 30000;
+constexpr double kAnswerSeconds = 60;
 
 std::function<void(HandOverStep)>& Hook() {
     static std::function<void(HandOverStep)> hook;
@@ -73,6 +75,12 @@ struct CloseHttp {
 
 }  // namespace
 
+bool PrintServiceAnswers() {
+    std::unique_ptr<http_t, CloseHttp> http(httpConnect2(
+        cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs, nullptr));
+    return http != nullptr;
+}
+
 void SetHandOverHook(std::function<void(HandOverStep)> hook) { Hook() = std::move(hook); }
 
 void ReachHandOverStep(HandOverStep step) {
@@ -88,13 +96,15 @@ void HandOver(const QString& queue, const QString& title, const QString& media, 
     }();
     (void)pipeIgnored;
 
-    const QByteArray name = queue.toUtf8();
+    // An instance of a queue ("queue/instance") prints on its queue.
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toUtf8();
     const QByteArray jobTitle = title.toUtf8();
     const QByteArray resource = "/printers/" + name;
     errno = 0;
     std::unique_ptr<http_t, CloseHttp> http(httpConnect2(
         cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs, nullptr));
     if (!http) Unreachable("no connection", errno);
+    httpSetTimeout(http.get(), kAnswerSeconds, nullptr, nullptr);
 
     // The queue the document was laid out for must still be there: the service's answer
     // for a queue that is gone says so, where creating the job would only say "not found".
@@ -125,10 +135,12 @@ void HandOver(const QString& queue, const QString& title, const QString& media, 
     ReachHandOverStep(HandOverStep::JobCreated);
 
     std::string reason;
+    bool sent = false;
     bool answered = false;
     if (cupsStartDocument(http.get(), name.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF,
                           1) == HTTP_STATUS_CONTINUE) {
         bool first = true;
+        bool stopped = false;
         while (!pdf.atEnd()) {
             const QByteArray chunk = pdf.read(kChunk);
             if (chunk.isEmpty()) {
@@ -136,11 +148,14 @@ void HandOver(const QString& queue, const QString& title, const QString& media, 
                 break;
             }
             if (cupsWriteRequestData(http.get(), chunk.constData(),
-                                     static_cast<size_t>(chunk.size())) != HTTP_STATUS_CONTINUE)
+                                     static_cast<size_t>(chunk.size())) != HTTP_STATUS_CONTINUE) {
+                stopped = true;
                 break;
+            }
             if (first) ReachHandOverStep(HandOverStep::FirstPartSent);
             first = false;
         }
+        sent = !stopped && reason.empty();
     }
     // The service's answer, read even after a failed write: it says why it stopped. No
     // answer at all means the service went away before it took the document.
@@ -150,6 +165,8 @@ void HandOver(const QString& queue, const QString& title, const QString& media, 
             reason = LastReason();
         ippDelete(response);
     }
+    // A document not sent whole is not taken, whatever the answer.
+    if (answered && reason.empty() && !sent) reason = LastReason();
     if (answered && reason.empty()) return;
     // A job left without its document is cancelled, on a connection of its own since this
     // one may be broken; a service that is gone has no job left to cancel.

@@ -36,10 +36,19 @@ class PrinterTest : public testsupport::WorkdirTest {
         impresora_.CurrentY = 0;
         impresora_.Print(QStringLiteral("REF"));
     }
-    // The printable area's corner on the paper, from the reference mark.
+    // The printable area's corner on the paper: the PDF's paper keeps even margins around
+    // the printable area the printer reports, whatever was printed. The reference mark at
+    // (0, 0) must stand there.
     std::pair<double, double> Origen(const testsupport::DocumentoPdf& doc) {
+        Printer medidor;
+        medidor.SetOutputFile(workdir().FilePath(QStringLiteral("medidor.pdf")));
+        const std::pair<double, double> esquina{(doc.anchoPapel - medidor.Width()) / 2,
+                                                (doc.altoPapel - medidor.Height()) / 2};
+        medidor.KillDoc();
         const auto ref = doc.Palabra(QStringLiteral("REF"));
-        return {ref.izquierda, ref.arriba};
+        EXPECT_NEAR(ref.izquierda, esquina.first, kTolerancia);
+        EXPECT_NEAR(ref.arriba, esquina.second, kTolerancia);
+        return esquina;
     }
     // The colour of the paper at a point given in twips from its corner.
     QColor ColorEn(double x, double y) {

@@ -22,7 +22,8 @@ namespace printer::detail {
 class Document {
   public:
     // The default printer when pdfFile is empty. Throws PrinterError(NoPrinter) when the
-    // print service names no default printer.
+    // print service names no default printer, PrinterError(Unreachable) when it cannot be
+    // reached.
     explicit Document(const QString& pdfFile);
     ~Document();
 

@@ -19,6 +19,9 @@ namespace printer::detail {
 // answers; a job already created is cancelled then.
 void HandOver(const QString& queue, const QString& title, const QString& media, QIODevice& pdf);
 
+// Whether the print service can be reached at all (its server accepts a connection).
+bool PrintServiceAnswers();
+
 // The moments of a hand-over, for tests that make the print service fail at one of them.
 enum class HandOverStep {
     Rendered,       // the document is drawn; no job yet
