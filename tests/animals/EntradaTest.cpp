@@ -250,6 +250,23 @@ TEST_F(EntradaTest, AnAddTheFileRefusesIsWarnedAndAddsNothing) {
     EXPECT_TRUE(TieneFoco(a, a.Combo1));
 }
 
+// A file whose keys refuse the new breed: the warning gives the reason in the user's words
+// (not the engine's), says nothing was changed, and the focus goes back to the breed.
+TEST_F(EntradaTest, ABreedTheFileKeysRefuseIsToldInPlainWords) {
+    Ejecutar(kQuelvar, U("CREATE UNIQUE INDEX UnBeagle ON Razas (Raza) WHERE Raza = 'BEAGLE'"));
+    Ejecutar(kQuelvar, U("INSERT INTO Razas (especie, Raza) VALUES ('AVE', 'BEAGLE')"));
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    cuadros().Answer(forms::vbYes, U("'BEAGLE' de la especie 'PERRO' ?"));
+    cuadros().Answer(forms::vbOK, U("No se ha podido dar de alta en el catálogo: ya hay en el "
+                                    "catálogo otra entrada con ese nombre, quizá escrita con "
+                                    "otras mayúsculas o minúsculas. No se ha modificado nada."));
+    TeclearRaza(a, U("beagle"));
+    EXPECT_FALSE(Ultimo().text.contains(U("UNIQUE"))) << Ultimo().text.toStdString();
+    EXPECT_EQ(Ultimo().title, kTituloAviso);
+    EXPECT_EQ(Razas(U("PERRO"), U("BEAGLE")), 0);
+    EXPECT_TRUE(TieneFoco(a, a.Text2));
+}
+
 // Another copy renamed the species since the screen listed it: the breed is not written
 // under a species that is no longer there, and the species list is read again.
 TEST_F(EntradaTest, ABreedForASpeciesAnotherCopyRenamedAddsNothing) {
