@@ -413,6 +413,29 @@ void Animals::LlenarEspecies() {
     Combo1.AddItems(std::move(filas));
 }
 
+void Animals::EspecieRenombrada(const QString& vieja, const QString& nueva) {
+    for (int i = 0; i < Combo1.ListCount(); ++i) {
+        if (Combo1.List(i) == vieja) {
+            Combo1.SetListSorted(i, nueva);
+            break;
+        }
+    }
+    auto& animal = frame::Modulo1().AnimalActual;
+    if (animal.EspecieAnimal == vieja) animal.EspecieAnimal = nueva;
+    constexpr int kEspecie = 1;  // in kCampos
+    if (cargado_[kEspecie] == vieja) cargado_[kEspecie] = nueva;
+    if (Combo1.Text() == vieja) Combo1.SetText(nueva);
+    LlenarRazas();
+}
+
+void Animals::RazaRenombrada(const QString& especie, const QString& vieja, const QString& nueva) {
+    if (Combo1.Text() != especie) return;
+    constexpr int kRaza = 2;  // in kCampos
+    if (cargado_[kRaza] == vieja) cargado_[kRaza] = nueva;
+    if (Text2.Text() == vieja) Text2.SetText(nueva);
+    LlenarRazas();
+}
+
 void Animals::LlenarRazas() {
     const QStringList razas =
         catalogues::LeerRazasDeEspecie(frame::Modulo1().AnimalActual.EspecieAnimal);

@@ -70,6 +70,11 @@ class Animals : public forms::Form {
 
     // The species of Especies into Combo1's list.
     void LlenarEspecies();
+    // A species or a breed of `especie` renamed in the catalogues (every row of the file
+    // holds the new name): the lists and boxes that show the old name take the new one, and
+    // so does what the screen counts as loaded, so that the save sees no change of its own.
+    void EspecieRenombrada(const QString& vieja, const QString& nueva);
+    void RazaRenombrada(const QString& especie, const QString& vieja, const QString& nueva);
     // The breeds of EspecieAnimal into List1, and the breed cache made again from Razas.
     void LlenarRazas();
     // Checks the boxes in screen order and fills the optional ones with "-"; on failure one

@@ -3,6 +3,7 @@
 #include "animals/Animals.h"
 #include "animals/Historia.h"
 #include "animals/VacunasA.h"
+#include "catalogues/Enlaces.h"
 #include "clients/Enlaces.h"
 #include "forms/Forms.h"
 #include "frame/LectorMensajes.h"
@@ -23,6 +24,15 @@ void EnlazarAnimales() {
         }
     };
     enlaces.CerrarPantallasAnimales = [] { CerrarPantallasAnimales(); };
+    auto& renombres = catalogues::Enlaces().Renombres;
+    renombres.EspecieRenombrada = [](const QString& vieja, const QString& nueva) {
+        if (auto* animal = forms::IfLoaded<Animals>()) animal->EspecieRenombrada(vieja, nueva);
+    };
+    renombres.RazaRenombrada = [](const QString& especie, const QString& vieja,
+                                  const QString& nueva) {
+        if (auto* animal = forms::IfLoaded<Animals>())
+            animal->RazaRenombrada(especie, vieja, nueva);
+    };
 }
 
 void CerrarPantallasAnimales() {

@@ -1,6 +1,7 @@
 #include "catalogues/ModEspRaz.h"
 
 #include "catalogues/AvisosCatalogos.h"
+#include "catalogues/Enlaces.h"
 #include "catalogues/Listas.h"
 #include "catalogues/PantallaEspecies.h"
 #include "catalogues/ParesRazas.h"
@@ -190,6 +191,7 @@ bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, cons
     if (defecto.EspecieDefecto == especie && defecto.RazaDefecto == vieja) {
         defecto.RazaDefecto = nueva;
     }
+    if (const auto& enlace = Enlaces().Renombres.RazaRenombrada) enlace(especie, vieja, nueva);
     return true;
 }
 
@@ -254,6 +256,7 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
     }
     auto& defecto = frame::Modulo1().ValoresDefecto;
     if (defecto.EspecieDefecto == vieja) defecto.EspecieDefecto = nueva;
+    if (const auto& enlace = Enlaces().Renombres.EspecieRenombrada) enlace(vieja, nueva);
     return true;
 }
 

@@ -3,6 +3,9 @@
 
 #include "ProgramaAnimales.h"
 #include "animals/Animals.h"
+#include "catalogues/EnlacesCatalogos.h"
+#include "catalogues/ModEspRaz.h"
+#include "catalogues/PantallaEspecies.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
@@ -15,6 +18,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -324,6 +328,81 @@ TEST_F(EntradaTest, AnAddTheFileRefusesIsWarnedAndAddsNothing) {
     EXPECT_EQ(Especies(U("LORO")), 0);
     EXPECT_EQ(a.Combo1.ListCount(), 6);
     EXPECT_TRUE(TieneFoco(a, a.Combo1));
+}
+
+// The animal screen, left loaded behind the species screen, follows a rename there: it
+// shows and lists the new names, asks nothing when its boxes are left, and its save finds
+// nothing of its own to write.
+TEST_F(EntradaTest, AnOpenAnimalFollowsARenameInTheCatalogues) {
+    catalogues::EnlazarCatalogos();
+    Animals& a = AbrirAnimal(U("ALONSO"), 0);  // TOBY, PERRO / PODENCO
+    ASSERT_EQ(a.Combo1.Text(), U("PERRO"));
+    ASSERT_EQ(a.Text2.Text(), U("PODENCO"));
+    PulsarBarra(U("E"));
+    auto& especies = forms::Get<catalogues::Especief>();
+    // Enter on a listed name opens the dialog, where the new name is typed and accepted.
+    auto renombrar = [&](forms::TextBox& caja, const QString& nuevo) {
+        bool abierto = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = forms::IfLoaded<catalogues::ModEspRaz>();
+            if (!d || !d->Visible()) return;
+            abierto = true;
+            Escribir(d->Text1, nuevo);
+            Pulsar(d->Command1);
+        });
+        Tecla(caja, Qt::Key_Return);
+        EXPECT_TRUE(abierto);
+    };
+    const int perro = [&] {
+        for (int i = 0; i < especies.List1.ListCount(); ++i)
+            if (especies.List1.List(i) == U("PERRO")) return i;
+        return -1;
+    }();
+    ClicFila(especies.List1, perro);
+    renombrar(especies.Text1, U("CAN"));
+    ClicFila(especies.List1, perro);
+    for (int i = 0; i < especies.List2.ListCount(); ++i)
+        if (especies.List2.List(i) == U("PODENCO")) ClicFila(especies.List2, i);
+    ASSERT_EQ(especies.Text2.Text(), U("PODENCO"));
+    renombrar(especies.Text2, U("PODENCO IBICENCO"));
+    Pulsar(especies.Command3);
+
+    ASSERT_TRUE(a.Visible());
+    EXPECT_EQ(a.Combo1.Text(), U("CAN"));
+    EXPECT_EQ(a.Text2.Text(), U("PODENCO IBICENCO"));
+    QStringList lista;
+    for (int i = 0; i < a.Combo1.ListCount(); ++i) lista.append(a.Combo1.List(i));
+    EXPECT_TRUE(lista.contains(U("CAN")));
+    EXPECT_FALSE(lista.contains(U("PERRO")));
+    QStringList razas;
+    for (int i = 0; i < a.List1.ListCount(); ++i) razas.append(a.List1.List(i));
+    EXPECT_TRUE(razas.contains(U("PODENCO IBICENCO")));
+    Escribir(a.Combo1, U("CAN"));
+    Tabular(a.Combo1);
+    Tabular(a.Text2);
+    Pulsar(a.Command1);  // O.K.: nothing changed, nothing asked
+    EXPECT_TRUE(cuadros().Shown().empty());
+    EXPECT_FALSE(AnimalCargado());
+    EXPECT_EQ(FilaAnimal(10)[U("especie")].toString(), U("CAN"));
+    EXPECT_EQ(FilaAnimal(10)[U("Raza")].toString(), U("PODENCO IBICENCO"));
+    EXPECT_EQ(Especies(U("PERRO")), 0);
+}
+
+// A file whose keys refuse the new breed: the warning gives the reason in the user's words
+// (not the engine's), says nothing was changed, and the focus goes back to the breed.
+TEST_F(EntradaTest, ABreedTheFileKeysRefuseIsToldInPlainWords) {
+    Ejecutar(kQuelvar, U("CREATE UNIQUE INDEX UnBeagle ON Razas (Raza) WHERE Raza = 'BEAGLE'"));
+    Ejecutar(kQuelvar, U("INSERT INTO Razas (especie, Raza) VALUES ('AVE', 'BEAGLE')"));
+    Animals& a = NuevoAnimal(U("ALONSO"));
+    cuadros().Answer(forms::vbYes, U("'BEAGLE' de la especie 'PERRO' ?"));
+    cuadros().Answer(forms::vbOK, U("No se ha podido dar de alta en el catálogo: ya hay en el "
+                                    "catálogo otra entrada con ese nombre, quizá escrita con "
+                                    "otras mayúsculas o minúsculas. No se ha modificado nada."));
+    TeclearRaza(a, U("beagle"));
+    EXPECT_FALSE(Ultimo().text.contains(U("UNIQUE"))) << Ultimo().text.toStdString();
+    EXPECT_EQ(Ultimo().title, kTituloAviso);
+    EXPECT_EQ(Razas(U("PERRO"), U("BEAGLE")), 0);
+    EXPECT_TRUE(TieneFoco(a, a.Text2));
 }
 
 // Another copy renamed the species since the screen listed it: the breed is not written

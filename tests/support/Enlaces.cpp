@@ -1,6 +1,7 @@
 #include "support/Enlaces.h"
 
 #include "animals/Enlaces.h"
+#include "catalogues/Enlaces.h"
 #include "clients/Enlaces.h"
 #include "frame/Enlaces.h"
 
@@ -11,6 +12,7 @@ void ReiniciarEnlaces() {
     frame::Enlaces() = {};
     clients::Enlaces() = {};
     animals::Enlaces() = {};
+    catalogues::Enlaces() = {};
 }
 
 }  // namespace testsupport

@@ -1,0 +1,10 @@
+#include "catalogues/Enlaces.h"
+
+namespace catalogues {
+
+RegistroEnlaces& Enlaces() {
+    static RegistroEnlaces enlaces;
+    return enlaces;
+}
+
+}  // namespace catalogues
