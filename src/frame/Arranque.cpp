@@ -25,10 +25,11 @@ void AvisarIdiomaAusente() {
 void AvisarArchivoDatos(const dao::DaoError& e) {
     LectorMensajes m;
     const QString archivo = QStringLiteral("Quelvar.mdb");
+    // The folder the file was looked for in: the one the program was started in.
+    const QString carpeta = Aislado(QDir::toNativeSeparators(QDir::currentPath()));
     const QString texto = e.Number() == dao::err::FileNotFound
                               ? m(msg::ArchivoNoEncontrado) + archivo +
-                                    m(msg::ArchivoNoEncontradoFin) +
-                                    Aislado(QDir::toNativeSeparators(QDir::currentPath())) +
+                                    m(msg::ArchivoNoEncontradoFin) + carpeta +
                                     m(msg::ArchivoNoEncontradoCarpeta)
                               : m(msg::ArchivoNoAbre) + archivo + QStringLiteral(": ") +
                                     e.Description() + m(msg::ArchivoIntacto);
