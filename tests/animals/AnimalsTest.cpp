@@ -12,6 +12,7 @@
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -310,6 +311,15 @@ class ImagenTest : public AnimalsTest, public ::testing::WithParamInterface<Caso
             ASSERT_TRUE(imagen.save(workdir().FilePath(archivo), "BMP"));
         } else if (QByteArray(c.bytes) == "sin anchura") {
             workdir().WriteBytes(archivo, BmpSinAnchura());
+        } else if (QByteArray(c.bytes) == "cortada") {
+            // A whole bitmap cut after its first 200 bytes, as an interrupted copy leaves it.
+            QImage imagen(400, 100, QImage::Format_RGB32);
+            imagen.fill(Qt::red);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            ASSERT_TRUE(imagen.save(&buffer, "BMP"));
+            workdir().WriteBytes(archivo, bytes.left(200));
         } else {
             workdir().WriteBytes(archivo, QByteArray(c.bytes));
         }
@@ -354,6 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoImagen{"SinAnchura", "TOBY", "TOBY.BMP", 0, 0, "sin anchura", "", 3960, 1680, 4215,
                    2775},
         CasoImagen{"Vacia", "TOBY", "TOBY.BMP", 0, 0, "", "", 3960, 1680, 4215, 2775},
+        CasoImagen{"Cortada", "TOBY", "TOBY.BMP", 0, 0, "cortada", "", 3960, 1680, 4215, 2775},
         CasoImagen{"GuionEsNinguna", "-", "-.BMP", 81, 185, "", "", 3960, 1680, 4215, 2775}),
     [](const auto& info) { return std::string(info.param.nombre); });
 

@@ -10,9 +10,6 @@
 #include <QIODevice>
 #include <QImageReader>
 
-#include <algorithm>
-#include <cstring>
-
 namespace forms::detail {
 
 namespace {
@@ -21,13 +18,15 @@ namespace {
 // MiB; a larger one is refused by the reader before it allocates.
 constexpr int kAllocationLimitMiB = 400;
 
-// The file's bytes, read unbuffered so that every request of the reader is seen as made.
-class WatchedBytes : public QIODevice {
+// The file, read unbuffered so that every request of the reader is seen as made (the file
+// keeps its own buffer for the reader's small requests).
+class WatchedFile : public QIODevice {
   public:
-    explicit WatchedBytes(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    explicit WatchedFile(QFile& file) : file_(file) {}
 
     bool isSequential() const override { return false; }
-    qint64 size() const override { return bytes_.size(); }
+    qint64 size() const override { return file_.size(); }
+    bool seek(qint64 to) override { return QIODevice::seek(to) && file_.seek(to); }
     // A request at the end: the decoder needed bytes the file does not have.
     bool AskedPastEnd() const { return askedPastEnd_; }
     // A request that got less than it asked for.
@@ -36,9 +35,8 @@ class WatchedBytes : public QIODevice {
 
   protected:
     qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 at = pos();
-        const qint64 n = std::clamp<qint64>(bytes_.size() - at, 0, std::max<qint64>(maxSize, 0));
-        if (n > 0) std::memcpy(data, bytes_.constData() + at, static_cast<size_t>(n));
+        const qint64 n = file_.read(data, maxSize);
+        if (n < 0) return -1;
         if (maxSize > 0 && n == 0) askedPastEnd_ = true;
         if (n < maxSize) cameShort_ = true;
         return n;
@@ -46,7 +44,7 @@ class WatchedBytes : public QIODevice {
     qint64 writeData(const char*, qint64) override { return -1; }
 
   private:
-    QByteArray bytes_;
+    QFile& file_;
     bool askedPastEnd_ = false;
     bool cameShort_ = false;
 };
@@ -58,9 +56,7 @@ QImage ReadPicture(const QString& path) {
     if (file.isEmpty()) return {};
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly)) return {};
-    WatchedBytes bytes(in.readAll());
-    if (in.error() != QFileDevice::NoError) return {};
-    in.close();
+    WatchedFile bytes(in);
     bytes.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 
     QImageReader reader(&bytes);
@@ -71,7 +67,7 @@ QImage ReadPicture(const QString& path) {
     bytes.Forget();
     QImage picture = reader.read();
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0) return {};
-    if (bytes.AskedPastEnd()) return {};
+    if (bytes.AskedPastEnd() || in.error() != QFileDevice::NoError) return {};
     // The bitmap reader reads whole rows and stops at the first one the file cuts, keeping
     // the rows it never filled; a bitmap it read whole never asked beyond the end.
     if (format == "bmp" && bytes.CameShort()) return {};

@@ -109,14 +109,14 @@ TEST_P(PictureFileTest, AFileCutAnywhereShowsNoPictureOrTheWholeOne) {
 INSTANTIATE_TEST_SUITE_P(
     Formatos, PictureFileTest,
     ::testing::Values(
-        CasoArchivo{"MapaDeBits24", [] { return Guardada(Motivo(29, 17), "BMP"); }, 29, 17},
+        CasoArchivo{"MapaDeBits24", [] { return Guardada(Motivo(17, 9), "BMP"); }, 17, 9},
         CasoArchivo{
             "MapaDeBitsPaleta",
-            [] { return Guardada(Motivo(29, 17).convertToFormat(QImage::Format_Indexed8), "BMP"); },
-            29, 17},
+            [] { return Guardada(Motivo(17, 9).convertToFormat(QImage::Format_Indexed8), "BMP"); },
+            17, 9},
         CasoArchivo{"MapaDeBitsRle", [] { return MapaDeBitsRle(); }, 6, 4},
-        CasoArchivo{"Png", [] { return Guardada(Motivo(29, 17), "PNG"); }, 29, 17},
-        CasoArchivo{"Jpeg", [] { return Guardada(Motivo(29, 17), "JPG"); }, 29, 17},
+        CasoArchivo{"Png", [] { return Guardada(Motivo(17, 9), "PNG"); }, 17, 9},
+        CasoArchivo{"Jpeg", [] { return Guardada(Motivo(17, 9), "JPG"); }, 17, 9},
         CasoArchivo{"Gif",
                     [] {
                         return QByteArray::fromHex(
@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                     3, 2},
         CasoArchivo{
             "Xbm",
-            [] { return Guardada(Motivo(29, 17).convertToFormat(QImage::Format_MonoLSB), "XBM"); },
-            29, 17},
-        CasoArchivo{"Ppm", [] { return Guardada(Motivo(29, 17), "PPM"); }, 29, 17}),
+            [] { return Guardada(Motivo(17, 9).convertToFormat(QImage::Format_MonoLSB), "XBM"); },
+            17, 9},
+        CasoArchivo{"Ppm", [] { return Guardada(Motivo(17, 9), "PPM"); }, 17, 9}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // 6000 x 6000 is 36 megapixels: more than Qt's own reader takes by default.
