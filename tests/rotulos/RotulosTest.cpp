@@ -85,6 +85,22 @@ class Medida {
         }
     }
 
+    // A list's row: its text within `sitio` pixels across, and its letters, the accents of
+    // its capitals too, within the row's height, the text centred in the row.
+    void Fila(const QWidget* w, const QString& texto, int sitio, int alto) {
+        Linea(w, texto, sitio);
+        if (texto.trimmed().isEmpty()) return;
+        const QFontMetrics fm(w->font());
+        const QRect tinta = fm.boundingRect(texto);
+        const int base = (alto - fm.height()) / 2 + fm.ascent();
+        if (base + tinta.top() < 0 || base + tinta.bottom() >= alto) {
+            fallos << QStringLiteral("%1: \"%2\" (%3 px of ink in rows of %4 px)")
+                          .arg(pantalla_, texto)
+                          .arg(tinta.height())
+                          .arg(alto);
+        }
+    }
+
     QStringList fallos;
 
   private:
@@ -162,8 +178,9 @@ QStringList NoCaben(forms::Window& pantalla) {
                 m.fallos << Nombre(pantalla) + U(": a list without an item view");
                 continue;
             }
+            const int alto = vista->visualRect(vista->model()->index(0, 0)).height();
             for (int i = 0; i < lista->ListCount(); ++i)
-                m.Linea(vista, lista->List(i), SitioFila(vista));
+                m.Fila(vista, lista->List(i), SitioFila(vista), alto);
         }
     }
     return m.fallos;
@@ -178,7 +195,9 @@ class RotulosTest : public testsupport::ProgramaClientes,
         Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = '%1'").arg(U(GetParam())));
         Ejecutar(U("Quelvar.mdb"), U("UPDATE GENERAL SET \"Nombre-compañia\" = ?"),
                  {U(kCompaniaLarga)});
-        testsupport::SembrarCliente({.Codigo = 1, .Nombre = U("ANA"), .Apellidos = U("PEÑA")});
+        // Accented capitals reach higher than any other letter of a row.
+        testsupport::SembrarCliente(
+            {.Codigo = 1, .Nombre = U("ÁNGEL"), .Apellidos = U("ÍÑIGUEZ ÓRDOÑEZ")});
         // One animal of each supplied species, so that each species' vaccines are offered.
         int codigo = 0;
         for (const char* especie : {"PERRO", "GATO", "CONEJO", "HURÓN"}) {
