@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -61,12 +62,49 @@ class Medida {
         if (texto.trimmed().isEmpty()) return;
         const QFont fuente = w->font();
         EXPECT_EQ(QFontInfo(fuente).family(), fuente.family()) << texto.toStdString();
-        const int ancho = QFontMetrics(fuente).horizontalAdvance(texto.trimmed());
+        // The ink of an italic text's last letter reaches past its advance.
+        const QFontMetrics fm(fuente);
+        const int avance = fm.horizontalAdvance(texto.trimmed());
+        const int ancho = fuente.italic()
+                              ? std::max(avance, fm.boundingRect(texto.trimmed()).right() + 1)
+                              : avance;
         if (ancho > sitio) {
             fallos << QStringLiteral("%1: \"%2\" (%3 px wide, %4 px of room)")
                           .arg(pantalla_, texto)
                           .arg(ancho)
                           .arg(sitio);
+        }
+    }
+    // A one-line label's caption where its alignment puts it: its letters' ink, the lean of
+    // italics too, within the label and within the part of the label its container shows.
+    void Etiqueta(const forms::Label& etiqueta, const QWidget* w) {
+        const QString texto = etiqueta.Caption();
+        if (texto.trimmed().isEmpty()) return;
+        const QFont fuente = w->font();
+        EXPECT_EQ(QFontInfo(fuente).family(), fuente.family()) << texto.toStdString();
+        const QFontMetrics fm(fuente);
+        const QRect dentro = w->contentsRect().translated(w->pos());
+        QRect sitio = dentro;
+        if (w->parentWidget()) sitio &= w->parentWidget()->rect();
+        const int avance = fm.horizontalAdvance(texto);
+        int x = dentro.left();
+        if (etiqueta.GetAlignment() == forms::Alignment::Center) {
+            x += (dentro.width() - avance) / 2;
+        } else if (etiqueta.GetAlignment() == forms::Alignment::Right) {
+            x += dentro.width() - avance;
+        }
+        const QRect tinta = fm.boundingRect(texto);
+        const int izquierda = std::min(x, x + tinta.left());
+        const int derecha = std::max(x + avance - 1, x + tinta.right());
+        // A pixel beyond is the faint edge of a leaning letter.
+        constexpr int kBorde = 1;
+        if (izquierda < sitio.left() - kBorde || derecha > sitio.right() + kBorde) {
+            fallos << QStringLiteral("%1: \"%2\" (from %3 to %4 px, %5 to %6 shown)")
+                          .arg(pantalla_, texto)
+                          .arg(izquierda)
+                          .arg(derecha)
+                          .arg(sitio.left())
+                          .arg(sitio.right());
         }
     }
     // Word-wrapped text in the widget's font within its contents.
@@ -155,7 +193,7 @@ QStringList NoCaben(forms::Window& pantalla) {
             if (l->WordWrap()) {
                 m.Parrafo(w, l->Caption());
             } else {
-                m.Linea(w, l->Caption(), w->contentsRect().width());
+                m.Etiqueta(*l, w);
             }
         } else if (auto* b = dynamic_cast<forms::CommandButton*>(control)) {
             m.Linea(w, b->Caption(), w->width() - kMargenBoton);
