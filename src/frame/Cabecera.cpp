@@ -15,14 +15,36 @@ void Colocar(forms::Form& pantalla, forms::Label& etiqueta, const Sitio& s) {
     etiqueta.Create(&pantalla, s.izquierda, s.arriba, s.ancho, s.alto);
 }
 
+// The twips of the label its caption may take: of a label that runs past its screen's right
+// edge only the part inside shows, and a centred caption stands in the middle of the whole
+// label. The header's italic letters lean past their width by up to a few pixels.
+int SitioVisible(const forms::Label& etiqueta) {
+    constexpr int kInclinacion = 45;
+    const int ancho = etiqueta.Width();
+    const forms::Window* pantalla = etiqueta.Parent();
+    const int fuera = pantalla && pantalla->ScaleWidth() > 0
+                          ? std::max(0, etiqueta.Left() + ancho - pantalla->ScaleWidth())
+                          : 0;
+    switch (etiqueta.GetAlignment()) {
+        case forms::Alignment::Center:
+            return ancho - 2 * fuera - kInclinacion;
+        case forms::Alignment::Left:
+            return ancho - fuera - kInclinacion;
+        case forms::Alignment::Right:
+            break;
+    }
+    return ancho - kInclinacion;
+}
+
 void ReducirHastaCaber(forms::Label& etiqueta) {
     const int izquierda = etiqueta.Left();
     const int arriba = etiqueta.Top();
     const int ancho = etiqueta.Width();
     const int alto = etiqueta.Height();
+    const int sitio = SitioVisible(etiqueta);
     // A label that sizes itself to its caption measures it in its font.
     etiqueta.SetAutoSize(true);
-    while (etiqueta.Width() > ancho && etiqueta.FontSize() > kPuntosMinimosCabecera) {
+    while (etiqueta.Width() > sitio && etiqueta.FontSize() > kPuntosMinimosCabecera) {
         etiqueta.SetFontSize(std::max(kPuntosMinimosCabecera, etiqueta.FontSize() - 1));
     }
     etiqueta.SetAutoSize(false);

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -61,12 +62,49 @@ class Medida {
         if (texto.trimmed().isEmpty()) return;
         const QFont fuente = w->font();
         EXPECT_EQ(QFontInfo(fuente).family(), fuente.family()) << texto.toStdString();
-        const int ancho = QFontMetrics(fuente).horizontalAdvance(texto.trimmed());
+        // The ink of an italic text's last letter reaches past its advance.
+        const QFontMetrics fm(fuente);
+        const int avance = fm.horizontalAdvance(texto.trimmed());
+        const int ancho = fuente.italic()
+                              ? std::max(avance, fm.boundingRect(texto.trimmed()).right() + 1)
+                              : avance;
         if (ancho > sitio) {
             fallos << QStringLiteral("%1: \"%2\" (%3 px wide, %4 px of room)")
                           .arg(pantalla_, texto)
                           .arg(ancho)
                           .arg(sitio);
+        }
+    }
+    // A one-line label's caption where its alignment puts it: its letters' ink, the lean of
+    // italics too, within the label and within the part of the label its container shows.
+    void Etiqueta(const forms::Label& etiqueta, const QWidget* w) {
+        const QString texto = etiqueta.Caption();
+        if (texto.trimmed().isEmpty()) return;
+        const QFont fuente = w->font();
+        EXPECT_EQ(QFontInfo(fuente).family(), fuente.family()) << texto.toStdString();
+        const QFontMetrics fm(fuente);
+        const QRect dentro = w->contentsRect().translated(w->pos());
+        QRect sitio = dentro;
+        if (w->parentWidget()) sitio &= w->parentWidget()->rect();
+        const int avance = fm.horizontalAdvance(texto);
+        int x = dentro.left();
+        if (etiqueta.GetAlignment() == forms::Alignment::Center) {
+            x += (dentro.width() - avance) / 2;
+        } else if (etiqueta.GetAlignment() == forms::Alignment::Right) {
+            x += dentro.width() - avance;
+        }
+        const QRect tinta = fm.boundingRect(texto);
+        const int izquierda = std::min(x, x + tinta.left());
+        const int derecha = std::max(x + avance - 1, x + tinta.right());
+        // A pixel beyond is the faint edge of a leaning letter.
+        constexpr int kBorde = 1;
+        if (izquierda < sitio.left() - kBorde || derecha > sitio.right() + kBorde) {
+            fallos << QStringLiteral("%1: \"%2\" (from %3 to %4 px, %5 to %6 shown)")
+                          .arg(pantalla_, texto)
+                          .arg(izquierda)
+                          .arg(derecha)
+                          .arg(sitio.left())
+                          .arg(sitio.right());
         }
     }
     // Word-wrapped text in the widget's font within its contents.
@@ -82,6 +120,22 @@ class Medida {
                           .arg(pantalla_, texto)
                           .arg(r.height())
                           .arg(sitio.height());
+        }
+    }
+
+    // A list's row: its text within `sitio` pixels across, and its letters, the accents of
+    // its capitals too, within the row's height, the text centred in the row.
+    void Fila(const QWidget* w, const QString& texto, int sitio, int alto) {
+        Linea(w, texto, sitio);
+        if (texto.trimmed().isEmpty()) return;
+        const QFontMetrics fm(w->font());
+        const QRect tinta = fm.boundingRect(texto);
+        const int base = (alto - fm.height()) / 2 + fm.ascent();
+        if (base + tinta.top() < 0 || base + tinta.bottom() >= alto) {
+            fallos << QStringLiteral("%1: \"%2\" (%3 px of ink in rows of %4 px)")
+                          .arg(pantalla_, texto)
+                          .arg(tinta.height())
+                          .arg(alto);
         }
     }
 
@@ -139,7 +193,7 @@ QStringList NoCaben(forms::Window& pantalla) {
             if (l->WordWrap()) {
                 m.Parrafo(w, l->Caption());
             } else {
-                m.Linea(w, l->Caption(), w->contentsRect().width());
+                m.Etiqueta(*l, w);
             }
         } else if (auto* b = dynamic_cast<forms::CommandButton*>(control)) {
             m.Linea(w, b->Caption(), w->width() - kMargenBoton);
@@ -162,8 +216,9 @@ QStringList NoCaben(forms::Window& pantalla) {
                 m.fallos << Nombre(pantalla) + U(": a list without an item view");
                 continue;
             }
+            const int alto = vista->visualRect(vista->model()->index(0, 0)).height();
             for (int i = 0; i < lista->ListCount(); ++i)
-                m.Linea(vista, lista->List(i), SitioFila(vista));
+                m.Fila(vista, lista->List(i), SitioFila(vista), alto);
         }
     }
     return m.fallos;
@@ -178,7 +233,9 @@ class RotulosTest : public testsupport::ProgramaClientes,
         Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = '%1'").arg(U(GetParam())));
         Ejecutar(U("Quelvar.mdb"), U("UPDATE GENERAL SET \"Nombre-compañia\" = ?"),
                  {U(kCompaniaLarga)});
-        testsupport::SembrarCliente({.Codigo = 1, .Nombre = U("ANA"), .Apellidos = U("PEÑA")});
+        // Accented capitals reach higher than any other letter of a row.
+        testsupport::SembrarCliente(
+            {.Codigo = 1, .Nombre = U("ÁNGEL"), .Apellidos = U("ÍÑIGUEZ ÓRDOÑEZ")});
         // One animal of each supplied species, so that each species' vaccines are offered.
         int codigo = 0;
         for (const char* especie : {"PERRO", "GATO", "CONEJO", "HURÓN"}) {

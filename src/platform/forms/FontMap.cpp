@@ -56,6 +56,13 @@ int MapFontPixelSize(const QString& designName, double points) {
     return points < 9 ? 10 : 11;
 }
 
+int MapFontLineHeight(const QString& designName, double points) {
+    // The raster faces' lines hold their capitals' accents; the stand-in's own height at its
+    // smaller pixel size does not.
+    if (MapFontPixelSize(designName, points) == 0) return 0;
+    return points < 9 ? 13 : 16;
+}
+
 void ApplyDesignFont(QFont& font, const QString& designName, double points) {
     font.setFamily(MapFontFamily(designName));
     const int pixels = MapFontPixelSize(designName, points);

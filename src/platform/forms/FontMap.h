@@ -14,6 +14,10 @@ QString MapFontFamily(const QString& designName);
 // 0 where the points themselves give the design's metrics.
 int MapFontPixelSize(const QString& designName, double points);
 
+// The pixels of a line of text in the design font on the platform (a list's row), or 0 where
+// the font's own height gives it.
+int MapFontLineHeight(const QString& designName, double points);
+
 // Gives the font the stand-in family of the design name and its size for the design points.
 void ApplyDesignFont(QFont& font, const QString& designName, double points);
 

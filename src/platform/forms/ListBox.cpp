@@ -1,6 +1,7 @@
 #include "forms/ListBox.h"
 
 #include "forms/Container.h"
+#include "forms/FontMap.h"
 #include "forms/ListModel.h"
 #include "forms/ListView.h"
 #include "forms/detail/Internal.h"
@@ -23,7 +24,12 @@ struct ListBox::Impl {
 
     explicit Impl(ListBox& o) : owner(o) {}
 
-    int RowHeight() const { return view ? std::max(1, QFontMetrics(view->font()).height()) : 1; }
+    // A row is a line of the design font, as tall as the font's own lines at least.
+    int RowHeight() const {
+        if (!view) return 1;
+        return std::max({1, QFontMetrics(view->font()).height(),
+                         MapFontLineHeight(owner.FontName(), owner.FontSize())});
+    }
 
     int Visible() const {
         if (!view) return 0;
