@@ -180,9 +180,16 @@ void AwaitFileCheck(const QString& path, const QString& name) {
                                           "hecho el cambio. Inténtelo de nuevo en un momento.")
                                .arg(name));
         case CheckVerdict::Damaged:
-            throw DaoError(err::BadFormat,
-                           QStringLiteral("El archivo «%1» está dañado; no se ha hecho el "
-                                          "cambio. %2")
+            if (c.error.Number() == err::BadFormat)
+                throw DaoError(err::BadFormat,
+                               QStringLiteral("El archivo «%1» está dañado; no se ha hecho el "
+                                              "cambio. %2")
+                                   .arg(name, c.error.Description()));
+            // The check could not read the file (another program kept it locked, a disk
+            // error): it is not known to be sound.
+            throw DaoError(c.error.Number(),
+                           QStringLiteral("No se ha podido comprobar el archivo «%1»; no se ha "
+                                          "hecho el cambio. %2")
                                .arg(name, c.error.Description()));
         case CheckVerdict::None:
         case CheckVerdict::Sound:
