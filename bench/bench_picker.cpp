@@ -13,8 +13,8 @@
 //   linked to libsqlite3 only (bench/lectura_desnuda.c) that starts and reads the same
 //   rows. Also the peak memory of both, and how long the program's own check of the file's
 //   pages runs on beside the picker (file_check_ms; file_check_whole 1 when the file is
-//   checked whole, 0 when over the size limit its record tables are left out), which is no
-//   part of the start any more.
+//   checked whole, 0 when over the size limit its record tables are left out), which runs
+//   beside the picker's loading, not before it.
 // - BM_TecleoUnaLetra: one letter typed into the search box, which selects the first row at
 //   or after it: the key events posted, the event loop's pass, and the window's layout and
 //   paint (offscreen, in this process). Baseline: a plain read of the rows the list shows.

@@ -603,6 +603,12 @@ class TemporalVigilado {
         std::memcpy(g_temporal, r.constData(), static_cast<std::size_t>(r.size()) + 1);
         std::memcpy(g_diario, d.constData(), static_cast<std::size_t>(d.size()) + 1);
         for (int senal : kSenales) anteriores_[Indice(senal)] = signal(senal, BorrarTemporal);
+        // A generation that fails ends the process with a message (exit): the same removal.
+        static const bool alSalir = std::atexit([] {
+                                        if (g_temporal[0]) unlink(g_temporal);
+                                        if (g_diario[0]) unlink(g_diario);
+                                    }) == 0;
+        (void)alSalir;
     }
     ~TemporalVigilado() {
         for (int senal : kSenales) signal(senal, anteriores_[Indice(senal)]);

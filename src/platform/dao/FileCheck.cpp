@@ -43,7 +43,7 @@ Check& State() {
 }
 
 void Run(std::uint64_t generation, QString path, QString name, std::optional<QStringList> tables,
-         std::function<void(const DaoError&)> onDamage) {
+         int lockWait, std::function<void(const DaoError&)> onDamage) {
     Check& c = State();
     // The check yields the processor to the program's own thread, which loads the screens
     // the user waits for meanwhile (on Linux a thread has a priority of its own).
@@ -56,7 +56,9 @@ void Run(std::uint64_t generation, QString path, QString name, std::optional<QSt
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) ThrowEngineError(handle, rc, name);
         RegisterEngineFunctions(handle);
-        sqlite3_busy_timeout(handle, Workspace::Default().LockWait());
+        // Another workstation's save in progress is waited for as the program's own reads
+        // wait for it.
+        sqlite3_busy_timeout(handle, lockWait);
         {
             std::lock_guard lock(c.mutex);
             if (c.stopping) throw DaoError(err::General, QString());
@@ -110,7 +112,8 @@ void StartFileCheck(const Database& base, const std::optional<QStringList>& tabl
     c.verdict = CheckVerdict::Pending;
     c.stopping = false;
     const std::uint64_t generation = ++c.generation;
-    c.worker = std::thread(Run, generation, c.path, c.name, tables, std::move(onDamage));
+    c.worker = std::thread(Run, generation, c.path, c.name, tables, Workspace::Default().LockWait(),
+                           std::move(onDamage));
 }
 
 CheckVerdict FileCheckVerdict() {
@@ -177,9 +180,16 @@ void AwaitFileCheck(const QString& path, const QString& name) {
                                           "hecho el cambio. Inténtelo de nuevo en un momento.")
                                .arg(name));
         case CheckVerdict::Damaged:
-            throw DaoError(err::BadFormat,
-                           QStringLiteral("El archivo «%1» está dañado; no se ha hecho el "
-                                          "cambio. %2")
+            if (c.error.Number() == err::BadFormat)
+                throw DaoError(err::BadFormat,
+                               QStringLiteral("El archivo «%1» está dañado; no se ha hecho el "
+                                              "cambio. %2")
+                                   .arg(name, c.error.Description()));
+            // The check could not read the file (another program kept it locked, a disk
+            // error): it is not known to be sound.
+            throw DaoError(c.error.Number(),
+                           QStringLiteral("No se ha podido comprobar el archivo «%1»; no se ha "
+                                          "hecho el cambio. %2")
                                .arg(name, c.error.Description()));
         case CheckVerdict::None:
         case CheckVerdict::Sound:

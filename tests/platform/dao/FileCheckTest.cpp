@@ -189,6 +189,30 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{"VerdictAfterTheWaitInATransaction", 100, 600, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A check kept from reading the file longer than it waits for a lock cannot vouch for it:
+// a write is refused as not checked (not as damaged), nothing kept, and that is told once.
+TEST_F(FileCheckTest, AFileTheCheckCannotReadTakesNoWrite) {
+    ws().SetLockWait(100);
+    auto db = Open();
+    ReadersKeptOut other(Path());
+    ASSERT_TRUE(other.ok());
+    Start(*db);
+    ASSERT_EQ(dao::WaitFileCheck(10000), dao::CheckVerdict::Damaged);
+    other.Release();
+    try {
+        db->Execute("UPDATE CLIENTES SET Nombre = ? WHERE Codigo = ?", {"Ana María", 1});
+        ADD_FAILURE() << "a write was made on a file not checked";
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.Number(), dao::err::Locked);
+        EXPECT_TRUE(e.Description().contains("No se ha podido comprobar"))
+            << e.Description().toStdString();
+    }
+    EXPECT_NE(Stored("SELECT Nombre FROM CLIENTES WHERE Codigo = 1"), "Ana María");
+    RunEvents();
+    EXPECT_EQ(damageTold, 1);
+    EXPECT_EQ(toldNumber, dao::err::Locked);
+}
+
 // A check stopped before its verdict keeps no write waiting and tells nothing.
 TEST_F(FileCheckTest, AStoppedCheckHoldsNoWriteAndTellsNothing) {
     ws().SetLockWait(5000);
