@@ -71,17 +71,6 @@ constexpr Rotulo kRotulos[] = {
 // label, the street type the address's.
 constexpr int kEtiquetaDeCaja[] = {-1, 0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-QString TextoONulo(const dao::Recordset& rs, const char* campo, const QString& siNulo) {
-    const QVariant v = rs.Fields(QString::fromUtf8(campo)).Value();
-    return v.isNull() ? siNulo : v.toString();
-}
-
-QDate FechaONula(const dao::Recordset& rs, const char* campo, const QDate& siNula) {
-    const QVariant v = rs.Fields(QString::fromUtf8(campo)).Value();
-    // Only the day counts: a time of day stored with it is dropped.
-    return v.isNull() ? siNula : v.toDate();
-}
-
 }  // namespace
 
 Cliente::Cliente() {
@@ -492,23 +481,9 @@ bool Cliente::CargarAnimalSeleccionado() {
         return false;
     }
     auto& a = frame::Modulo1().AnimalActual;
-    const QString guion = QStringLiteral("-");
     const QVariant cod = tabla->Fields(QStringLiteral("Codigo")).Value();
     a.CodigoAnimal = cod.isNull() ? 0 : cod.toInt();
-    a.NombreAnimal = TextoONulo(*tabla, "Nombre", guion);
-    a.EspecieAnimal = TextoONulo(*tabla, "especie", guion);
-    a.RazaAnimal = TextoONulo(*tabla, "Raza", guion);
-    a.SexoAnimal = TextoONulo(*tabla, "Sexo", a.LetraMacho);
-    a.PielAnimal = TextoONulo(*tabla, "Piel", guion);
-    a.PeloAnimal = TextoONulo(*tabla, "Pelo", guion);
-    a.NacidoAnimal = FechaONula(*tabla, "Nacido", QDate(1995, 1, 1));
-    a.CastradoAnimal = TextoONulo(*tabla, "Castrado", QStringLiteral(""));
-    a.ProxVisitaAnimal = FechaONula(*tabla, "ProxVisita", QDate(2999, 1, 1));
-    a.ChipAnimal = TextoONulo(*tabla, "Chip", guion);
-    a.ChapaAnimal = TextoONulo(*tabla, "Chapa", guion);
-    a.IdentificacionAnimal = TextoONulo(*tabla, "Identificacion", guion);
-    a.HistoriaAnimal = TextoONulo(*tabla, "Historia", guion);
-    a.ImagenAnimal = TextoONulo(*tabla, "imagen", guion);
+    frame::LeerFila(*tabla, frame::CamposAnimal(), a, frame::Modulo1().ValoresDefecto.TipoFecha);
     tabla->Close();
     base->Close();
     return true;

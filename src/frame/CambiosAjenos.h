@@ -77,7 +77,7 @@ QStringList ConciliarConLaFila(Campos<Registro> campos, const Cajas& cajas, Regi
                                const dao::Recordset& fila, int orden, bool conFechas = true) {
     QStringList conflictos;
     for (const auto& c : campos) {
-        if (c.caja == kSinCaja || (c.fecha && !conFechas)) continue;
+        if (c.caja == kSinCaja || !c.miembro || (c.fecha && !conFechas)) continue;
         forms::TextBox& caja = cajas(c.caja);
         QString& l = cargado.*c.miembro;
         const QString s = TextoDeLaFila(c, fila, orden);
