@@ -742,16 +742,10 @@ void Animals::Command1_Click() {
 
     if (g.confirmado()) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
-            forms::ListBox& lista = cliente->List1;
-            const QString& nombre = m1.AnimalActual.NombreAnimal;
-            if (nuevo) {
-                const int fila = lista.AddItem(nombre);
-                lista.SetItemData(fila, g.codigo);
-            } else {
-                // The row of this animal, whichever row the list has selected now.
-                for (int i = 0; i < lista.ListCount(); ++i)
-                    if (lista.ItemData(i) == g.codigo) lista.SetList(i, nombre);
-            }
+            if (nuevo)
+                cliente->AgregarAnimal(g.codigo, m1.AnimalActual.NombreAnimal);
+            else
+                cliente->RenombrarAnimal(g.codigo, m1.AnimalActual.NombreAnimal);
         }
     }
     m1.EstadoNavegacion.ClienteNuevo = 0;
@@ -766,10 +760,12 @@ void Animals::Salir() {
     frame::LectorMensajes m;
     frame::QuitarTituloVentana(m(104));
     frame::AgregarTituloVentana(m(45));
-    if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
-        cliente->SetVisible(true);
-        cliente->Show();
-    }
+    if (auto* cliente = forms::IfLoaded<clients::Cliente>()) cliente->VolverAlFrente();
+}
+
+void Animals::VolverAlFrente() {
+    SetVisible(true);
+    Show();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -400,29 +400,33 @@ void Cliente::ActualizarListaClientes(bool nuevo, int codigo) {
     if (!inicial) return;
     const auto& c = frame::Modulo1().ClienteActual;
     const QString texto = frame::TextoFilaCliente(c.ApellidosCliente, c.NombreCliente);
-    forms::ListBox& lista = inicial->List1;
-    if (nuevo) {
-        const int fila = lista.AddItem(texto);
-        lista.SetItemData(fila, codigo);
-        return;
-    }
-    for (int i = 0; i < lista.ListCount(); ++i) {
-        if (lista.ItemData(i) == codigo) {
-            // The renamed row goes to its sorted place and keeps its selection.
-            lista.SetListSorted(i, texto);
-            return;
-        }
-    }
+    if (nuevo)
+        inicial->AgregarCliente(codigo, texto);
+    else
+        inicial->RenombrarCliente(codigo, texto);
+}
+
+void Cliente::AgregarAnimal(int codigo, const QString& nombre) {
+    const int fila = List1.AddItem(nombre);
+    List1.SetItemData(fila, codigo);
+}
+
+void Cliente::RenombrarAnimal(int codigo, const QString& nombre) {
+    // The row of that animal, whichever row the list has selected now.
+    for (int i = 0; i < List1.ListCount(); ++i)
+        if (List1.ItemData(i) == codigo) List1.SetList(i, nombre);
+}
+
+void Cliente::VolverAlFrente() {
+    SetVisible(true);
+    Show();
 }
 
 void Cliente::CerrarPantalla() {
     frame::Modulo1().EstadoNavegacion.ClienteNuevo = 0;
     Unload();
     frame::QuitarTituloVentana(segmento_);
-    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) {
-        inicial->SetVisible(true);
-        inicial->Show();
-    }
+    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) inicial->VolverAlFrente();
 }
 
 void Cliente::Command4_Click() { CerrarPantalla(); }

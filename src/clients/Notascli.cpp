@@ -162,10 +162,7 @@ void Notascli::Command2_Click() { VolverACliente(); }
 void Notascli::VolverACliente() {
     Unload();
     frame::QuitarTituloVentana(frame::LeerMensaje(100));
-    if (auto* cliente = forms::IfLoaded<Cliente>()) {
-        cliente->SetVisible(true);
-        cliente->Show();
-    }
+    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->VolverAlFrente();
 }
 
 }  // namespace clients
