@@ -6,8 +6,7 @@
 //   S != L, B == L    the other copy's value stays (the box takes it, nothing writes over it);
 //   S != L, B != L    both changed it: nothing is written, the field is named in a warning,
 //                     the typing stays, and L takes S, so that saving again writes the box.
-// The client record, its notes and the settings records follow this rule; every record
-// screen that saves what it loaded should.
+// Every record's save follows this rule (frame/GuardarRegistro.h).
 // A free text (a clinical history, a client's notes) that both changed is not a conflict
 // to settle by hand: nothing is written, the box takes the other copy's text with this
 // copy's changes merged into it line by line, L takes S, and saving again stores both.
