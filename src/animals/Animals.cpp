@@ -248,14 +248,16 @@ struct Cajas {
     }
     forms::Control& Control(int i) const { return En(i).control; }
     QString Texto(int i) const {
-        if (i == 1) return a.Combo1.Text();
-        return static_cast<forms::TextBox&>(Control(i)).Text();
+        forms::Control& c = Control(i);
+        if (&c == &a.Combo1) return a.Combo1.Text();
+        return static_cast<forms::TextBox&>(c).Text();
     }
     void Poner(int i, const QString& texto) const {
-        if (i == 1) {
+        forms::Control& c = Control(i);
+        if (&c == &a.Combo1) {
             a.Combo1.SetText(texto);
         } else {
-            static_cast<forms::TextBox&>(Control(i)).SetText(texto);
+            static_cast<forms::TextBox&>(c).SetText(texto);
         }
     }
     QString Nombre(int i) const {
