@@ -12,6 +12,7 @@
 #include "frame/BuscarPorCodigo.h"
 #include "frame/Cabecera.h"
 #include "frame/CambiosAjenos.h"
+#include "frame/CamposRegistros.h"
 #include "frame/Colores.h"
 #include "frame/Fechas.h"
 #include "frame/GuardarRegistro.h"
@@ -19,7 +20,11 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 
+#include <QDate>
 #include <QFileInfo>
+
+#include <stdexcept>
+#include <vector>
 
 namespace animals {
 
@@ -35,37 +40,6 @@ constexpr int kArribaMarco = 1680;
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
 const QString kGuion = QStringLiteral("-");
-
-// The record's fields, in the order the check tests their boxes and the save writes them.
-// `vacio`: the warning of an empty box, 0 when an empty box is filled with "-", -1 when it
-// is not tested; a date's warning is for a text that is no date. `rotulo` is the caption
-// that names the field in a length warning (-1: Label8).
-struct CampoAnimal {
-    const char* campo;
-    bool fecha;
-    int vacio;
-    int rotulo;
-    QString frame::RegistroAnimalActual::*texto;
-    QDate frame::RegistroAnimalActual::*dia;
-    QDate ninguna;       // what a Null date counts as
-    const char* siNulo;  // what a Null text reads as ("" and the male letter for the sex)
-};
-using A = frame::RegistroAnimalActual;
-const CampoAnimal kCampos[13] = {
-    {"Nombre", false, 112, 0, &A::NombreAnimal, nullptr, {}, "-"},
-    {"especie", false, 56, 1, &A::EspecieAnimal, nullptr, {}, "-"},
-    {"Raza", false, 57, 2, &A::RazaAnimal, nullptr, {}, "-"},
-    {"Sexo", false, 113, 3, &A::SexoAnimal, nullptr, {}, nullptr},
-    {"Piel", false, 0, 4, &A::PielAnimal, nullptr, {}, "-"},
-    {"Pelo", false, 0, 5, &A::PeloAnimal, nullptr, {}, "-"},
-    {"Nacido", true, 121, 6, nullptr, &A::NacidoAnimal, QDate(1995, 1, 1), ""},
-    {"Castrado", false, 122, 7, &A::CastradoAnimal, nullptr, {}, ""},
-    {"ProxVisita", true, 123, 8, nullptr, &A::ProxVisitaAnimal, QDate(2999, 1, 1), ""},
-    {"Chip", false, 0, 9, &A::ChipAnimal, nullptr, {}, "-"},
-    {"Identificacion", false, 0, 10, &A::IdentificacionAnimal, nullptr, {}, "-"},
-    {"Chapa", false, 0, 11, &A::ChapaAnimal, nullptr, {}, "-"},
-    {"imagen", false, -1, -1, &A::ImagenAnimal, nullptr, {}, "-"},
-};
 
 struct Rotulo {
     int indice;  // Label1 index; -1 Label8, -2 Label9
@@ -251,33 +225,60 @@ Animals::Animals() {
 
 namespace {
 
-// The boxes of the record's fields, in the order of kCampos; the species is the combo.
+// The boxes of the animal's fields, numbered as the record's table numbers them; the
+// species is the combo. Each with the caption that names it in a length warning (-1:
+// Label8). A new field of the record is a row of its table and its control here.
 struct Cajas {
     Animals& a;
-    forms::Control& Control(int i) const {
-        forms::Control* const cajas[13] = {&a.Text1,  &a.Combo1, &a.Text2, &a.Text4, &a.Text5,
-                                           &a.Text6,  &a.Text3,  &a.Text8, &a.Text7, &a.Text10,
-                                           &a.Text11, &a.Text12, &a.Text13};
-        return *cajas[i];
+    struct Caja {
+        forms::Control& control;
+        int rotulo;
+    };
+    Caja En(int i) const {
+        const Caja cajas[] = {{a.Text1, 0},  {a.Combo1, 1}, {a.Text2, 2},   {a.Text4, 3},
+                              {a.Text5, 4},  {a.Text6, 5},  {a.Text3, 6},   {a.Text8, 7},
+                              {a.Text7, 8},  {a.Text10, 9}, {a.Text11, 10}, {a.Text12, 11},
+                              {a.Text13, -1}};
+        if (i < 0 || i >= static_cast<int>(std::size(cajas)))
+            throw std::logic_error("the animal's field table names a box the screen lacks");
+        return cajas[i];
     }
+    forms::Control& Control(int i) const { return En(i).control; }
     QString Texto(int i) const {
-        if (i == 1) return a.Combo1.Text();
-        return static_cast<forms::TextBox&>(Control(i)).Text();
+        forms::Control& c = Control(i);
+        if (&c == &a.Combo1) return a.Combo1.Text();
+        return static_cast<forms::TextBox&>(c).Text();
     }
     void Poner(int i, const QString& texto) const {
-        if (i == 1) {
+        forms::Control& c = Control(i);
+        if (&c == &a.Combo1) {
             a.Combo1.SetText(texto);
         } else {
-            static_cast<forms::TextBox&>(Control(i)).SetText(texto);
+            static_cast<forms::TextBox&>(c).SetText(texto);
         }
     }
     QString Nombre(int i) const {
-        const int r = kCampos[i].rotulo;
+        const int r = En(i).rotulo;
         QString n = (r < 0 ? a.Label8.Caption() : a.Label1(r).Caption()).trimmed();
         if (n.endsWith(QLatin1Char(':'))) n.chop(1);
         return n;
     }
 };
+
+// The field of the animal whose box has that number.
+const frame::Campo<frame::RegistroAnimalActual>& CampoDeCaja(int caja) {
+    for (const auto& c : frame::CamposAnimal())
+        if (c.caja == caja) return c;
+    throw std::logic_error("the animal's field table has no such box");
+}
+
+// The animal's fields that have a box on this screen, in the table's order.
+std::vector<const frame::Campo<frame::RegistroAnimalActual>*> ConCaja() {
+    std::vector<const frame::Campo<frame::RegistroAnimalActual>*> campos;
+    for (const auto& c : frame::CamposAnimal())
+        if (c.caja != frame::kSinCaja) campos.push_back(&c);
+    return campos;
+}
 
 }  // namespace
 
@@ -321,9 +322,10 @@ void Animals::Form_Load() {
     {
         auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
         auto tabla = base->OpenTable(QStringLiteral("ANIMALES"));
-        for (int i = 0; i < 13; ++i) {
-            const dao::Field f = tabla->Fields(U(kCampos[i].campo));
-            tamanos_[i] = f.Type() == dao::FieldType::Text ? f.Size() : 0;
+        tamanos_.clear();
+        for (const auto* c : ConCaja()) {
+            const dao::Field f = tabla->Fields(U(c->columna));
+            tamanos_[c->caja] = f.Type() == dao::FieldType::Text ? f.Size() : 0;
         }
         tabla->Close();
         base->Close();
@@ -344,24 +346,16 @@ void Animals::Form_Load() {
         animal.EspecieAnimal = d.EspecieDefecto;
         LlenarRazas();
     } else {
-        Text1.SetText(animal.NombreAnimal);
         Label7.SetCaption(QString::number(animal.CodigoAnimal));
-        Combo1.SetText(animal.EspecieAnimal);
+        const Cajas cajas{*this};
+        for (const auto* c : ConCaja())
+            cajas.Poner(c->caja, c->dia ? frame::FormatearFecha(animal.*c->dia, tipoFecha_)
+                                        : animal.*c->miembro);
         LlenarRazas();
-        Text2.SetText(animal.RazaAnimal);
-        Text4.SetText(animal.SexoAnimal);
         MostrarSexo();
-        Text5.SetText(animal.PielAnimal);
-        Text6.SetText(animal.PeloAnimal);
-        Text3.SetText(frame::FormatearFecha(animal.NacidoAnimal, tipoFecha_));
-        Text7.SetText(frame::FormatearFecha(animal.ProxVisitaAnimal, tipoFecha_));
-        Text8.SetText(animal.CastradoAnimal);
-        Text10.SetText(animal.ChipAnimal);
-        Text11.SetText(animal.IdentificacionAnimal);
-        Text12.SetText(animal.ChapaAnimal);
-        Text13.SetText(animal.ImagenAnimal);
         if (Text13.Text() != kGuion) MostrarImagen();
-        for (int i = 0; i < 13; ++i) cargado_[i] = TextoCaja(i);
+        cargado_.clear();
+        for (const auto* c : ConCaja()) cargado_[c->caja] = TextoCaja(c->caja);
     }
     Combo1.Change = std::move(change);
 }
@@ -636,42 +630,38 @@ bool Animals::ComprobarDatosAnimal() {
         cajas.Control(i).SetFocus();
         return false;
     };
-    for (int i = 0; i < 13; ++i) {
-        const CampoAnimal& c = kCampos[i];
-        const QString texto = cajas.Texto(i);
-        if (c.fecha) {
-            if (!frame::EsFecha(texto, tipoFecha_)) return falla(i, m(c.vacio));
+    for (const auto* c : ConCaja()) {
+        const QString texto = cajas.Texto(c->caja);
+        if (c->fecha) {
+            if (!frame::EsFecha(texto, tipoFecha_)) return falla(c->caja, m(c->mensaje));
         } else if (texto.isEmpty()) {
-            if (c.vacio > 0) return falla(i, m(c.vacio));
-            if (c.vacio == 0) cajas.Poner(i, kGuion);
+            if (c->siVacio == frame::SiVacio::Avisa) return falla(c->caja, m(c->mensaje));
+            if (c->siVacio == frame::SiVacio::Guion) cajas.Poner(c->caja, kGuion);
         }
     }
     // A text longer than its field is refused here, before anything is written.
-    for (int i = 0; i < 13; ++i) {
-        const int tamano = tamanos_[i];
-        if (tamano > 0 && cajas.Texto(i).size() > tamano)
-            return falla(i, TextoDemasiadoLargo(m, cajas.Nombre(i), tamano));
+    for (const auto* c : ConCaja()) {
+        const int tamano = tamanos_[c->caja];
+        if (tamano > 0 && cajas.Texto(c->caja).size() > tamano)
+            return falla(c->caja, TextoDemasiadoLargo(m, cajas.Nombre(c->caja), tamano));
     }
     return true;
 }
 
 QString Animals::TextoGuardado(int i, const dao::Recordset& fila) const {
-    const CampoAnimal& c = kCampos[i];
-    const dao::Field campo = fila.Fields(U(c.campo));
-    if (c.fecha)
-        return frame::FormatearFecha(campo.IsNull() ? c.ninguna : campo.Value().toDate(),
-                                     tipoFecha_);
-    if (!campo.IsNull()) return campo.Text();
-    if (c.siNulo) return U(c.siNulo);
-    // A Null sex reads as the male letter of the moment it was read, empty before the first
-    // load of the run: either is what the box loaded.
-    const QString& macho = frame::Modulo1().AnimalActual.LetraMacho;
-    return cargado_[i].isEmpty() ? cargado_[i] : macho;
+    const auto& c = CampoDeCaja(i);
+    if (c.siNuloDe && fila.Fields(U(c.columna)).IsNull()) {
+        // A Null sex reads as the male letter of the moment it was read, empty before the
+        // first load of the run: either is what the box loaded.
+        const QString& cargado = cargado_.at(i);
+        return cargado.isEmpty() ? cargado : frame::Modulo1().AnimalActual.*c.siNuloDe;
+    }
+    return frame::TextoDeLaFila(c, fila, tipoFecha_);
 }
 
 QString Animals::TextoCaja(int i) {
     const QString texto = Cajas{*this}.Texto(i);
-    if (!kCampos[i].fecha) return texto;
+    if (!CampoDeCaja(i).fecha) return texto;
     const auto fecha = frame::LeerFecha(texto, tipoFecha_);
     return fecha ? frame::FormatearFecha(*fecha, tipoFecha_) : texto;
 }
@@ -679,7 +669,8 @@ QString Animals::TextoCaja(int i) {
 void Animals::ConciliarConLaFila(const dao::Recordset& fila) {
     const Cajas cajas{*this};
     QStringList conflictos;
-    for (int i = 0; i < 13; ++i) {
+    for (const auto* c : ConCaja()) {
+        const int i = c->caja;
         const QString guardado = TextoGuardado(i, fila);
         switch (frame::DecidirCampo(cargado_[i], guardado, TextoCaja(i))) {
             case frame::DecisionCampo::ComoSiempre:
@@ -689,7 +680,7 @@ void Animals::ConciliarConLaFila(const dao::Recordset& fila) {
                 cargado_[i] = guardado;
                 break;
             case frame::DecisionCampo::Conflicto:
-                conflictos << frame::NombreColumna(kCampos[i].campo);
+                conflictos << frame::NombreColumna(c->columna);
                 cargado_[i] = guardado;
                 break;
         }
@@ -701,24 +692,23 @@ bool Animals::AsignarDatosAnimal(dao::Recordset& fila) {
     const Cajas cajas{*this};
     auto& animal = frame::Modulo1().AnimalActual;
     bool cambiado = false;
-    for (int i = 0; i < 13; ++i) {
-        const CampoAnimal& c = kCampos[i];
-        dao::Field campo = fila.Fields(U(c.campo));
-        const QString texto = cajas.Texto(i);
-        if (c.fecha) {
-            const QDate guardada = campo.IsNull() ? c.ninguna : campo.Value().toDate();
+    for (const auto* c : ConCaja()) {
+        dao::Field campo = fila.Fields(U(c->columna));
+        const QString texto = cajas.Texto(c->caja);
+        if (c->dia) {
+            const QDate guardada = frame::FechaDeLaFila(*c, fila);
             const QDate escrita = frame::LeerFecha(texto, tipoFecha_).value_or(QDate());
             if (escrita != guardada) {
                 campo.SetValue(escrita);
                 cambiado = true;
             }
-            animal.*c.dia = escrita;
+            animal.*c->dia = escrita;
         } else {
             if (campo.Text() != texto) {
                 campo.SetValue(texto);
                 cambiado = true;
             }
-            animal.*c.texto = texto;
+            animal.*c->miembro = texto;
         }
     }
     return cambiado;
@@ -760,16 +750,10 @@ void Animals::Command1_Click() {
 
     if (g.confirmado()) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
-            forms::ListBox& lista = cliente->List1;
-            const QString& nombre = m1.AnimalActual.NombreAnimal;
-            if (nuevo) {
-                const int fila = lista.AddItem(nombre);
-                lista.SetItemData(fila, g.codigo);
-            } else {
-                // The row of this animal, whichever row the list has selected now.
-                for (int i = 0; i < lista.ListCount(); ++i)
-                    if (lista.ItemData(i) == g.codigo) lista.SetList(i, nombre);
-            }
+            if (nuevo)
+                cliente->AgregarAnimal(g.codigo, m1.AnimalActual.NombreAnimal);
+            else
+                cliente->RenombrarAnimal(g.codigo, m1.AnimalActual.NombreAnimal);
         }
     }
     m1.EstadoNavegacion.ClienteNuevo = 0;
@@ -784,10 +768,12 @@ void Animals::Salir() {
     frame::LectorMensajes m;
     frame::QuitarTituloVentana(m(104));
     frame::AgregarTituloVentana(m(45));
-    if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
-        cliente->SetVisible(true);
-        cliente->Show();
-    }
+    if (auto* cliente = forms::IfLoaded<clients::Cliente>()) cliente->VolverAlFrente();
+}
+
+void Animals::VolverAlFrente() {
+    SetVisible(true);
+    Show();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include <array>
+#include <map>
 
 namespace dao {
 class Recordset;
@@ -83,6 +83,9 @@ class Animals : public forms::Form {
     // Writes into the row just added or put into edit every field whose box differs from
     // it; true when one was written. Copies the boxes into AnimalActual.
     bool AsignarDatosAnimal(dao::Recordset& fila);
+    // Shown again in front, after a screen opened from it (the history, the vaccinations)
+    // closed.
+    void VolverAlFrente();
 
   protected:
     void Form_Load() override;
@@ -120,11 +123,11 @@ class Animals : public forms::Form {
     bool AgregarAlCatalogo(const QString& tabla, const QString& especie, const QString& raza);
 
     // Characters each field holds (0: no limit), read from ANIMALES at the load, by the
-    // position of its box in the record's description.
-    std::array<int, 13> tamanos_{};
-    // What each box showed when the screen loaded a stored animal, by the position of its
-    // field in the record's description.
-    std::array<QString, 13> cargado_{};
+    // number of its box in the record's table.
+    std::map<int, int> tamanos_;
+    // What each box showed when the screen loaded a stored animal, by the number of its box
+    // in the record's table.
+    std::map<int, QString> cargado_;
     // The date order the dates were shown in: they are read back in that order.
     int tipoFecha_ = 0;
     bool nombreEnfocado_ = false;

@@ -292,10 +292,7 @@ void VacunasA::Command2_Click() {
     Unload();
     frame::QuitarTituloVentana(frame::LeerMensaje(41));
     frame::OcultarFormularios();
-    if (auto* pantalla = forms::IfLoaded<Animals>()) {
-        pantalla->SetVisible(true);
-        pantalla->Show();
-    }
+    if (auto* pantalla = forms::IfLoaded<Animals>()) pantalla->VolverAlFrente();
 }
 
 }  // namespace animals

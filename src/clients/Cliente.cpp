@@ -71,17 +71,6 @@ constexpr Rotulo kRotulos[] = {
 // label, the street type the address's.
 constexpr int kEtiquetaDeCaja[] = {-1, 0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-QString TextoONulo(const dao::Recordset& rs, const char* campo, const QString& siNulo) {
-    const QVariant v = rs.Fields(QString::fromUtf8(campo)).Value();
-    return v.isNull() ? siNulo : v.toString();
-}
-
-QDate FechaONula(const dao::Recordset& rs, const char* campo, const QDate& siNula) {
-    const QVariant v = rs.Fields(QString::fromUtf8(campo)).Value();
-    // Only the day counts: a time of day stored with it is dropped.
-    return v.isNull() ? siNula : v.toDate();
-}
-
 }  // namespace
 
 Cliente::Cliente() {
@@ -411,29 +400,33 @@ void Cliente::ActualizarListaClientes(bool nuevo, int codigo) {
     if (!inicial) return;
     const auto& c = frame::Modulo1().ClienteActual;
     const QString texto = frame::TextoFilaCliente(c.ApellidosCliente, c.NombreCliente);
-    forms::ListBox& lista = inicial->List1;
-    if (nuevo) {
-        const int fila = lista.AddItem(texto);
-        lista.SetItemData(fila, codigo);
-        return;
-    }
-    for (int i = 0; i < lista.ListCount(); ++i) {
-        if (lista.ItemData(i) == codigo) {
-            // The renamed row goes to its sorted place and keeps its selection.
-            lista.SetListSorted(i, texto);
-            return;
-        }
-    }
+    if (nuevo)
+        inicial->AgregarCliente(codigo, texto);
+    else
+        inicial->RenombrarCliente(codigo, texto);
+}
+
+void Cliente::AgregarAnimal(int codigo, const QString& nombre) {
+    const int fila = List1.AddItem(nombre);
+    List1.SetItemData(fila, codigo);
+}
+
+void Cliente::RenombrarAnimal(int codigo, const QString& nombre) {
+    // The row of that animal, whichever row the list has selected now.
+    for (int i = 0; i < List1.ListCount(); ++i)
+        if (List1.ItemData(i) == codigo) List1.SetList(i, nombre);
+}
+
+void Cliente::VolverAlFrente() {
+    SetVisible(true);
+    Show();
 }
 
 void Cliente::CerrarPantalla() {
     frame::Modulo1().EstadoNavegacion.ClienteNuevo = 0;
     Unload();
     frame::QuitarTituloVentana(segmento_);
-    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) {
-        inicial->SetVisible(true);
-        inicial->Show();
-    }
+    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) inicial->VolverAlFrente();
 }
 
 void Cliente::Command4_Click() { CerrarPantalla(); }
@@ -492,23 +485,9 @@ bool Cliente::CargarAnimalSeleccionado() {
         return false;
     }
     auto& a = frame::Modulo1().AnimalActual;
-    const QString guion = QStringLiteral("-");
     const QVariant cod = tabla->Fields(QStringLiteral("Codigo")).Value();
     a.CodigoAnimal = cod.isNull() ? 0 : cod.toInt();
-    a.NombreAnimal = TextoONulo(*tabla, "Nombre", guion);
-    a.EspecieAnimal = TextoONulo(*tabla, "especie", guion);
-    a.RazaAnimal = TextoONulo(*tabla, "Raza", guion);
-    a.SexoAnimal = TextoONulo(*tabla, "Sexo", a.LetraMacho);
-    a.PielAnimal = TextoONulo(*tabla, "Piel", guion);
-    a.PeloAnimal = TextoONulo(*tabla, "Pelo", guion);
-    a.NacidoAnimal = FechaONula(*tabla, "Nacido", QDate(1995, 1, 1));
-    a.CastradoAnimal = TextoONulo(*tabla, "Castrado", QStringLiteral(""));
-    a.ProxVisitaAnimal = FechaONula(*tabla, "ProxVisita", QDate(2999, 1, 1));
-    a.ChipAnimal = TextoONulo(*tabla, "Chip", guion);
-    a.ChapaAnimal = TextoONulo(*tabla, "Chapa", guion);
-    a.IdentificacionAnimal = TextoONulo(*tabla, "Identificacion", guion);
-    a.HistoriaAnimal = TextoONulo(*tabla, "Historia", guion);
-    a.ImagenAnimal = TextoONulo(*tabla, "imagen", guion);
+    frame::LeerFila(*tabla, frame::CamposAnimal(), a, frame::Modulo1().ValoresDefecto.TipoFecha);
     tabla->Close();
     base->Close();
     return true;

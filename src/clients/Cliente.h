@@ -82,6 +82,13 @@ class Cliente : public forms::Form {
     // when its row is not in the table.
     bool CargarAnimalSeleccionado();
 
+    // For the animal screen: an animal saved there, new (a row added) or renamed (the rows
+    // of that code).
+    void AgregarAnimal(int codigo, const QString& nombre);
+    void RenombrarAnimal(int codigo, const QString& nombre);
+    // Shown again in front, after a screen opened from it (an animal, the notes) closed.
+    void VolverAlFrente();
+
   protected:
     void Form_Load() override;
     void Form_Paint() override;

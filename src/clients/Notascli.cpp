@@ -128,19 +128,28 @@ void Notascli::Command3_Click() {
     // What the file holds as far as this program knows, on the client screen too.
     Cargadas(cargadas_);
 
-    frame::LectorMensajes m;
     if (g.fin == frame::Guardado::Fin::NoEncontrado) {
         // The client was deleted while its notes were open: nothing can be stored, and the
         // typing stays on the screen so that it is not lost without the user knowing.
-        frame::AvisoError(m(frame::msg::NotasSinCliente) + QString::number(codigo) +
-                          m(frame::msg::NotasSinClienteFin));
+        QString aviso;
+        {
+            frame::LectorMensajes m;
+            aviso = m(frame::msg::NotasSinCliente) + QString::number(codigo) +
+                    m(frame::msg::NotasSinClienteFin);
+        }
+        frame::AvisoError(aviso);
         Text1.SetFocus();
         return;
     }
     if (larga) {
-        frame::AvisoError(m(frame::msg::NotasLargas) + QString::number(Text1.Text().size()) +
-                          m(frame::msg::NotasLargasAdmite) + QString::number(cabe) +
-                          m(frame::msg::NotasLargasFin));
+        QString aviso;
+        {
+            frame::LectorMensajes m;
+            aviso = m(frame::msg::NotasLargas) + QString::number(Text1.Text().size()) +
+                    m(frame::msg::NotasLargasAdmite) + QString::number(cabe) +
+                    m(frame::msg::NotasLargasFin);
+        }
+        frame::AvisoError(aviso);
         Text1.SetFocus();
         return;
     }
@@ -162,10 +171,7 @@ void Notascli::Command2_Click() { VolverACliente(); }
 void Notascli::VolverACliente() {
     Unload();
     frame::QuitarTituloVentana(frame::LeerMensaje(100));
-    if (auto* cliente = forms::IfLoaded<Cliente>()) {
-        cliente->SetVisible(true);
-        cliente->Show();
-    }
+    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->VolverAlFrente();
 }
 
 }  // namespace clients

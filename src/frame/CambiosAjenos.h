@@ -6,8 +6,7 @@
 //   S != L, B == L    the other copy's value stays (the box takes it, nothing writes over it);
 //   S != L, B != L    both changed it: nothing is written, the field is named in a warning,
 //                     the typing stays, and L takes S, so that saving again writes the box.
-// The client record, its notes and the settings records follow this rule; every record
-// screen that saves what it loaded should.
+// Every record's save follows this rule (frame/GuardarRegistro.h).
 // A free text (a clinical history, a client's notes) that both changed is not a conflict
 // to settle by hand: nothing is written, the box takes the other copy's text with this
 // copy's changes merged into it line by line, L takes S, and saving again stores both.
@@ -77,7 +76,7 @@ QStringList ConciliarConLaFila(Campos<Registro> campos, const Cajas& cajas, Regi
                                const dao::Recordset& fila, int orden, bool conFechas = true) {
     QStringList conflictos;
     for (const auto& c : campos) {
-        if (c.caja == kSinCaja || (c.fecha && !conFechas)) continue;
+        if (c.caja == kSinCaja || !c.miembro || (c.fecha && !conFechas)) continue;
         forms::TextBox& caja = cajas(c.caja);
         QString& l = cargado.*c.miembro;
         const QString s = TextoDeLaFila(c, fila, orden);

@@ -41,6 +41,13 @@ struct Campo {
     const char* aviso = "";                // its built-in text; "" for the compiled-in one
     int copia = 0;                         // with SiVacio::Copia
     bool vacioConserva = false;            // emptying the box never clears the stored value
+    // A date held as a date in the program-wide record (then `miembro` is unset), and what
+    // a Null column reads as.
+    QDate Registro::*dia = nullptr;
+    QDate ninguna{};
+    // A Null text reads as this member of the record holds it when read (a letter set at
+    // run time), in place of `siNulo`.
+    QString Registro::*siNuloDe = nullptr;
 };
 
 template <class Registro>
@@ -58,20 +65,38 @@ std::function<T&(int)> PorIndice(forms::ControlArray<T>& elementos) {
 // Characters each text column takes, by box; 0 where there is no limit.
 using Tamanos = std::map<int, int>;
 
-// The text of the field as the row holds it; a date in the order `orden`.
+// The date of a field held as a date, as the row holds it (a Null as its "none" date).
 template <class Registro>
-QString TextoDeLaFila(const Campo<Registro>& c, const dao::Recordset& fila, int orden) {
+QDate FechaDeLaFila(const Campo<Registro>& c, const dao::Recordset& fila) {
     const dao::Field campo = fila.Fields(QString::fromUtf8(c.columna));
-    if (campo.IsNull()) return QString::fromUtf8(c.siNulo);
     // Only the day counts: a time of day stored with it is dropped.
+    return campo.IsNull() ? c.ninguna : campo.Value().toDate();
+}
+
+// The text of the field as the row holds it; a date in the order `orden`. `registro` gives
+// the Null value of a field that reads it from the record.
+template <class Registro>
+QString TextoDeLaFila(const Campo<Registro>& c, const dao::Recordset& fila, int orden,
+                      const Registro* registro = nullptr) {
+    if (c.dia) return FormatearFecha(FechaDeLaFila(c, fila), orden);
+    const dao::Field campo = fila.Fields(QString::fromUtf8(c.columna));
+    if (campo.IsNull()) {
+        if (c.siNuloDe && registro) return registro->*c.siNuloDe;
+        return QString::fromUtf8(c.siNulo);
+    }
     if (c.fecha) return FormatearFecha(campo.Value().toDate(), orden);
     return campo.Text();
 }
 
-// Reads the fields of the row into the record; a date in the order `orden`.
+// Reads the fields of the row into the record; a date held as text in the order `orden`.
 template <class Registro>
 void LeerFila(const dao::Recordset& fila, Campos<Registro> campos, Registro& registro, int orden) {
-    for (const auto& c : campos) registro.*c.miembro = TextoDeLaFila(c, fila, orden);
+    for (const auto& c : campos) {
+        if (c.dia)
+            registro.*c.dia = FechaDeLaFila(c, fila);
+        else
+            registro.*c.miembro = TextoDeLaFila(c, fila, orden, &registro);
+    }
 }
 
 // The boxes take the characters their fields take as typed.
@@ -85,14 +110,14 @@ void LimitarCajas(Campos<Registro> campos, const Cajas& cajas) {
 template <class Registro>
 void MostrarRegistro(Campos<Registro> campos, const Registro& registro, const Cajas& cajas) {
     for (const auto& c : campos)
-        if (c.caja != kSinCaja) cajas(c.caja).SetText(registro.*c.miembro);
+        if (c.caja != kSinCaja && c.miembro) cajas(c.caja).SetText(registro.*c.miembro);
 }
 
 // The record takes the boxes' texts as they stand.
 template <class Registro>
 void CopiarCajas(Campos<Registro> campos, const Cajas& cajas, Registro& registro) {
     for (const auto& c : campos)
-        if (c.caja != kSinCaja) registro.*c.miembro = cajas(c.caja).Text();
+        if (c.caja != kSinCaja && c.miembro) registro.*c.miembro = cajas(c.caja).Text();
 }
 
 // Walks the boxes in table order: an empty one takes what its rule gives it, until the first
@@ -157,7 +182,8 @@ const Campo<Registro>* PrimeroLargo(Campos<Registro> campos, const Cajas& cajas,
 template <class Registro>
 bool TextosCambiados(Campos<Registro> campos, const Cajas& cajas, const Registro& registro) {
     for (const auto& c : campos)
-        if (c.caja != kSinCaja && !c.fecha && cajas(c.caja).Text() != registro.*c.miembro)
+        if (c.caja != kSinCaja && c.miembro && !c.fecha &&
+            cajas(c.caja).Text() != registro.*c.miembro)
             return true;
     return false;
 }
@@ -167,7 +193,7 @@ template <class Registro>
 void EscribirTextosCambiados(Campos<Registro> campos, const Cajas& cajas, const Registro& registro,
                              dao::Recordset& fila) {
     for (const auto& c : campos) {
-        if (c.caja == kSinCaja || c.fecha) continue;
+        if (c.caja == kSinCaja || c.fecha || !c.miembro) continue;
         const QString texto = cajas(c.caja).Text();
         if (texto != registro.*c.miembro) fila.Fields(QString::fromUtf8(c.columna)) = texto;
     }

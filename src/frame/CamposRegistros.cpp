@@ -212,10 +212,88 @@ const Campo<D> kDefectos[] = {
      .aviso = "La fecha de Nacimiento debe ser una fecha válida."},
 };
 
+using A = RegistroAnimalActual;
+// The boxes are numbered by their place in this table, the order the animal screen checks
+// and writes them in; the history has no box there.
+const Campo<A> kAnimal[] = {
+    {.caja = 0,
+     .columna = "Nombre",
+     .miembro = &A::NombreAnimal,
+     .siNulo = "-",
+     .siVacio = SiVacio::Avisa,
+     .mensaje = 112},
+    {.caja = 1,
+     .columna = "especie",
+     .miembro = &A::EspecieAnimal,
+     .siNulo = "-",
+     .siVacio = SiVacio::Avisa,
+     .mensaje = 56},
+    {.caja = 2,
+     .columna = "Raza",
+     .miembro = &A::RazaAnimal,
+     .siNulo = "-",
+     .siVacio = SiVacio::Avisa,
+     .mensaje = 57},
+    // A Null sex reads as the male letter of the moment it is read.
+    {.caja = 3,
+     .columna = "Sexo",
+     .miembro = &A::SexoAnimal,
+     .siVacio = SiVacio::Avisa,
+     .mensaje = 113,
+     .siNuloDe = &A::LetraMacho},
+    {.caja = 4,
+     .columna = "Piel",
+     .miembro = &A::PielAnimal,
+     .siNulo = "-",
+     .siVacio = SiVacio::Guion},
+    {.caja = 5,
+     .columna = "Pelo",
+     .miembro = &A::PeloAnimal,
+     .siNulo = "-",
+     .siVacio = SiVacio::Guion},
+    {.caja = 6,
+     .columna = "Nacido",
+     .fecha = true,
+     .mensaje = 121,
+     .dia = &A::NacidoAnimal,
+     .ninguna = QDate(1995, 1, 1)},
+    {.caja = 7,
+     .columna = "Castrado",
+     .miembro = &A::CastradoAnimal,
+     .siVacio = SiVacio::Avisa,
+     .mensaje = 122},
+    {.caja = 8,
+     .columna = "ProxVisita",
+     .fecha = true,
+     .mensaje = 123,
+     .dia = &A::ProxVisitaAnimal,
+     .ninguna = QDate(2999, 1, 1)},
+    {.caja = 9,
+     .columna = "Chip",
+     .miembro = &A::ChipAnimal,
+     .siNulo = "-",
+     .siVacio = SiVacio::Guion},
+    {.caja = 10,
+     .columna = "Identificacion",
+     .miembro = &A::IdentificacionAnimal,
+     .siNulo = "-",
+     .siVacio = SiVacio::Guion},
+    {.caja = 11,
+     .columna = "Chapa",
+     .miembro = &A::ChapaAnimal,
+     .siNulo = "-",
+     .siVacio = SiVacio::Guion},
+    // The picture's name may stay empty.
+    {.caja = 12, .columna = "imagen", .miembro = &A::ImagenAnimal, .siNulo = "-"},
+    {.caja = kSinCaja, .columna = "Historia", .miembro = &A::HistoriaAnimal, .siNulo = "-"},
+};
+
 }  // namespace
 
 Campos<RegistroClienteActual> CamposCliente() { return kCliente; }
 Campos<RegistroDatosGenerales> CamposDatosGenerales() { return kGenerales; }
 Campos<RegistroValoresDefecto> CamposValoresDefecto() { return kDefectos; }
+
+Campos<RegistroAnimalActual> CamposAnimal() { return kAnimal; }
 
 }  // namespace frame

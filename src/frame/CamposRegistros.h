@@ -1,6 +1,6 @@
 #pragma once
-// The field tables of the records the frame and the client screens keep: the client, the
-// practice data and the default values.
+// The field tables of the program-wide records: the client, the animal, the practice data
+// and the default values.
 
 #include "frame/Campo.h"
 #include "frame/Modulo1.h"
@@ -15,5 +15,9 @@ Campos<RegistroDatosGenerales> CamposDatosGenerales();
 // The default values: boxes 0-7 of their screen, the birth date (7) last; the date order is
 // an option, kept apart.
 Campos<RegistroValoresDefecto> CamposValoresDefecto();
+// The animal: its boxes numbered by their place in the table, in the order the animal
+// screen checks and writes them; the two dates are held as dates; the history has no box
+// there. The client screen reads a chosen animal's row into AnimalActual with it.
+Campos<RegistroAnimalActual> CamposAnimal();
 
 }  // namespace frame

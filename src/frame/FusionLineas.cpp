@@ -77,8 +77,65 @@ std::vector<int> Emparejar(const QStringList& base, const QStringList& otro) {
     return pareja;
 }
 
-QStringList Tramo(const QStringList& l, int desde, int hasta) {
-    return l.mid(desde, hasta - desde);
+// A stretch of the loaded lines [inicio, fin) that one side replaced by `lineas` (an
+// insertion when the stretch is empty).
+struct Trozo {
+    int inicio = 0;
+    int fin = 0;
+    QStringList lineas;
+};
+
+// What one side changed, in order, from the pairs of its lines with the loaded ones.
+std::vector<Trozo> Trozos(const QStringList& base, const QStringList& otro,
+                          const std::vector<int>& pareja) {
+    std::vector<Trozo> trozos;
+    const int n = base.size();
+    const int m = otro.size();
+    int i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && pareja[i] == j) {
+            ++i;
+            ++j;
+            continue;
+        }
+        int siguiente = i;
+        while (siguiente < n && pareja[siguiente] < 0) ++siguiente;
+        const int hasta = siguiente < n ? pareja[siguiente] : m;
+        trozos.push_back({i, siguiente, otro.mid(j, hasta - j)});
+        i = siguiente;
+        j = hasta;
+    }
+    return trozos;
+}
+
+// Whether two changes touch the same loaded lines, or insert at the same place, so that
+// neither can be applied without the other.
+bool Solapan(const Trozo& x, const Trozo& y) {
+    const bool insercionX = x.inicio == x.fin;
+    const bool insercionY = y.inicio == y.fin;
+    if (insercionX && insercionY) return x.inicio == y.inicio;
+    if (insercionX) return y.inicio < x.inicio && x.inicio < y.fin;
+    if (insercionY) return x.inicio < y.inicio && y.inicio < x.fin;
+    return x.inicio < y.fin && y.inicio < x.fin;
+}
+
+// Whether x comes before y in the text (an insertion before a change that starts there).
+bool Antes(const Trozo& x, const Trozo& y) {
+    if (x.inicio != y.inicio) return x.inicio < y.inicio;
+    return x.inicio == x.fin && y.inicio != y.fin;
+}
+
+// The loaded lines [inicio, fin) with one side's changes among them applied.
+QStringList Version(const QStringList& base, int inicio, int fin,
+                    const std::vector<const Trozo*>& cambios) {
+    QStringList lineas;
+    int desde = inicio;
+    for (const Trozo* t : cambios) {
+        lineas << base.mid(desde, t->inicio - desde) << t->lineas;
+        desde = t->fin;
+    }
+    lineas << base.mid(desde, fin - desde);
+    return lineas;
 }
 
 }  // namespace
@@ -88,40 +145,51 @@ QString FusionarLineas(const QString& cargado, const QString& ajeno, const QStri
     const Lineas o = Partir(cargado);
     const Lineas a = Partir(ajeno);
     const Lineas p = Partir(propio);
-    const std::vector<int> conA = Emparejar(o.lineas, a.lineas);
-    const std::vector<int> conP = Emparejar(o.lineas, p.lineas);
-    const int n = o.lineas.size();
+    const std::vector<Trozo> deA = Trozos(o.lineas, a.lineas, Emparejar(o.lineas, a.lineas));
+    const std::vector<Trozo> deP = Trozos(o.lineas, p.lineas, Emparejar(o.lineas, p.lineas));
 
     QStringList fusion;
-    int i = 0, ia = 0, ip = 0;
-    while (i < n || ia < a.lineas.size() || ip < p.lineas.size()) {
-        if (i < n && conA[i] == ia && conP[i] == ip) {
-            // Kept by both.
-            fusion << o.lineas[i];
-            ++i;
-            ++ia;
-            ++ip;
-            continue;
-        }
-        // The stretch up to the next line both kept.
-        int k = i;
-        while (k < n && (conA[k] < 0 || conP[k] < 0)) ++k;
-        const int finA = k < n ? conA[k] : a.lineas.size();
-        const int finP = k < n ? conP[k] : p.lineas.size();
-        const QStringList base = Tramo(o.lineas, i, k);
-        const QStringList deA = Tramo(a.lineas, ia, finA);
-        const QStringList deP = Tramo(p.lineas, ip, finP);
-        if (deP == base) {
-            fusion << deA;
-        } else if (deA == base || deA == deP) {
-            fusion << deP;
+    size_t ia = 0, ip = 0;
+    int hecho = 0;  // the loaded lines before this are in the result
+    while (ia < deA.size() || ip < deP.size()) {
+        // The first change left, with every change of either side tangled with it.
+        Trozo grupo;
+        std::vector<const Trozo*> cambiosA, cambiosP;
+        const bool primeroA = ip >= deP.size() || (ia < deA.size() && !Antes(deP[ip], deA[ia]));
+        if (primeroA) {
+            grupo = {deA[ia].inicio, deA[ia].fin, {}};
+            cambiosA.push_back(&deA[ia++]);
         } else {
-            fusion << deA << deP;
+            grupo = {deP[ip].inicio, deP[ip].fin, {}};
+            cambiosP.push_back(&deP[ip++]);
         }
-        i = k;
-        ia = finA;
-        ip = finP;
+        for (bool crecio = true; crecio;) {
+            crecio = false;
+            if (ia < deA.size() && Solapan(grupo, deA[ia])) {
+                grupo.fin = std::max(grupo.fin, deA[ia].fin);
+                cambiosA.push_back(&deA[ia++]);
+                crecio = true;
+            }
+            if (ip < deP.size() && Solapan(grupo, deP[ip])) {
+                grupo.fin = std::max(grupo.fin, deP[ip].fin);
+                cambiosP.push_back(&deP[ip++]);
+                crecio = true;
+            }
+        }
+        fusion << o.lineas.mid(hecho, grupo.inicio - hecho);
+        const QStringList versionA = Version(o.lineas, grupo.inicio, grupo.fin, cambiosA);
+        const QStringList versionP = Version(o.lineas, grupo.inicio, grupo.fin, cambiosP);
+        if (cambiosP.empty()) {
+            fusion << versionA;
+        } else if (cambiosA.empty() || versionA == versionP) {
+            fusion << versionP;
+        } else {
+            // Both changed these lines: both versions stay, the other copy's first.
+            fusion << versionA << versionP;
+        }
+        hecho = grupo.fin;
     }
+    fusion << o.lineas.mid(hecho);
 
     // The last line's end is as the side that changed it left it (an emptied text says
     // nothing of it).

@@ -70,11 +70,17 @@ bool GuardarFilaUnica::FalloLargo(forms::TextBox& caja, forms::Label& etiqueta, 
 bool GuardarFilaUnica::Grabar(bool cambiado, const std::function<void(dao::Recordset&)>& escribir,
                               const std::function<void()>& asignar) const {
     if (!cambiado) return true;
-    LectorMensajes m;
+    QString noGrabado, finNoGrabado;
+    {
+        // Read before the save begins, so that the catalogue is not held open during it.
+        LectorMensajes m;
+        noGrabado = m(msg::NoGuardado) + m(mensajeQue_);
+        finNoGrabado = m(msg::NadaModificado);
+    }
     const Guardado g = GuardarRegistro({.tabla = tabla_,
                                         .fila = FilaGuardada::Unica,
-                                        .noGrabado = m(msg::NoGuardado) + m(mensajeQue_),
-                                        .finNoGrabado = m(msg::NadaModificado),
+                                        .noGrabado = noGrabado,
+                                        .finNoGrabado = finNoGrabado,
                                         .deshacer =
                                             [this] {
                                                 // Nothing was kept: the screen stays as typed, and

@@ -285,4 +285,23 @@ void Inicial::Command2_Click() {
     List1.SetListIndex(fila);
 }
 
+void Inicial::AgregarCliente(int codigo, const QString& texto) {
+    const int fila = List1.AddItem(texto);
+    List1.SetItemData(fila, codigo);
+}
+
+void Inicial::RenombrarCliente(int codigo, const QString& texto) {
+    for (int i = 0; i < List1.ListCount(); ++i) {
+        if (List1.ItemData(i) == codigo) {
+            List1.SetListSorted(i, texto);
+            return;
+        }
+    }
+}
+
+void Inicial::VolverAlFrente() {
+    SetVisible(true);
+    Show();
+}
+
 }  // namespace frame

@@ -28,6 +28,13 @@ class Inicial : public forms::Form {
     forms::CommandButton Command1;
     forms::CommandButton Command2;
 
+    // For the client screen: a client saved there, new (its row added in sorted place) or
+    // renamed (the row of that code moves to its sorted place, keeping its selection).
+    void AgregarCliente(int codigo, const QString& texto);
+    void RenombrarCliente(int codigo, const QString& texto);
+    // Shown again in front, after the screen opened from it closed.
+    void VolverAlFrente();
+
   protected:
     void Form_Load() override;
     // Back in front (a client screen closed, a toolbar screen left): the user goes on

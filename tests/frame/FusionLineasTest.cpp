@@ -74,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "1\nDOS\n3\n4\nCINCO\n"},
         CasoFusion{"FirstAndLastChangedThereInsertedHere", "a\nb\nc\nd\n", "X\nb\nc\nY\n",
                    "a\nb\nM\nc\nd\n", "X\nb\nM\nc\nY\n"},
+        // Changes to neighbouring lines are not tangled: each stays once, and no line either
+        // side replaced comes back.
+        CasoFusion{"NeighbouringLinesChanged", "a\nb\nc\n", "a\nB\nc\n", "a\nb\nC\n", "a\nB\nC\n"},
+        CasoFusion{"ALineCorrectedHereAnEntryAddedThere", "x\n", "x\nA1\n", "x corregido\nB1\n",
+                   "x corregido\nB1\nA1\n"},
+        CasoFusion{"AnEntryAddedHereALineCorrectedThere", "x\ny\n", "x\nY\n", "x\nB1\ny\n",
+                   "x\nB1\nY\n"},
         // Blank lines and repeated lines are lines like any other.
         CasoFusion{"RepeatedAndBlankLines", "-\n\n-\n", "-\n\n-\nA\n", "-\nB\n\n-\n",
                    "-\nB\n\n-\nA\n"}),
