@@ -338,6 +338,48 @@ TEST_F(EspeciefTest, DeletingASpeciesTakesItsBreedsAfterYes) {
     }
 }
 
+// Clicked from the species box being typed in, quickly or slowly, each button acts on its
+// first click: the two deletes ask, and Salir closes the screen.
+struct CasoBotonEspecies {
+    const char* nombre;
+    forms::CommandButton Especief::*boton;
+    bool deGolpe;
+    const char* pregunta;  // "" for none: the screen closes
+};
+
+class EspeciefClicTest : public EspeciefTest,
+                         public ::testing::WithParamInterface<CasoBotonEspecies> {};
+
+TEST_P(EspeciefClicTest, EachButtonActsOnTheFirstClickFromTheSpeciesBox) {
+    const CasoBotonEspecies& caso = GetParam();
+    Especief& pantalla = AbrirEspecies();
+    Seleccionar(pantalla, "GATO");
+    Escribir(pantalla.Text1, "gat");
+    ASSERT_TRUE(TieneFoco(pantalla, pantalla.Text1));
+    const QString pregunta = QString::fromUtf8(caso.pregunta);
+    if (!pregunta.isEmpty()) cuadros().Answer(forms::vbNo, pregunta);
+    forms::CommandButton& boton = pantalla.*caso.boton;
+    if (caso.deGolpe)
+        PulsarDeGolpe(boton);
+    else
+        Pulsar(boton);
+    EXPECT_EQ(cuadros().Shown().size(), pregunta.isEmpty() ? 0u : 1u);
+    EXPECT_EQ(forms::IsLoaded<Especief>(), !pregunta.isEmpty());
+    EXPECT_TRUE(EspeciesGuardadas().contains("GATO"));
+    EXPECT_TRUE(RazasGuardadas().contains("GATO/PERSA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Botones, EspeciefClicTest,
+    ::testing::Values(
+        CasoBotonEspecies{"BorrarEspecieDeGolpe", &Especief::Command1, true, "la especie 'GATO'"},
+        CasoBotonEspecies{"BorrarEspecieDespacio", &Especief::Command1, false, "la especie 'GATO'"},
+        CasoBotonEspecies{"BorrarRazaDeGolpe", &Especief::Command2, true, "de la especie 'GATO'"},
+        CasoBotonEspecies{"BorrarRazaDespacio", &Especief::Command2, false, "de la especie 'GATO'"},
+        CasoBotonEspecies{"SalirDeGolpe", &Especief::Command3, true, ""},
+        CasoBotonEspecies{"SalirDespacio", &Especief::Command3, false, ""}),
+    [](const ::testing::TestParamInfo<CasoBotonEspecies>& info) { return info.param.nombre; });
+
 TEST_F(EspeciefTest, DeletingTheLastSpeciesClearsTheScreen) {
     Ejecutar("Quelvar.mdb", "DELETE FROM Especies WHERE especie <> 'HURÓN'");
     Especief& pantalla = AbrirEspecies();

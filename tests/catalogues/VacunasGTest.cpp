@@ -197,6 +197,44 @@ TEST_F(VacunasGTest, TheFocusStaysWhereTheUserPutsIt) {
     EXPECT_TRUE(TieneFoco(pantalla, pantalla.Text1));
 }
 
+// Clicked from the description box, quickly or slowly, each button acts on its first click:
+// the focus the press moves repaints the screen, which is no paint that takes the focus back.
+struct CasoClic {
+    const char* nombre;
+    bool deGolpe;
+};
+
+class VacunasGClicTest : public VacunasGTest, public ::testing::WithParamInterface<CasoClic> {
+  protected:
+    void Clic(forms::Control& boton) {
+        if (GetParam().deGolpe)
+            PulsarDeGolpe(boton);
+        else
+            Pulsar(boton);
+    }
+};
+
+TEST_P(VacunasGClicTest, EachButtonActsOnTheFirstClickFromTheDescription) {
+    VacunasG& pantalla = AbrirVacunas();
+    Escribir(pantalla.Text1, "giardia");
+    Escribir(pantalla.Text2, "Dos dosis");
+    ASSERT_TRUE(TieneFoco(pantalla, pantalla.Text2));
+    cuadros().Answer(forms::vbYes, QStringLiteral("GIARDIA"));
+    Clic(pantalla.Command1);
+    EXPECT_EQ(Vacunas("PERRO").filter("GIARDIA"), QStringList{"GIARDIA|Dos dosis"});
+
+    Escribir(pantalla.Text2, "otra");
+    ASSERT_TRUE(TieneFoco(pantalla, pantalla.Text2));
+    Clic(pantalla.Command2);
+    EXPECT_FALSE(forms::IsLoaded<VacunasG>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Velocidades, VacunasGClicTest,
+                         ::testing::Values(CasoClic{"DeGolpe", true}, CasoClic{"Despacio", false}),
+                         [](const ::testing::TestParamInfo<CasoClic>& info) {
+                             return info.param.nombre;
+                         });
+
 TEST_F(VacunasGTest, OKDoesNothingForAnEmptyOrListedName) {
     VacunasG& pantalla = AbrirVacunas();
     const QStringList antes = Vacunas("PERRO");

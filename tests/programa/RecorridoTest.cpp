@@ -327,8 +327,8 @@ TEST_F(RecorridoTest, ANewClientWithANewAnimalOfANewBreedItsHistoryAndAVaccinati
     responderSi("to save the client");
     ASSERT_EQ(p.EsperarTitulo(kPrincipal), kPrincipal);
 
-    // Found again by its surname, and a new animal for it.
-    p.Clic(selector::kSitio, selector::kBuscar);
+    // Found again by its surname, and a new animal for it. The picker is back with the focus
+    // in its search box and the box's text selected: the surname typed replaces it.
     p.Teclear(QStringLiteral("ZAMBRANO P"));
     p.Tecla(QStringLiteral("Return"));
     ASSERT_EQ(p.EsperarTitulo(kConCliente), kConCliente);

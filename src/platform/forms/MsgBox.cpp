@@ -6,7 +6,9 @@
 #include "forms/detail/Internal.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <cstdio>
@@ -105,16 +107,66 @@ int ShowReal(const QString& text, int style, const QString& title) {
     return answers.size() == 1 ? answers.front() : vbCancel;
 }
 
+// What the box takes from the screen behind it and gives back when it closes: the active
+// window, its focus and the focused box's selection. Without a window manager nobody else
+// gives them back, and the next keys would go nowhere or run on from an unselected text.
+class ScreenBehind {
+  public:
+    ScreenBehind() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {
+        if (auto* line = qobject_cast<QLineEdit*>(focus_.data())) {
+            text_ = line->text();
+            cursor_ = line->cursorPosition();
+            selStart_ = line->selectionStart();
+            selLength_ = line->selectionLength();
+        }
+    }
+
+    void GiveBack() const {
+        if (!window_ || !window_->isVisible() || !focus_ || !focus_->isVisible()) return;
+        if (focus_->window() != window_) return;
+        if (QApplication::activeWindow() != window_) {
+            window_->activateWindow();
+            QApplication::setActiveWindow(window_);
+        }
+        if (QApplication::focusWidget() != focus_) focus_->setFocus(Qt::ActiveWindowFocusReason);
+        auto* line = qobject_cast<QLineEdit*>(focus_.data());
+        if (!line || line->text() != text_) return;  // the text changed meanwhile: left as is
+        if (selStart_ >= 0 && selLength_ > 0) {
+            // The cursor stays at the end of the selection it was at.
+            if (cursor_ == selStart_)
+                line->setSelection(selStart_ + selLength_, -selLength_);
+            else
+                line->setSelection(selStart_, selLength_);
+        } else {
+            line->deselect();
+            line->setCursorPosition(cursor_);
+        }
+    }
+
+  private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+    QString text_;
+    int cursor_ = 0;
+    int selStart_ = -1;
+    int selLength_ = 0;
+};
+
 }  // namespace
 
 int MsgBox(const QString& text, int style, const QString& title) {
     const QString shownTitle = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    const ScreenBehind behind;
+    int answer = 0;
     if (Hook()) {
         // As a real box, the hook stands for a nested loop.
         detail::LoopScope loop;
-        return Hook()(testing::ShownBox{text, style, shownTitle});
+        answer = Hook()(testing::ShownBox{text, style, shownTitle});
+    } else {
+        answer = ShowReal(text, style, shownTitle);
     }
-    return ShowReal(text, style, shownTitle);
+    behind.GiveBack();
+    return answer;
 }
 
 namespace testing {

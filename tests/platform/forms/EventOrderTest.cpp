@@ -164,3 +164,55 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace formstest
+
+namespace formstest {
+namespace {
+
+// When a message box closes, the screen behind it is active again with its focus and the
+// focused box's selection as they were, even where no window manager gives them back.
+struct BehindCase {
+    const char* name;
+    int selStart;
+    int selLength;
+    const char* typed;
+    const char* after;
+};
+
+class BoxClosingTest : public FormsTest, public ::testing::WithParamInterface<BehindCase> {};
+
+TEST_P(BoxClosingTest, TheScreenBehindGetsItsFocusAndSelectionBack) {
+    ShowMain();
+    Order& f = forms::Get<Order>();
+    f.Show();
+    Settle();
+    f.Text1.SetText(QStringLiteral("LOPEZ"));
+    Focus(f.Text1.Widget());
+    f.Text1.SetSelStart(GetParam().selStart);
+    f.Text1.SetSelLength(GetParam().selLength);
+    f.events.clear();
+    boxes().Answer(forms::vbOK, QStringLiteral("guardado"), [] {
+        // The box has the activation; closing, it leaves nobody active.
+        QApplication::setActiveWindow(nullptr);
+    });
+    forms::MsgBox(QStringLiteral("Cliente guardado"));
+    EXPECT_EQ(QApplication::activeWindow(), f.Widget()->window());
+    EXPECT_TRUE(f.Text1.HasFocus());
+    EXPECT_EQ(f.Text1.SelStart(), GetParam().selStart);
+    EXPECT_EQ(f.Text1.SelLength(), GetParam().selLength);
+    Type(QApplication::focusWidget(), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(f.Text1.Text(), QString::fromUtf8(GetParam().after));
+    Settle();
+    // The box was no leaving of the box.
+    EXPECT_EQ(f.events, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuadros, BoxClosingTest,
+                         ::testing::Values(BehindCase{"AllSelected", 0, 5, "MARTIN", "MARTIN"},
+                                           BehindCase{"PartSelected", 2, 3, "RA", "LORA"},
+                                           BehindCase{"CursorInside", 3, 0, "-", "LOP-EZ"}),
+                         [](const ::testing::TestParamInfo<BehindCase>& info) {
+                             return info.param.name;
+                         });
+
+}  // namespace
+}  // namespace formstest
