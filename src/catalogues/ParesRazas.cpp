@@ -3,6 +3,8 @@
 #include "dao/Dao.h"
 #include "frame/Modulo1.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -12,6 +14,16 @@ namespace catalogues {
 namespace {
 
 std::vector<frame::ParRaza>& Cache() { return frame::Modulo1().ParesRazas; }
+
+// One shared copy of each species name for all its entries: a few hundred names in memory
+// instead of one copy an entry, which keeps a pass over a large cache quick.
+QString Compartido(const QString& especie) {
+    static QSet<QString> nombres;
+    const auto it = nombres.constFind(especie);
+    if (it != nombres.constEnd()) return *it;
+    nombres.insert(especie);
+    return especie;
+}
 
 std::vector<frame::ParRaza>::iterator Buscar(const QString& especie, const QString& raza) {
     auto& cache = Cache();
@@ -31,7 +43,7 @@ QStringList ReconstruirParesRazas(dao::Database& base, const QString& especie) {
     nueva.reserve(std::max<std::size_t>(Cache().size(), 256));
     QStringList razas;
     while (!consulta->Eof()) {
-        frame::ParRaza par{campoEspecie.Text(), campoRaza.Text()};
+        frame::ParRaza par{Compartido(campoEspecie.Text()), campoRaza.Text()};
         if (!especie.isEmpty() && par.Especie == especie) {
             razas.append(par.Raza);
         }
@@ -66,8 +78,15 @@ QStringList LeerRazasDeEspecie(dao::Database& base, const QString& especie) {
     }
     consulta->Close();
     auto& cache = Cache();
-    std::erase_if(cache, [&](const frame::ParRaza& par) { return par.Especie == especie; });
-    for (const QString& raza : razas) cache.push_back({especie, raza});
+    // The last letter first: most species differ there, and a full comparison of every
+    // entry of a large cache would cost more than the whole listing.
+    const QChar ultima = especie.back();
+    std::erase_if(cache, [&](const frame::ParRaza& par) {
+        return par.Especie.size() == especie.size() && par.Especie.back() == ultima &&
+               par.Especie == especie;
+    });
+    const QString compartido = Compartido(especie);
+    for (const QString& raza : razas) cache.push_back({compartido, raza});
     return razas;
 }
 
@@ -79,7 +98,7 @@ QStringList LeerRazasDeEspecie(const QString& especie) {
 }
 
 void AgregarParRaza(const QString& especie, const QString& raza) {
-    Cache().push_back({especie, raza});
+    Cache().push_back({Compartido(especie), raza});
 }
 
 bool ReemplazarParRaza(const QString& especie, const QString& razaVieja, const QString& razaNueva) {
@@ -95,7 +114,7 @@ int CambiarEspecieParesRazas(const QString& vieja, const QString& nueva) {
     int cambiadas = 0;
     for (frame::ParRaza& par : Cache()) {
         if (par.Especie == vieja) {
-            par.Especie = nueva;
+            par.Especie = Compartido(nueva);
             ++cambiadas;
         }
     }
