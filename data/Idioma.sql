@@ -227,7 +227,9 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1104, 'Debe indicar la vacuna que desea aplicar.'),
     (1105, 'La vacunación no se ha grabado: '),
     (1106, 'La vacunación no se ha eliminado: '),
-    (1107, 'La historia no se ha grabado: ');
+    (1107, 'La historia no se ha grabado: '),
+    (1108, 'No se han podido leer las razas de la especie '''),
+    (1109, ''': ');
 
 CREATE TABLE "English" (
     "Numero" SMALLINT NOT NULL,
@@ -449,4 +451,6 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1104, 'You must state the vaccine to apply.'),
     (1105, 'The vaccination has not been saved: '),
     (1106, 'The vaccination has not been deleted: '),
-    (1107, 'The history has not been saved: ');
+    (1107, 'The history has not been saved: '),
+    (1108, 'The breeds of the species '''),
+    (1109, ''' could not be read: ');

@@ -1,6 +1,8 @@
 #include "catalogues/ParesRazas.h"
 
 #include "dao/Dao.h"
+#include "frame/CausaError.h"
+#include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 
 #include <QSet>
@@ -138,6 +140,11 @@ QStringList RazasDeEspecie(const QString& especie) {
         }
     }
     return razas;
+}
+
+QString TextoRazasNoLeidas(const QString& especie, const dao::DaoError& error) {
+    frame::LectorMensajes m;
+    return m(1108) + especie + m(1109) + frame::CausaError(error);
 }
 
 }  // namespace catalogues

@@ -47,7 +47,7 @@ TEST_F(CatalogoTest, TheCompiledTextsAreTheSpanishCatalogue) {
         EXPECT_EQ(rs->Fields(QStringLiteral("mensaje")).Text(), frame::TextoIncorporado(n)) << n;
         ++filas;
     }
-    EXPECT_EQ(filas, 211);
+    EXPECT_EQ(filas, 213);
     EXPECT_EQ(frame::TextoIncorporado(4), "");  // a number the program never reads
 }
 
