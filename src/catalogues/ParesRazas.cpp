@@ -5,9 +5,9 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 
-#include <QSet>
-
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -17,15 +17,22 @@ namespace {
 
 std::vector<frame::ParRaza>& Cache() { return frame::Modulo1().ParesRazas; }
 
-// One shared copy of each species name for all its entries: a few hundred names in memory
-// instead of one copy an entry, which keeps a pass over a large cache quick.
-QString Compartido(const QString& especie) {
-    static QSet<QString> nombres;
-    const auto it = nombres.constFind(especie);
-    if (it != nombres.constEnd()) return *it;
-    nombres.insert(especie);
-    return especie;
+// One shared copy of each species name for all its entries, found by its UTF-8 spelling:
+// a few hundred names in memory instead of one copy an entry, which keeps a pass over a
+// large cache quick, and a rebuild that decodes each name once.
+std::unordered_map<std::string, QString>& Nombres() {
+    static std::unordered_map<std::string, QString> nombres;
+    return nombres;
 }
+
+const QString& CompartidoUtf8(const std::string& utf8) {
+    auto& nombres = Nombres();
+    auto it = nombres.find(utf8);
+    if (it == nombres.end()) it = nombres.emplace(utf8, QString::fromStdString(utf8)).first;
+    return it->second;
+}
+
+QString Compartido(const QString& especie) { return CompartidoUtf8(especie.toStdString()); }
 
 std::vector<frame::ParRaza>::iterator Buscar(const QString& especie, const QString& raza) {
     auto& cache = Cache();
@@ -44,8 +51,11 @@ QStringList ReconstruirParesRazas(dao::Database& base, const QString& especie) {
     std::vector<frame::ParRaza> nueva;
     nueva.reserve(std::max<std::size_t>(Cache().size(), 256));
     QStringList razas;
+    std::string utf8;
     while (!consulta->Eof()) {
-        frame::ParRaza par{Compartido(campoEspecie.Text()), campoRaza.Text()};
+        utf8.clear();
+        campoEspecie.AppendUtf8(utf8);
+        frame::ParRaza par{CompartidoUtf8(utf8), campoRaza.Text()};
         if (!especie.isEmpty() && par.Especie == especie) {
             razas.append(par.Raza);
         }
