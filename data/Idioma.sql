@@ -242,7 +242,9 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1104, 'Debe indicar la vacuna que desea aplicar.'),
     (1105, 'La vacunación no se ha grabado: '),
     (1106, 'La vacunación no se ha eliminado: '),
-    (1107, 'La historia no se ha grabado: ');
+    (1107, 'La historia no se ha grabado: '),
+    (1108, 'No se han podido leer las razas de la especie '''),
+    (1109, ''': ');
 
 -- The records' own warnings (1300-1329).
 INSERT INTO "Español" ("Numero", "mensaje") VALUES
@@ -483,8 +485,11 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1104, 'You must state the vaccine to apply.'),
     (1105, 'The vaccination has not been saved: '),
     (1106, 'The vaccination has not been deleted: '),
-    (1107, 'The history has not been saved: ');
+    (1107, 'The history has not been saved: '),
+    (1108, 'The breeds of the species '''),
+    (1109, ''' could not be read: ');
 
 -- The records' own warnings (1300-1329).
 INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1300, 'Another computer has saved changes to this text since the screen was opened: they have been put in their place, above your typing, which is still on the screen. Nothing was saved: check the text and save again to store both.');
+

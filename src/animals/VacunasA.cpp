@@ -23,14 +23,15 @@ using frame::kTextoVentana;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
-// The day as the list shows it, day first (0) or month first: the toolkit's formatting
-// by pattern costs more than the rest of a row, in a list of thousands.
-QString Dia(const QDate& fecha, int tipoFecha) {
-    if (!fecha.isValid()) return {};
+// Appends the day as the list shows it, day first (0) or month first: the toolkit's
+// formatting by pattern costs more than the rest of a row, in a list of thousands.
+void AgregarDia(QString& fila, const QDate& fecha, int tipoFecha) {
+    if (!fecha.isValid()) return;
     const int anio = fecha.year();
     if (anio < 1 || anio > 9999) {
-        return fecha.toString(tipoFecha == 0 ? QStringLiteral("dd-MM-yyyy")
-                                             : QStringLiteral("MM-dd-yyyy"));
+        fila += fecha.toString(tipoFecha == 0 ? QStringLiteral("dd-MM-yyyy")
+                                              : QStringLiteral("MM-dd-yyyy"));
+        return;
     }
     const int primero = tipoFecha == 0 ? fecha.day() : fecha.month();
     const int segundo = tipoFecha == 0 ? fecha.month() : fecha.day();
@@ -44,7 +45,7 @@ QString Dia(const QDate& fecha, int tipoFecha) {
                               char16_t(u'0' + anio / 100 % 10),
                               char16_t(u'0' + anio / 10 % 10),
                               char16_t(u'0' + anio % 10)};
-    return QString(reinterpret_cast<const QChar*>(texto), 10);
+    fila.append(reinterpret_cast<const QChar*>(texto), 10);
 }
 
 }  // namespace
@@ -137,12 +138,13 @@ VacunasA::VacunasA() {
 
 QString VacunasA::TextoFila(const QDate& fecha, const QVariant& notificar,
                             const QString& vacuna) const {
-    const QString dia = Dia(fecha, tipoFecha_);
     const bool marcada = !notificar.isNull() && notificar.toBool();
     const QString& marca = marcada ? marcaNotificar_ : marcaNoNotificar_;
+    // One string a row: room for the day, the mark and a vaccine's name.
     QString fila;
-    fila.reserve(dia.size() + marca.size() + vacuna.size() + 24);
-    fila.append(dia).append(QLatin1Char('\t')).append(marca).append(QLatin1Char('\t'));
+    fila.reserve(marca.size() + vacuna.size() + 64);
+    AgregarDia(fila, fecha, tipoFecha_);
+    fila.append(QLatin1Char('\t')).append(marca).append(QLatin1Char('\t'));
     return fila.append(vacuna);
 }
 

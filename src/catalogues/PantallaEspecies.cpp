@@ -157,10 +157,16 @@ void Especief::List2_Click() {
 void Especief::MostrarRazas() {
     List2.Clear();
     Selecciones().EspecieElegida = List1.Text();
-    std::vector<std::pair<QString, int>> filas;
-    for (QString& raza : LeerRazasDeEspecie(Selecciones().EspecieElegida)) {
-        filas.emplace_back(std::move(raza), 0);
+    QStringList razas;
+    try {
+        razas = LeerRazasDeEspecie(Selecciones().EspecieElegida);
+    } catch (const dao::DaoError& e) {
+        // The list stays empty: nothing of it was read.
+        frame::AvisoError(TextoRazasNoLeidas(Selecciones().EspecieElegida, e));
+        return;
     }
+    std::vector<std::pair<QString, int>> filas;
+    for (QString& raza : razas) filas.emplace_back(std::move(raza), 0);
     List2.AddItems(std::move(filas));
     if (List2.ListCount() > 0) List2.SetListIndex(0);
 }

@@ -1,9 +1,13 @@
 #include "catalogues/ParesRazas.h"
 
 #include "dao/Dao.h"
+#include "frame/CausaError.h"
+#include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +16,23 @@ namespace catalogues {
 namespace {
 
 std::vector<frame::ParRaza>& Cache() { return frame::Modulo1().ParesRazas; }
+
+// One shared copy of each species name for all its entries, found by its UTF-8 spelling:
+// a few hundred names in memory instead of one copy an entry, which keeps a pass over a
+// large cache quick, and a rebuild that decodes each name once.
+std::unordered_map<std::string, QString>& Nombres() {
+    static std::unordered_map<std::string, QString> nombres;
+    return nombres;
+}
+
+const QString& CompartidoUtf8(const std::string& utf8) {
+    auto& nombres = Nombres();
+    auto it = nombres.find(utf8);
+    if (it == nombres.end()) it = nombres.emplace(utf8, QString::fromStdString(utf8)).first;
+    return it->second;
+}
+
+QString Compartido(const QString& especie) { return CompartidoUtf8(especie.toStdString()); }
 
 std::vector<frame::ParRaza>::iterator Buscar(const QString& especie, const QString& raza) {
     auto& cache = Cache();
@@ -30,8 +51,11 @@ QStringList ReconstruirParesRazas(dao::Database& base, const QString& especie) {
     std::vector<frame::ParRaza> nueva;
     nueva.reserve(std::max<std::size_t>(Cache().size(), 256));
     QStringList razas;
+    std::string utf8;
     while (!consulta->Eof()) {
-        frame::ParRaza par{campoEspecie.Text(), campoRaza.Text()};
+        utf8.clear();
+        campoEspecie.AppendUtf8(utf8);
+        frame::ParRaza par{CompartidoUtf8(utf8), campoRaza.Text()};
         if (!especie.isEmpty() && par.Especie == especie) {
             razas.append(par.Raza);
         }
@@ -66,8 +90,15 @@ QStringList LeerRazasDeEspecie(dao::Database& base, const QString& especie) {
     }
     consulta->Close();
     auto& cache = Cache();
-    std::erase_if(cache, [&](const frame::ParRaza& par) { return par.Especie == especie; });
-    for (const QString& raza : razas) cache.push_back({especie, raza});
+    // The last letter first: most species differ there, and a full comparison of every
+    // entry of a large cache would cost more than the whole listing.
+    const QChar ultima = especie.back();
+    std::erase_if(cache, [&](const frame::ParRaza& par) {
+        return par.Especie.size() == especie.size() && par.Especie.back() == ultima &&
+               par.Especie == especie;
+    });
+    const QString compartido = Compartido(especie);
+    for (const QString& raza : razas) cache.push_back({compartido, raza});
     return razas;
 }
 
@@ -79,7 +110,7 @@ QStringList LeerRazasDeEspecie(const QString& especie) {
 }
 
 void AgregarParRaza(const QString& especie, const QString& raza) {
-    Cache().push_back({especie, raza});
+    Cache().push_back({Compartido(especie), raza});
 }
 
 bool ReemplazarParRaza(const QString& especie, const QString& razaVieja, const QString& razaNueva) {
@@ -95,7 +126,7 @@ int CambiarEspecieParesRazas(const QString& vieja, const QString& nueva) {
     int cambiadas = 0;
     for (frame::ParRaza& par : Cache()) {
         if (par.Especie == vieja) {
-            par.Especie = nueva;
+            par.Especie = Compartido(nueva);
             ++cambiadas;
         }
     }
@@ -119,6 +150,11 @@ QStringList RazasDeEspecie(const QString& especie) {
         }
     }
     return razas;
+}
+
+QString TextoRazasNoLeidas(const QString& especie, const dao::DaoError& error) {
+    frame::LectorMensajes m;
+    return m(1108) + especie + m(1109) + frame::CausaError(error);
 }
 
 }  // namespace catalogues

@@ -17,7 +17,8 @@
 
 namespace dao {
 class Database;
-}
+class DaoError;
+}  // namespace dao
 
 namespace catalogues {
 
@@ -50,5 +51,9 @@ int CambiarEspecieParesRazas(const QString& vieja, const QString& nueva);
 bool QuitarParRaza(const QString& especie, const QString& raza);
 // The breeds of one species, in cache order.
 QStringList RazasDeEspecie(const QString& especie);
+
+// The warning of a listing whose breeds could not be read: message 1108, the species,
+// message 1109 and the engine's reason, in the current language.
+QString TextoRazasNoLeidas(const QString& especie, const dao::DaoError& error);
 
 }  // namespace catalogues

@@ -97,6 +97,18 @@ TEST_F(EspeciefTest, AnotherCopysBreedsShowAtTheClickAndTheNextOpening) {
     EXPECT_EQ(Cache(), RazasGuardadas());
 }
 
+// Breeds that cannot be read are not listed, and the user is told which and why.
+TEST_F(EspeciefTest, BreedsThatCannotBeReadAreToldAndNotListed) {
+    Especief& pantalla = AbrirEspecies();
+    Ejecutar("Quelvar.mdb", "DROP TABLE Razas");
+    cuadros().Answer(forms::vbOK, "No se han podido leer las razas de la especie 'GATO': ");
+    Seleccionar(pantalla, "GATO");
+    EXPECT_EQ(cuadros().Shown().size(), 1u);
+    EXPECT_EQ(pantalla.List2.ListCount(), 0);
+    EXPECT_EQ(pantalla.Text1.Text(), "GATO");
+    EXPECT_EQ(pantalla.Text2.Text(), "");
+}
+
 TEST_F(EspeciefTest, ABoxReachedByTabOrClickHasItsNameSelected) {
     // The box shows the selected name; the user types over it to give a new one.
     Especief& pantalla = AbrirEspecies();

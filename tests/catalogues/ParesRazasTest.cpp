@@ -172,21 +172,38 @@ TEST_F(ParesRazasTest, TheFirstListingOfARunMakesTheWholeCache) {
 // and its entries take the file's rows, whatever another copy did to them; the other
 // species' entries stay as they were.
 TEST_F(ParesRazasTest, AListingTakesTheFilesRowsOfItsSpeciesOnly) {
-    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}, {"Perro", "X"}});
+    Razas({{"PERRO", "MESTIZO"},
+           {"GATO", "MESTIZO"},
+           {"PERRO", "PODENCO"},
+           {"Perro", "X"},
+           {"PATO", "PEKÍN"}});
     catalogues::ReconstruirParesRazas();
-    Razas({{"GATO", "PERSA"}, {"PERRO", "PODENCO"}, {"PERRO", "BEAGLE"}, {"perro", "Y"}});
+    Razas({{"GATO", "PERSA"},
+           {"PERRO", "PODENCO"},
+           {"PERRO", "BEAGLE"},
+           {"perro", "Y"},
+           {"PATO", "MUDO"}});
     struct Caso {
         const char* especie;
         QStringList razas;
         std::vector<ParRaza> cache;
     };
+    // PATO, of GATO's length and last letter, is not listed: its entry stays as it was.
     const Caso casos[] = {
         {"PERRO",
          {"BEAGLE", "PODENCO"},
-         {{"GATO", "MESTIZO"}, {"Perro", "X"}, {"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}}},
-        {"Perro", {}, {{"GATO", "MESTIZO"}, {"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}}},
-        {"GATO", {"PERSA"}, {{"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}, {"GATO", "PERSA"}}},
-        {"", {}, {{"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}, {"GATO", "PERSA"}}},
+         {{"GATO", "MESTIZO"},
+          {"Perro", "X"},
+          {"PATO", "PEKÍN"},
+          {"PERRO", "BEAGLE"},
+          {"PERRO", "PODENCO"}}},
+        {"Perro",
+         {},
+         {{"GATO", "MESTIZO"}, {"PATO", "PEKÍN"}, {"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}}},
+        {"GATO",
+         {"PERSA"},
+         {{"PATO", "PEKÍN"}, {"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}, {"GATO", "PERSA"}}},
+        {"", {}, {{"PATO", "PEKÍN"}, {"PERRO", "BEAGLE"}, {"PERRO", "PODENCO"}, {"GATO", "PERSA"}}},
     };
     for (const Caso& caso : casos) {
         EXPECT_EQ(catalogues::LeerRazasDeEspecie(caso.especie), caso.razas) << caso.especie;

@@ -450,7 +450,7 @@ const std::vector<int> kMessageNumbers = {
     // The engine's causes of a refused save, and the changes of another copy.
     1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060,
     // The animal screens' own warnings.
-    1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107,
+    1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109,
     // The catalogue screens' own warnings.
     1150, 1151, 1152, 1153, 1154, 1155, 1156, 1157, 1158, 1159, 1160, 1161, 1162, 1163, 1164, 1165,
     1166, 1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174, 1175, 1176, 1177,

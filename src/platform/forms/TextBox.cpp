@@ -32,9 +32,20 @@ class LengthValidator : public QValidator {
 
 // The box shows "\n" between lines; its Text gives and takes "\r\n".
 QString ToShown(const QString& text) {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // One pass: a history of megabytes is set as the screen opens.
+    QString shown(text.size(), Qt::Uninitialized);
+    QChar* out = shown.data();
+    const QChar* in = text.constData();
+    const QChar* const end = in + text.size();
+    for (; in != end; ++in) {
+        if (*in == QLatin1Char('\r')) {
+            if (in + 1 != end && in[1] == QLatin1Char('\n')) ++in;
+            *out++ = QLatin1Char('\n');
+        } else {
+            *out++ = *in;
+        }
+    }
+    shown.truncate(out - shown.constData());
     return shown;
 }
 

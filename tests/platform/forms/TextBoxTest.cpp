@@ -279,6 +279,23 @@ TEST_F(TextBoxTest, MultiLineTextKeepsItsLineBreaks) {
     EXPECT_EQ(f.Text3.Text(), QStringLiteral("primera\r\nsegunda\r\nx"));
 }
 
+// Every kind of line end set by the program reads back as CR LF, one break each.
+TEST_F(TextBoxTest, EveryLineEndReadsBackAsCrLf) {
+    const struct {
+        const char* set;
+        const char* text;
+    } cases[] = {
+        {"a\rb", "a\r\nb"},       {"a\nb", "a\r\nb"}, {"a\r\r\nb", "a\r\n\r\nb"},
+        {"a\n\rb", "a\r\n\r\nb"}, {"\r", "\r\n"},     {"a\r\n\r\n", "a\r\n\r\n"},
+        {"ñ\r", "ñ\r\n"},
+    };
+    TextForm& f = Shown();
+    for (const auto& c : cases) {
+        f.Text3.SetText(QString::fromUtf8(c.set));
+        EXPECT_EQ(f.Text3.Text(), QString::fromUtf8(c.text)) << c.text;
+    }
+}
+
 // The lines of `count` numbered lines joined by CR LF, with a blank line every 100th.
 QString Lines(int count) {
     QStringList lines;
