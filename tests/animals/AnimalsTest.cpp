@@ -11,6 +11,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/Utf8.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ using testsupport::kQuelvar;
 using testsupport::kTituloAviso;
 using testsupport::kTituloPregunta;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 QString Hoy(int dias = 0, int tipoFecha = 0) {
     return frame::FormatearFecha(QDate::currentDate().addDays(dias), tipoFecha);

@@ -9,6 +9,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/Utf8.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +26,7 @@ using testsupport::kQuelvar;
 using testsupport::kTituloAviso;
 using testsupport::kTituloPregunta;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class EntradaTest : public testsupport::ProgramaAnimales {
   protected:

@@ -6,6 +6,7 @@
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ using testsupport::kQuelvar;
 using testsupport::kTituloAviso;
 using testsupport::kTituloPregunta;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class HistoriaTest : public testsupport::ProgramaAnimales {
   protected:

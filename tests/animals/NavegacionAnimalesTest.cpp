@@ -10,6 +10,7 @@
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using animals::Historia;
 using animals::VacunasA;
 using clients::BuscarCli;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class NavegacionAnimalesTest : public testsupport::ProgramaAnimales {
   protected:

@@ -6,6 +6,7 @@
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QLocale>
@@ -21,7 +22,7 @@ using testsupport::kQuelvar;
 using testsupport::kTituloAviso;
 using testsupport::kTituloPregunta;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 const QString kHoy0 = QDate::currentDate().toString(U("dd-MM-yyyy"));
 

@@ -9,6 +9,7 @@
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/ProgramaClientes.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using clients::BuscarCli;
 using clients::Cliente;
 using clients::Notascli;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 const QString kSegmento = QStringLiteral(" - Búsqueda de Clientes");
 

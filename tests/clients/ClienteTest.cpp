@@ -10,6 +10,7 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 #include "support/ProgramaClientes.h"
+#include "support/Utf8.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,7 +25,7 @@ namespace {
 using clients::Cliente;
 using frame::TextoIncorporado;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 const QString kTituloAviso = U("Quelvar - Errores");
 const QString kTituloPregunta = U("Quelvar - Confirmación de Datos");

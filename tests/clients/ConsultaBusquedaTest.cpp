@@ -4,6 +4,7 @@
 #include "clients/ConsultaBusqueda.h"
 #include "dao/Dao.h"
 #include "support/Sembrar.h"
+#include "support/Utf8.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using clients::ConsultaBusqueda;
 using clients::CriteriosBusqueda;
 using Caja = CriteriosBusqueda::Caja;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class ConsultaBusquedaTest : public testsupport::WorkdirTest {
   protected:

@@ -5,6 +5,7 @@
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/ServidorCups.h"
+#include "support/Utf8.h"
 
 #include <QImage>
 #include <QProcess>
@@ -20,7 +21,7 @@ using testsupport::DocumentoPdf;
 using testsupport::kQuelvar;
 using testsupport::kTolerancia;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 // TOBY (10) has a picture, two vaccinations and a history; MISI (11) has none of them.
 // Another animal's vaccination must never show on their cards.

@@ -6,6 +6,7 @@
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
 #include "support/ServidorCups.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using testsupport::DocumentoPdf;
 
 using testsupport::kTolerancia;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class FichaClienteTest : public testsupport::ProgramaImpresion {
   protected:
