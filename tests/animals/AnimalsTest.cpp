@@ -1,6 +1,5 @@
 #include "animals/Animals.h"
 
-#include "ProgramaAnimales.h"
 #include "animals/Enlaces.h"
 #include "clients/Cliente.h"
 #include "dao/Dao.h"
@@ -11,6 +10,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/ProgramaAnimales.h"
 #include "support/Utf8.h"
 
 #include <QDir>

@@ -1,7 +1,6 @@
 // The species, breed, sex and neutering entry of the animal screen, and what its boxes take
 // from the keyboard, an input method and a paste.
 
-#include "ProgramaAnimales.h"
 #include "animals/Animals.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
@@ -9,6 +8,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/ProgramaAnimales.h"
 #include "support/Utf8.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
 // The road through the animal screens and back, the caption trail at each step, and the
 // client search closing every animal screen when it opens a found client.
 
-#include "ProgramaAnimales.h"
 #include "animals/Animals.h"
 #include "animals/Historia.h"
 #include "animals/VacunasA.h"
@@ -10,6 +9,7 @@
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/ProgramaAnimales.h"
 #include "support/Utf8.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "animals/VacunasA.h"
 
-#include "ProgramaAnimales.h"
 #include "animals/Animals.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/ProgramaAnimales.h"
 #include "support/Utf8.h"
 
 #include <QAbstractItemView>

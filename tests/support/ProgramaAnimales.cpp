@@ -1,4 +1,4 @@
-#include "ProgramaAnimales.h"
+#include "support/ProgramaAnimales.h"
 
 #include "animals/Animals.h"
 #include "animals/EnlacesAnimales.h"
@@ -7,6 +7,8 @@
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
+#include "support/Sembrar.h"
+#include "support/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,26 +19,51 @@
 
 namespace testsupport {
 
-const QString kTituloPregunta = QString::fromUtf8("Quelvar - Confirmación de Datos");
+const QString kTituloPregunta = U("Quelvar - Confirmación de Datos");
 const QString kTituloAviso = QStringLiteral("Quelvar - Errores");
 
 namespace {
 
 // Two clients; ALONSO owns a full animal and a cat with Null fields, BLANCO an animal whose
 // every field but its owner is Null.
-const char* const kDatos[] = {
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, NombreVia, NumeroVia, poblacion) "
-    "VALUES (1, 'Ana', 'ALONSO', 'MAYOR', '1', 'MADRID')",
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, NombreVia, NumeroVia, poblacion) "
-    "VALUES (2, 'Luis', 'BLANCO', 'SOL', '2', 'MADRID')",
-    "INSERT INTO ANIMALES (Codigo, propietario, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, "
-    "Castrado, ProxVisita, Chip, Identificacion, Chapa, Historia, imagen) VALUES (10, 1, 'TOBY', "
-    "'PERRO', 'PODENCO', 'M', 'NEGRA', 'CORTO', '2010-06-15', 'S', '2024-01-10', '941000', "
-    "'ID-1', 'CH-1', 'Sano', '-')",
-    "INSERT INTO ANIMALES (Codigo, propietario, Nombre, especie, Raza, Sexo, Castrado) "
-    "VALUES (11, 1, 'MISI', 'GATO', 'PERSA', 'H', 'N')",
-    "INSERT INTO ANIMALES (Codigo, propietario) VALUES (12, 2)",
-};
+void SembrarDatos() {
+    SembrarCliente({.Codigo = 1,
+                    .Nombre = U("Ana"),
+                    .Apellidos = U("ALONSO"),
+                    .NombreVia = U("MAYOR"),
+                    .NumeroVia = U("1"),
+                    .poblacion = U("MADRID")});
+    SembrarCliente({.Codigo = 2,
+                    .Nombre = U("Luis"),
+                    .Apellidos = U("BLANCO"),
+                    .NombreVia = U("SOL"),
+                    .NumeroVia = U("2"),
+                    .poblacion = U("MADRID")});
+    SembrarAnimal({.Codigo = 10,
+                   .propietario = 1,
+                   .Nombre = U("TOBY"),
+                   .especie = U("PERRO"),
+                   .Raza = U("PODENCO"),
+                   .Sexo = U("M"),
+                   .Piel = U("NEGRA"),
+                   .Pelo = U("CORTO"),
+                   .Nacido = U("2010-06-15"),
+                   .Castrado = U("S"),
+                   .ProxVisita = U("2024-01-10"),
+                   .Chip = U("941000"),
+                   .Identificacion = U("ID-1"),
+                   .Chapa = U("CH-1"),
+                   .Historia = U("Sano"),
+                   .imagen = U("-")});
+    SembrarAnimal({.Codigo = 11,
+                   .propietario = 1,
+                   .Nombre = U("MISI"),
+                   .especie = U("GATO"),
+                   .Raza = U("PERSA"),
+                   .Sexo = U("H"),
+                   .Castrado = U("N")});
+    SembrarAnimal({.Codigo = 12, .propietario = 2});
+}
 
 }  // namespace
 
@@ -44,7 +71,7 @@ void ProgramaAnimales::SetUp() {
     ProgramaTest::SetUp();
     clients::EnlazarClientes();
     animals::EnlazarAnimales();
-    for (const char* sql : kDatos) Ejecutar(kQuelvar, QString::fromUtf8(sql));
+    SembrarDatos();
     Preparar();
     Arrancar();
 }
