@@ -42,7 +42,7 @@ class AnimalsTest : public testsupport::ProgramaAnimales {};
 
 class NuevoAnimalTest : public AnimalsTest, public ::testing::WithParamInterface<int> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         Ejecutar(kQuelvar, QStringLiteral("UPDATE Defectos SET tipofecha = %1").arg(GetParam()));
     }
 };
@@ -193,7 +193,7 @@ struct CasoSexo {
 };
 class SexoTest : public AnimalsTest, public ::testing::WithParamInterface<CasoSexo> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         Ejecutar(kQuelvar,
                  U("UPDATE ANIMALES SET Sexo = '%1' WHERE Codigo = 11").arg(U(GetParam().sexo)));
         if (GetParam().ingles) Ejecutar(kQuelvar, U("UPDATE REGISTRO SET Idioma = 'English'"));
@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Letras, SexoTest,
 
 class IdiomaTest : public AnimalsTest, public ::testing::WithParamInterface<bool> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         if (GetParam()) Ejecutar(kQuelvar, U("UPDATE REGISTRO SET Idioma = 'English'"));
     }
     void SetUp() override {
@@ -297,7 +297,7 @@ QByteArray BmpSinAnchura() {
 
 class ImagenTest : public AnimalsTest, public ::testing::WithParamInterface<CasoImagen> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         const CasoImagen& c = GetParam();
         Ejecutar(kQuelvar, U("UPDATE ANIMALES SET imagen = %1 WHERE Codigo = 10")
                                .arg(testsupport::Literal(U(c.imagen))));
@@ -461,7 +461,7 @@ TEST_F(AnimalsTest, FillersBeforeTheFailureStayInTheirBoxes) {
 // An older data file whose skin and picture fields are narrower than their boxes.
 class CamposEstrechosTest : public AnimalsTest {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         Ejecutar(kQuelvar, U("DROP TABLE ANIMALES"));
         Ejecutar(kQuelvar,
                  U("CREATE TABLE ANIMALES (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, propietario "

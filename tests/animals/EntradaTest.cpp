@@ -30,7 +30,7 @@ using testsupport::U;
 
 class EntradaTest : public testsupport::ProgramaAnimales {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         // A species without breeds, and catalogue rows in another letter case than typed.
         Ejecutar(kQuelvar, U("INSERT INTO Especies (especie) VALUES ('AVE'), ('Pez')"));
         Ejecutar(kQuelvar, U("INSERT INTO Razas (especie, Raza) VALUES ('PERRO', 'Bodeguero')"));

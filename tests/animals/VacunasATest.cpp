@@ -29,7 +29,7 @@ const QString kHoy0 = QDate::currentDate().toString(U("dd-MM-yyyy"));
 // TOBY's three vaccinations, in the order they were given; MISI has none.
 class VacunasATest : public testsupport::ProgramaAnimales {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         Ejecutar(kQuelvar,
                  U("INSERT INTO Vacunaciones (IdVacunacion, IdAnimal, Vacuna, FechaVacunacion, "
                    "Notificar) VALUES (1, 10, 'RABIA', '2020-03-07', 1), (2, 10, 'POLIVALENTE', "
@@ -107,9 +107,9 @@ void PrintTo(const CasoDia& caso, std::ostream* os) { *os << caso.nombre; }
 
 class DiaVacunacionTest : public VacunasATest, public ::testing::WithParamInterface<CasoDia> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         tipoFecha = GetParam().tipoFecha;
-        VacunasATest::Preparar();
+        VacunasATest::Sembrar();
         Ejecutar(kQuelvar,
                  U("INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
                    "VALUES (11, 'RABIA', %1, 1)")
@@ -282,9 +282,9 @@ struct CasoBorrar {
 };
 class BorrarTest : public VacunasATest, public ::testing::WithParamInterface<CasoBorrar> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         tipoFecha = GetParam().tipoFecha;
-        VacunasATest::Preparar();
+        VacunasATest::Sembrar();
     }
 };
 

@@ -116,11 +116,7 @@ class ClienteTest : public testsupport::ProgramaClientes {
         Ejecutar(testsupport::kQuelvar,
                  U("INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
                    "VALUES (11, 'TRIVALENTE FELINA', '2020-05-01', 1)"));
-        Preparar();
     }
-
-    // What a case changes in the data before the program starts.
-    virtual void Preparar() {}
 
     bool PantallaAbierta() { return forms::IfLoaded<Cliente>() != nullptr; }
 
@@ -651,7 +647,8 @@ struct CasoOrdenFecha {
 
 class OrdenFechaTest : public ClienteTest, public ::testing::WithParamInterface<CasoOrdenFecha> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        ClienteTest::Sembrar();
         Ejecutar(testsupport::kQuelvar,
                  U("UPDATE Defectos SET tipofecha = %1").arg(GetParam().ordenAlAbrir));
     }

@@ -36,7 +36,7 @@ const char* const kVacunaciones[] = {
 
 class FichaAnimalTest : public testsupport::ConImpresion<testsupport::ProgramaAnimales> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         for (const char* sql : kVacunaciones) Ejecutar(kQuelvar, U(sql));
         if (ConImagen()) {
             Ejecutar(kQuelvar, U("UPDATE ANIMALES SET imagen = 'FOTO' WHERE Codigo = 10"));

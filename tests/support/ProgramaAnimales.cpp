@@ -72,7 +72,7 @@ void ProgramaAnimales::SetUp() {
     clients::EnlazarClientes();
     animals::EnlazarAnimales();
     SembrarDatos();
-    Preparar();
+    Sembrar();
     Arrancar();
 }
 

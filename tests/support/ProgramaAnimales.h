@@ -25,8 +25,9 @@ class ProgramaAnimales : public ProgramaTest {
   protected:
     void SetUp() override;
 
-    // What a case changes in the data before the program starts.
-    virtual void Preparar() {}
+    // Puts in the data files what the test needs before the program starts, after the
+    // fixture's own clients and animals.
+    virtual void Sembrar() {}
 
     // Types the start of the surnames in the picker and presses Enter.
     clients::Cliente& AbrirCliente(const QString& apellidos);
