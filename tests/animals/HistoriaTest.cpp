@@ -24,7 +24,7 @@ class HistoriaTest : public testsupport::ProgramaAnimales {
   protected:
     // The history of that row of ALONSO's list, opened from its animal screen.
     Historia& AbrirHistoria(int fila) {
-        Animals& a = AbrirAnimal(U("ALONSO"), fila);
+        Animals& a = AbrirAnimal(kAlonso, fila);
         Pulsar(a.Command3);
         return Pantalla();
     }
@@ -39,7 +39,7 @@ class HistoriaTest : public testsupport::ProgramaAnimales {
 };
 
 TEST_F(HistoriaTest, ANewAnimalHasNoHistoryYet) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     cuadros().Answer(forms::vbOK, U("Antes debe grabar los datos del nuevo Animal."));
     Pulsar(a.Command3);
     EXPECT_EQ(cuadros().Shown().back().title, kTituloAviso);
@@ -120,7 +120,7 @@ TEST_F(HistoriaTest, AfterNoTheTypedTextStaysInTheRecordAndIsAskedAgain) {
 }
 
 TEST_F(HistoriaTest, CancelarKeepsTheStoredTextAndTheAnimalScreensTyping) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text5, U("parda"));
     Pulsar(a.Command3);
     Historia& h = Pantalla();

@@ -30,6 +30,7 @@ const QString kHoy0 = QDate::currentDate().toString(U("dd-MM-yyyy"));
 class VacunasATest : public testsupport::ProgramaAnimales {
   protected:
     void Sembrar() override {
+        ProgramaAnimales::Sembrar();
         Ejecutar(kQuelvar,
                  U("INSERT INTO Vacunaciones (IdVacunacion, IdAnimal, Vacuna, FechaVacunacion, "
                    "Notificar) VALUES (1, 10, 'RABIA', '2020-03-07', 1), (2, 10, 'POLIVALENTE', "
@@ -39,7 +40,7 @@ class VacunasATest : public testsupport::ProgramaAnimales {
     }
 
     VacunasA& AbrirVacunas(int fila) {
-        Animals& a = AbrirAnimal(U("ALONSO"), fila);
+        Animals& a = AbrirAnimal(kAlonso, fila);
         Pulsar(a.Command4);
         return Pantalla();
     }
@@ -142,7 +143,7 @@ TEST_F(VacunasATest, AnOlderFileWithoutTheAnimalIndexListsTheSameRows) {
 }
 
 TEST_F(VacunasATest, AScreenThatCannotLoadLeavesTheAnimalScreenInFront) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Ejecutar(kQuelvar, U("DROP TABLE Vacunaciones"));
     cuadros().Answer(forms::vbOK, U("Vacunaciones"));
     Pulsar(a.Command4);
@@ -357,7 +358,7 @@ TEST_F(VacunasATest, NoOrARowAlreadyGoneDeletesNothing) {
 }
 
 TEST_F(VacunasATest, CancelarGoesBackToTheAnimalWithItsTyping) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text6, U("largo"));
     Pulsar(a.Command4);
     Pulsar(Pantalla().Command2);

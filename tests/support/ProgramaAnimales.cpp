@@ -3,7 +3,6 @@
 #include "animals/Animals.h"
 #include "animals/EnlacesAnimales.h"
 #include "clients/Cliente.h"
-#include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
@@ -22,25 +21,21 @@ namespace testsupport {
 const QString kTituloPregunta = U("Quelvar - Confirmación de Datos");
 const QString kTituloAviso = QStringLiteral("Quelvar - Errores");
 
-namespace {
-
-// Two clients; ALONSO owns a full animal and a cat with Null fields, BLANCO an animal whose
-// every field but its owner is Null.
-void SembrarDatos() {
-    SembrarCliente({.Codigo = 1,
+void ProgramaAnimales::Sembrar() {
+    SembrarCliente({.Codigo = kAlonso,
                     .Nombre = U("Ana"),
                     .Apellidos = U("ALONSO"),
                     .NombreVia = U("MAYOR"),
                     .NumeroVia = U("1"),
                     .poblacion = U("MADRID")});
-    SembrarCliente({.Codigo = 2,
+    SembrarCliente({.Codigo = kBlanco,
                     .Nombre = U("Luis"),
                     .Apellidos = U("BLANCO"),
                     .NombreVia = U("SOL"),
                     .NumeroVia = U("2"),
                     .poblacion = U("MADRID")});
     SembrarAnimal({.Codigo = 10,
-                   .propietario = 1,
+                   .propietario = kAlonso,
                    .Nombre = U("TOBY"),
                    .especie = U("PERRO"),
                    .Raza = U("PODENCO"),
@@ -56,41 +51,27 @@ void SembrarDatos() {
                    .Historia = U("Sano"),
                    .imagen = U("-")});
     SembrarAnimal({.Codigo = 11,
-                   .propietario = 1,
+                   .propietario = kAlonso,
                    .Nombre = U("MISI"),
                    .especie = U("GATO"),
                    .Raza = U("PERSA"),
                    .Sexo = U("H"),
                    .Castrado = U("N")});
-    SembrarAnimal({.Codigo = 12, .propietario = 2});
+    SembrarAnimal({.Codigo = 12, .propietario = kBlanco});
 }
-
-}  // namespace
 
 void ProgramaAnimales::SetUp() {
-    ProgramaTest::SetUp();
-    clients::EnlazarClientes();
+    ProgramaClientes::SetUp();
     animals::EnlazarAnimales();
-    SembrarDatos();
-    Sembrar();
-    Arrancar();
 }
 
-clients::Cliente& ProgramaAnimales::AbrirCliente(const QString& apellidos) {
-    Escribir(Picker().Text1, apellidos);
-    Teclear(Picker().Text1, QStringLiteral("\r"));
-    return Cliente();
-}
-
-animals::Animals& ProgramaAnimales::AbrirAnimal(const QString& apellidos, int fila) {
-    clients::Cliente& c = AbrirCliente(apellidos);
-    DobleClicFila(c.List1, fila);
+animals::Animals& ProgramaAnimales::AbrirAnimal(int codigo, int fila) {
+    DobleClicFila(AbrirCliente(codigo).List1, fila);
     return Animal();
 }
 
-animals::Animals& ProgramaAnimales::NuevoAnimal(const QString& apellidos) {
-    clients::Cliente& c = AbrirCliente(apellidos);
-    Pulsar(c.Command3);
+animals::Animals& ProgramaAnimales::NuevoAnimal(int codigo) {
+    Pulsar(AbrirCliente(codigo).Command3);
     return Animal();
 }
 
@@ -98,12 +79,6 @@ animals::Animals& ProgramaAnimales::Animal() {
     auto* a = forms::IfLoaded<animals::Animals>();
     if (!a) throw std::runtime_error("the animal screen is not loaded");
     return *a;
-}
-
-clients::Cliente& ProgramaAnimales::Cliente() {
-    auto* c = forms::IfLoaded<clients::Cliente>();
-    if (!c) throw std::runtime_error("the client screen is not loaded");
-    return *c;
 }
 
 bool ProgramaAnimales::AnimalCargado() { return forms::IfLoaded<animals::Animals>() != nullptr; }
