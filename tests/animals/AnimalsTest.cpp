@@ -1,6 +1,5 @@
 #include "animals/Animals.h"
 
-#include "ProgramaAnimales.h"
 #include "animals/Enlaces.h"
 #include "clients/Cliente.h"
 #include "dao/Dao.h"
@@ -11,6 +10,8 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/ProgramaAnimales.h"
+#include "support/Utf8.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -29,7 +30,7 @@ using testsupport::kQuelvar;
 using testsupport::kTituloAviso;
 using testsupport::kTituloPregunta;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 QString Hoy(int dias = 0, int tipoFecha = 0) {
     return frame::FormatearFecha(QDate::currentDate().addDays(dias), tipoFecha);
@@ -42,16 +43,17 @@ class AnimalsTest : public testsupport::ProgramaAnimales {};
 
 class NuevoAnimalTest : public AnimalsTest, public ::testing::WithParamInterface<int> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        AnimalsTest::Sembrar();
         Ejecutar(kQuelvar, QStringLiteral("UPDATE Defectos SET tipofecha = %1").arg(GetParam()));
     }
 };
 
 TEST_P(NuevoAnimalTest, StartsWithTheDefaultsTodayAndTheDefaultSpeciesBreeds) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     const auto& m1 = frame::Modulo1();
     EXPECT_EQ(Caption(), U("Quelvar - Animal"));
-    EXPECT_FALSE(Cliente().Visible());
+    EXPECT_FALSE(PantallaCliente().Visible());
     EXPECT_FALSE(Picker().Visible());
     EXPECT_EQ(m1.EstadoNavegacion.AnimalAbierto, 1);
     EXPECT_EQ(a.Label10.Caption(), U("Ana ALONSO"));
@@ -86,7 +88,7 @@ TEST_P(NuevoAnimalTest, StartsWithTheDefaultsTodayAndTheDefaultSpeciesBreeds) {
 INSTANTIATE_TEST_SUITE_P(OrdenFecha, NuevoAnimalTest, ::testing::Values(0, 1));
 
 TEST_F(AnimalsTest, StoredAnimalShowsItsRowWithTheSpeciesBreeds) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     EXPECT_EQ(Caption(), U("Quelvar - Animal"));
     EXPECT_EQ(a.Text1.Text(), U("TOBY"));
     EXPECT_EQ(a.Label7.Caption(), U("10"));
@@ -126,10 +128,10 @@ class RazasDeOtraCopiaTest : public AnimalsTest,
 
 TEST_P(RazasDeOtraCopiaTest, ShowWhenTheScreenOpensAgain) {
     const CasoOtraCopia& caso = GetParam();
-    AbrirAnimal(U("ALONSO"), 0);
+    AbrirAnimal(kAlonso, 0);
     Pulsar(Animal().Command2);
     Ejecutar(kQuelvar, U(caso.cambio));
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     QStringList listadas;
     for (int i = 0; i < a.List1.ListCount(); ++i) listadas.append(a.List1.List(i));
     EXPECT_TRUE(listadas.contains(U(caso.presente))) << listadas.join(U(", ")).toStdString();
@@ -159,12 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Opened again after a save answered No, the name box has the focus with its name
 // selected, so the first key typed replaces it as it did the first time.
 TEST_F(AnimalsTest, OpenedAgainTheNameIsSelected) {
-    Animals& antes = AbrirAnimal(U("ALONSO"), 0);
+    Animals& antes = AbrirAnimal(kAlonso, 0);
     Escribir(antes.Text1, U("rex"));
     cuadros().Answer(forms::vbNo, U("actualizar"));
     Pulsar(antes.Command1);
     ASSERT_FALSE(AnimalCargado());
-    DobleClicFila(Cliente().List1, 0);
+    DobleClicFila(PantallaCliente().List1, 0);
     Animals& a = Animal();
     Procesar();
     EXPECT_TRUE(a.Text1.HasFocus());
@@ -172,7 +174,7 @@ TEST_F(AnimalsTest, OpenedAgainTheNameIsSelected) {
 }
 
 TEST_F(AnimalsTest, RowOfNullsShowsTheNoneValues) {
-    Animals& a = AbrirAnimal(U("BLANCO"), 0);
+    Animals& a = AbrirAnimal(kBlanco, 0);
     for (forms::TextBox* caja :
          {&a.Text1, &a.Text2, &a.Text5, &a.Text6, &a.Text10, &a.Text11, &a.Text12, &a.Text13})
         EXPECT_EQ(caja->Text(), U("-"));
@@ -193,7 +195,8 @@ struct CasoSexo {
 };
 class SexoTest : public AnimalsTest, public ::testing::WithParamInterface<CasoSexo> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        AnimalsTest::Sembrar();
         Ejecutar(kQuelvar,
                  U("UPDATE ANIMALES SET Sexo = '%1' WHERE Codigo = 11").arg(U(GetParam().sexo)));
         if (GetParam().ingles) Ejecutar(kQuelvar, U("UPDATE REGISTRO SET Idioma = 'English'"));
@@ -201,7 +204,7 @@ class SexoTest : public AnimalsTest, public ::testing::WithParamInterface<CasoSe
 };
 
 TEST_P(SexoTest, StoredLetterShowsItsWord) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 1);
+    Animals& a = AbrirAnimal(kAlonso, 1);
     EXPECT_EQ(a.Text4.Text(), U(GetParam().sexo));
     EXPECT_EQ(a.Label2.Caption(), U(GetParam().palabra));
 }
@@ -217,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Letras, SexoTest,
 
 class IdiomaTest : public AnimalsTest, public ::testing::WithParamInterface<bool> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        AnimalsTest::Sembrar();
         if (GetParam()) Ejecutar(kQuelvar, U("UPDATE REGISTRO SET Idioma = 'English'"));
     }
     void SetUp() override {
@@ -228,7 +232,7 @@ class IdiomaTest : public AnimalsTest, public ::testing::WithParamInterface<bool
 
 TEST_P(IdiomaTest, CaptionsComeFromTheCatalogueOnlyWhileItIsOnAndTheSexLettersAlways) {
     const bool ingles = GetParam();
-    Animals& a = AbrirAnimal(U("ALONSO"), 1);
+    Animals& a = AbrirAnimal(kAlonso, 1);
     EXPECT_EQ(a.Label9.Caption(), ingles ? U("Client:") : U("Cliente:"));
     EXPECT_EQ(a.Label1(3).Caption(), ingles ? U("Sex: ") : U("Sexo: "));
     EXPECT_EQ(a.Label1(9).Caption(), ingles ? U("Identification-1") : U("Identificación-1"));
@@ -297,7 +301,8 @@ QByteArray BmpSinAnchura() {
 
 class ImagenTest : public AnimalsTest, public ::testing::WithParamInterface<CasoImagen> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        AnimalsTest::Sembrar();
         const CasoImagen& c = GetParam();
         Ejecutar(kQuelvar, U("UPDATE ANIMALES SET imagen = %1 WHERE Codigo = 10")
                                .arg(testsupport::Literal(U(c.imagen))));
@@ -328,7 +333,7 @@ class ImagenTest : public AnimalsTest, public ::testing::WithParamInterface<Caso
 
 TEST_P(ImagenTest, ShowsAReadablePictureFittedAndAnythingElseAsNoPicture) {
     const CasoImagen& c = GetParam();
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     const bool hay = *c.archivoImagen != '\0';
     EXPECT_EQ(frame::Modulo1().AnimalActual.ArchivoImagen, U(c.archivoImagen));
     EXPECT_EQ(a.Image1.HasPicture(), hay);
@@ -373,10 +378,10 @@ TEST_F(AnimalsTest, APictureOfOneAnimalIsNotLeftForTheNext) {
     QImage imagen(40, 40, QImage::Format_RGB32);
     imagen.fill(Qt::blue);
     ASSERT_TRUE(imagen.save(workdir().FilePath(U("TOBY.BMP")), "BMP"));
-    AbrirAnimal(U("ALONSO"), 0);
+    AbrirAnimal(kAlonso, 0);
     EXPECT_EQ(frame::Modulo1().AnimalActual.ArchivoImagen, U("TOBY.BMP"));
     Pulsar(Animal().Command2);
-    Animals& otro = AbrirAnimal(U("ALONSO"), 1);
+    Animals& otro = AbrirAnimal(kAlonso, 1);
     EXPECT_EQ(frame::Modulo1().AnimalActual.ArchivoImagen, U(""));
     EXPECT_FALSE(otro.Image1.HasPicture());
 }
@@ -416,7 +421,7 @@ void Rellenar(ComprobacionTest& t, Animals& a) {
 
 TEST_P(ComprobacionTest, StopsAtTheFirstFailureWithItsWarningAndWritesNothing) {
     const CasoComprobacion& c = GetParam();
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     Rellenar(*this, a);
     c.teclear(*this, a);
     cuadros().Answer(forms::vbOK, U(c.aviso));
@@ -456,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(AnimalsTest, FillersBeforeTheFailureStayInTheirBoxes) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     Escribir(a.Text1, U("rex"));
     Escribir(a.Text4, U("m"));
     Escribir(a.Text3, U("ayer"));
@@ -471,7 +476,8 @@ TEST_F(AnimalsTest, FillersBeforeTheFailureStayInTheirBoxes) {
 // An older data file whose skin and picture fields are narrower than their boxes.
 class CamposEstrechosTest : public AnimalsTest {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        AnimalsTest::Sembrar();
         Ejecutar(kQuelvar, U("DROP TABLE ANIMALES"));
         Ejecutar(kQuelvar,
                  U("CREATE TABLE ANIMALES (Codigo INTEGER PRIMARY KEY AUTOINCREMENT, propietario "
@@ -486,7 +492,7 @@ class CamposEstrechosTest : public AnimalsTest {
 };
 
 TEST_F(CamposEstrechosTest, ATextLongerThanItsFieldIsRefusedAtTheCheckWithTheFocusOnItsBox) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     Escribir(a.Text1, U("rex"));
     Escribir(a.Text4, U("m"));
     Escribir(a.Text8, U("s"));
@@ -516,7 +522,7 @@ class GrabarNuevoTest : public AnimalsTest, public ::testing::WithParamInterface
 
 TEST_P(GrabarNuevoTest, ANewAnimalIsStoredOnlyAfterYesAndJoinsTheClientsList) {
     const bool si = GetParam() == forms::vbYes;
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     Escribir(a.Text1, U("rex"));
     Escribir(a.Text4, U("m"));
     Escribir(a.Text8, U("n"));
@@ -528,11 +534,11 @@ TEST_P(GrabarNuevoTest, ANewAnimalIsStoredOnlyAfterYesAndJoinsTheClientsList) {
 
     EXPECT_FALSE(AnimalCargado());
     EXPECT_EQ(Caption(), U("Quelvar - Datos Cliente"));
-    EXPECT_TRUE(Cliente().Visible());
+    EXPECT_TRUE(PantallaCliente().Visible());
     const auto& m1 = frame::Modulo1();
     EXPECT_EQ(m1.EstadoNavegacion.AnimalNuevo, 0);
     EXPECT_EQ(m1.EstadoNavegacion.AnimalAbierto, 0);
-    forms::ListBox& lista = Cliente().List1;
+    forms::ListBox& lista = PantallaCliente().List1;
     if (!si) {
         EXPECT_EQ(lista.ListCount(), 2);
         EXPECT_EQ(Contar(U("SELECT COUNT(*) FROM ANIMALES")), 3);
@@ -570,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, GrabarNuevoTest, ::testing::Values(forms::v
                          [](const auto& info) { return info.param == forms::vbYes ? "Si" : "No"; });
 
 TEST_F(AnimalsTest, NewAnimalWithTheNoneDatesKeepsThemNull) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     Escribir(a.Text1, U("rex"));
     Escribir(a.Text4, U("h"));
     Escribir(a.Text8, U("s"));
@@ -578,7 +584,7 @@ TEST_F(AnimalsTest, NewAnimalWithTheNoneDatesKeepsThemNull) {
     Escribir(a.Text7, U("01/01/2999"));
     cuadros().Answer(forms::vbYes);
     Pulsar(a.Command1);
-    const int codigo = Cliente().List1.ItemData(2);
+    const int codigo = PantallaCliente().List1.ItemData(2);
     auto fila = FilaAnimal(codigo);
     EXPECT_TRUE(fila[U("Nacido")].isNull());
     EXPECT_TRUE(fila[U("ProxVisita")].isNull());
@@ -586,14 +592,14 @@ TEST_F(AnimalsTest, NewAnimalWithTheNoneDatesKeepsThemNull) {
 }
 
 TEST_F(AnimalsTest, StoredAnimalChangedRenamesItsOwnRowOfTheClientsList) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 1);
+    Animals& a = AbrirAnimal(kAlonso, 1);
     // Whatever row the list has selected meanwhile, the renamed row is the animal's own.
-    Cliente().List1.SetListIndex(0);
+    PantallaCliente().List1.SetListIndex(0);
     Escribir(a.Text1, U("misifú"));
     Escribir(a.Text7, U("3/4/2025"));
     cuadros().Answer(forms::vbYes, U("actualizar"));
     Pulsar(a.Command1);
-    forms::ListBox& lista = Cliente().List1;
+    forms::ListBox& lista = PantallaCliente().List1;
     EXPECT_EQ(lista.List(0), U("TOBY"));
     EXPECT_EQ(lista.List(1), U("MISIFÚ"));
     EXPECT_EQ(lista.ItemData(1), 11);
@@ -610,7 +616,7 @@ TEST_F(AnimalsTest, StoredAnimalChangedRenamesItsOwnRowOfTheClientsList) {
 }
 
 TEST_F(AnimalsTest, RowOfNullsSavedKeepsItsNoneDatesNullAndItsOwner) {
-    Animals& a = AbrirAnimal(U("BLANCO"), 0);
+    Animals& a = AbrirAnimal(kBlanco, 0);
     Escribir(a.Text1, U("kira"));
     Escribir(a.Text4, U("h"));
     Escribir(a.Text8, U("n"));
@@ -624,11 +630,11 @@ TEST_F(AnimalsTest, RowOfNullsSavedKeepsItsNoneDatesNullAndItsOwner) {
     EXPECT_TRUE(fila[U("ProxVisita")].isNull());
     EXPECT_TRUE(fila[U("Historia")].isNull());
     EXPECT_EQ(fila[U("propietario")], QVariant(2));
-    EXPECT_EQ(Cliente().List1.List(0), U("KIRA"));
+    EXPECT_EQ(PantallaCliente().List1.List(0), U("KIRA"));
 }
 
 TEST_F(AnimalsTest, NothingChangedAsksNothingAndLeaves) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Pulsar(a.Command1);
     EXPECT_TRUE(cuadros().Shown().empty());
     EXPECT_FALSE(AnimalCargado());
@@ -638,7 +644,7 @@ TEST_F(AnimalsTest, NothingChangedAsksNothingAndLeaves) {
 
 TEST_F(AnimalsTest, OneLetterOfAnotherCaseIsAChange) {
     Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Chapa = 'ch-1' WHERE Codigo = 10"));
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text12, U("ch-1"));
     cuadros().Answer(forms::vbNo, U("actualizar"));
     Pulsar(a.Command1);
@@ -648,22 +654,22 @@ TEST_F(AnimalsTest, OneLetterOfAnotherCaseIsAChange) {
 
 TEST_F(AnimalsTest, CancelarWritesNothingAndGoesBackToTheClient) {
     frame::Modulo1().EstadoNavegacion.ClienteNuevo = 0;
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text1, U("otro"));
     Pulsar(a.Command2);
     EXPECT_TRUE(cuadros().Shown().empty());
     EXPECT_FALSE(AnimalCargado());
     EXPECT_EQ(Caption(), U("Quelvar - Datos Cliente"));
-    EXPECT_TRUE(Cliente().Visible());
+    EXPECT_TRUE(PantallaCliente().Visible());
     EXPECT_EQ(FilaAnimal(10)[U("Nombre")], QVariant(U("TOBY")));
-    EXPECT_EQ(Cliente().List1.List(0), U("TOBY"));
+    EXPECT_EQ(PantallaCliente().List1.List(0), U("TOBY"));
 }
 
 class RechazoTest : public AnimalsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(RechazoTest, ASaveTheFileRefusesIsRolledBackWarnedAndTheTypingStays) {
     const bool nuevo = GetParam();
-    Animals& a = nuevo ? NuevoAnimal(U("ALONSO")) : AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = nuevo ? NuevoAnimal(kAlonso) : AbrirAnimal(kAlonso, 0);
     Escribir(a.Text1, U("rex"));
     Escribir(a.Text4, U("m"));
     Escribir(a.Text8, U("n"));
@@ -692,7 +698,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, RechazoTest, ::testing::Values(true, false),
 
 // Another workstation changed the chip since the screen loaded.
 TEST_F(AnimalsTest, AFieldAnotherCopyChangedMeanwhileIsNotWrittenOver) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text5, U("parda"));
     Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Chip = '777' WHERE Codigo = 10"));
     cuadros().Answer(forms::vbYes, U("actualizar"));
@@ -703,7 +709,7 @@ TEST_F(AnimalsTest, AFieldAnotherCopyChangedMeanwhileIsNotWrittenOver) {
 }
 
 TEST_F(AnimalsTest, AFieldBothCopiesChangedIsRefusedUntilSavedAgain) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text10, U("555"));
     Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Chip = '777' WHERE Codigo = 10"));
     cuadros().Answer(forms::vbOK, U("Chip"));
@@ -721,19 +727,19 @@ TEST_F(AnimalsTest, AFieldBothCopiesChangedIsRefusedUntilSavedAgain) {
 }
 
 TEST_F(AnimalsTest, AnAnimalDeletedMeanwhileIsWarnedAndNotWritten) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text1, U("otro"));
     Ejecutar(kQuelvar, U("DELETE FROM ANIMALES WHERE Codigo = 10"));
     cuadros().Answer(forms::vbOK, U("No se ha encontrado el animal"));
     Pulsar(a.Command1);
     EXPECT_FALSE(AnimalCargado());
     EXPECT_EQ(Contar(U("SELECT COUNT(*) FROM ANIMALES")), 2);
-    EXPECT_EQ(Cliente().List1.List(0), U("TOBY"));
+    EXPECT_EQ(PantallaCliente().List1.List(0), U("TOBY"));
 }
 
 TEST_F(AnimalsTest, AScreenThatCannotLoadLeavesTheClientScreenInFront) {
     Ejecutar(kQuelvar, U("DROP TABLE Razas"));
-    clients::Cliente& c = AbrirCliente(U("ALONSO"));
+    clients::Cliente& c = AbrirCliente(kAlonso);
     cuadros().Answer(forms::vbOK, U("Razas"));
     DobleClicFila(c.List1, 0);
     EXPECT_FALSE(AnimalCargado());
@@ -751,7 +757,7 @@ TEST_F(AnimalsTest, ImprimirRunsTheLetterheadThenTheAnimalCard) {
     animals::Enlaces().Impresion.ImprimirFichaAnimal = [&] {
         impreso << U("ficha ") + Animal().Text1.Text();
     };
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text1, U("sin grabar"));
     Pulsar(a.Command5);
     EXPECT_EQ(impreso, (QStringList{U("membrete"), U("ficha SIN GRABAR")}));

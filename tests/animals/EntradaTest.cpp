@@ -1,7 +1,6 @@
 // The species, breed, sex and neutering entry of the animal screen, and what its boxes take
 // from the keyboard, an input method and a paste.
 
-#include "ProgramaAnimales.h"
 #include "animals/Animals.h"
 #include "catalogues/EnlacesCatalogos.h"
 #include "catalogues/ModEspRaz.h"
@@ -12,6 +11,8 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/ProgramaAnimales.h"
+#include "support/Utf8.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,11 +30,12 @@ using testsupport::kQuelvar;
 using testsupport::kTituloAviso;
 using testsupport::kTituloPregunta;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class EntradaTest : public testsupport::ProgramaAnimales {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        ProgramaAnimales::Sembrar();
         // A species without breeds, and catalogue rows in another letter case than typed.
         Ejecutar(kQuelvar, U("INSERT INTO Especies (especie) VALUES ('AVE'), ('Pez')"));
         Ejecutar(kQuelvar, U("INSERT INTO Razas (especie, Raza) VALUES ('PERRO', 'Bodeguero')"));
@@ -65,7 +67,7 @@ class EntradaTest : public testsupport::ProgramaAnimales {
 };
 
 TEST_F(EntradaTest, PickingASpeciesListsItsBreedsAndTakesTheFirst) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     ASSERT_EQ(a.Combo1.List(2), U("GATO"));
     ElegirEnCombo(a.Combo1, 2);
     EXPECT_EQ(frame::Modulo1().AnimalActual.EspecieAnimal, U("GATO"));
@@ -82,13 +84,13 @@ TEST_F(EntradaTest, PickingASpeciesListsItsBreedsAndTakesTheFirst) {
 }
 
 TEST_F(EntradaTest, PickingABreedPutsItInTheBreedBox) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     ClicFila(a.List1, 2);
     EXPECT_EQ(a.Text2.Text(), a.List1.List(2));
 }
 
 TEST_F(EntradaTest, AnEmptySpeciesOrBreedIsRefusedWhenItsBoxIsLeft) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     cuadros().Answer(forms::vbOK, U("La Especie no puede quedar en blanco."));
     TeclearEspecie(a, U(""));
     EXPECT_EQ(Ultimo().title, kTituloAviso);
@@ -103,7 +105,7 @@ TEST_F(EntradaTest, AnEmptySpeciesOrBreedIsRefusedWhenItsBoxIsLeft) {
 }
 
 TEST_F(EntradaTest, AListedSpeciesAsksNothingAndItsBreedsAreListed) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     TeclearEspecie(a, U("gato"));
     EXPECT_TRUE(cuadros().Shown().empty());
     EXPECT_EQ(a.Combo1.Text(), U("GATO"));
@@ -114,7 +116,7 @@ class NuevaEspecieTest : public EntradaTest, public ::testing::WithParamInterfac
 
 TEST_P(NuevaEspecieTest, ATypedSpeciesIsAddedOnlyAfterYes) {
     const bool si = GetParam() == forms::vbYes;
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     cuadros().Answer(GetParam(), U("¿Desea dar de alta la especie 'LORO'  ?"));
     TeclearEspecie(a, U("loro"));
     EXPECT_EQ(Ultimo().title, kTituloPregunta);
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaEspecieTest, ::testing::Values(forms::
 // A typed species that looks like markup is asked about as typed, isolated from the words
 // of the question, and so is the breed with its species.
 TEST_F(EntradaTest, TheAddQuestionsIsolateTheTypedNames) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     const QChar fsi(0x2068), pdi(0x2069);
     cuadros().Answer(forms::vbYes, U("<H1>GRANDE</H1>"));
     TeclearEspecie(a, U("<h1>grande</h1>"));
@@ -171,7 +173,7 @@ class NuevaRazaTest : public EntradaTest, public ::testing::WithParamInterface<i
 
 TEST_P(NuevaRazaTest, ATypedBreedIsAddedForTheSpeciesOnlyAfterYes) {
     const bool si = GetParam() == forms::vbYes;
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     cuadros().Answer(GetParam(), U("¿Desea dar de alta la raza 'BEAGLE' de la especie 'PERRO' ?"));
     TeclearRaza(a, U("beagle"));
     EXPECT_EQ(Razas(U("PERRO"), U("BEAGLE")), si ? 1 : 0);
@@ -182,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Respuestas, NuevaRazaTest, ::testing::Values(forms::vbY
                          [](const auto& info) { return info.param == forms::vbYes ? "Si" : "No"; });
 
 TEST_F(EntradaTest, NamesTheCatalogueHoldsInAnotherCaseAreTakenAsListed) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     TeclearRaza(a, U("bodeguero"));
     EXPECT_EQ(a.Text2.Text(), U("Bodeguero"));
     TeclearEspecie(a, U("pez"));
@@ -194,7 +196,7 @@ TEST_F(EntradaTest, NamesTheCatalogueHoldsInAnotherCaseAreTakenAsListed) {
 }
 
 TEST_F(EntradaTest, NamesAddedMeanwhileByAnotherCopyAreTakenAsListed) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     Ejecutar(kQuelvar, U("INSERT INTO Especies (especie) VALUES ('TORTUGA')"));
     Ejecutar(kQuelvar, U("INSERT INTO Razas (especie, Raza) VALUES ('TORTUGA', 'MORA')"));
     TeclearEspecie(a, U("tortuga"));
@@ -208,7 +210,7 @@ TEST_F(EntradaTest, NamesAddedMeanwhileByAnotherCopyAreTakenAsListed) {
 // A button clicked straight from the box: the box's check runs before the button acts, and
 // the question it asks takes that click.
 TEST_F(EntradaTest, ClickingOKFromTheSpeciesBoxAsksForTheSpeciesFirst) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     Escribir(a.Text1, U("rex"));
     Escribir(a.Text4, U("m"));
     Escribir(a.Text8, U("n"));
@@ -240,7 +242,7 @@ TEST_F(EntradaTest, ClickingOKFromTheSpeciesBoxAsksForTheSpeciesFirst) {
 // Leaving the species box for a button keeps the breed: only picking a species from the
 // list puts its first breed in the breed box.
 TEST_F(EntradaTest, OKClickedFromTheSpeciesBoxKeepsTheBreed) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     ASSERT_EQ(a.Text2.Text(), U("PODENCO"));
     Escribir(a.Text1, U("rex"));
     Tabular(a.Text1);
@@ -264,7 +266,7 @@ struct CasoBoton {
 class BotonDesdeEspecie : public EntradaTest, public ::testing::WithParamInterface<CasoBoton> {};
 
 TEST_P(BotonDesdeEspecie, AnUnlistedSpeciesIsAskedForBeforeTheButtonActs) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     const QString titulo = Caption();
     Escribir(a.Combo1, U("dragon"));
     cuadros().Answer(forms::vbNo, U("¿Desea dar de alta la especie 'DRAGON'  ?"));
@@ -297,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Tabbed into, the species box has its text selected: what is typed replaces it.
 TEST_F(EntradaTest, TypingAfterTabbingIntoTheSpeciesReplacesIt) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     ASSERT_EQ(a.Combo1.Text(), U("PERRO"));
     Tabular(a.Text1);
     ASSERT_TRUE(TieneFoco(a, a.Combo1));
@@ -306,7 +308,7 @@ TEST_F(EntradaTest, TypingAfterTabbingIntoTheSpeciesReplacesIt) {
 }
 
 TEST_F(EntradaTest, AnEmptySpeciesLeftByAButtonStopsTheButton) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Vaciar(a.Combo1);
     cuadros().Answer(forms::vbOK, U("La Especie no puede quedar en blanco."));
     Pulsar(a.Command4);
@@ -317,7 +319,7 @@ TEST_F(EntradaTest, AnEmptySpeciesLeftByAButtonStopsTheButton) {
 }
 
 TEST_F(EntradaTest, AnAddTheFileRefusesIsWarnedAndAddsNothing) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     {
         testsupport::BloqueoEscritura otro(workdir().FilePath(kQuelvar));
         cuadros().Answer(forms::vbYes, U("'LORO'"));
@@ -408,7 +410,7 @@ TEST_F(EntradaTest, ABreedTheFileKeysRefuseIsToldInPlainWords) {
 // Another copy renamed the species since the screen listed it: the breed is not written
 // under a species that is no longer there, and the species list is read again.
 TEST_F(EntradaTest, ABreedForASpeciesAnotherCopyRenamedAddsNothing) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     ASSERT_EQ(a.Combo1.Text(), U("PERRO"));
     for (const char* tabla : {"Especies", "Razas", "Vacunas", "ANIMALES", "Defectos"}) {
         Ejecutar(kQuelvar,
@@ -444,7 +446,7 @@ class TeclaTest : public EntradaTest, public ::testing::WithParamInterface<CasoT
 
 TEST_P(TeclaTest, TheSexAndNeuteredBoxesTakeOnlyTheirLetters) {
     const CasoTecla& c = GetParam();
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);  // a male, neutered
+    Animals& a = AbrirAnimal(kAlonso, 0);  // a male, neutered
     forms::testing::ResetBeepCount();
     Teclear(c.sexo ? a.Text4 : a.Text8, U(c.tecleado));
     EXPECT_EQ((c.sexo ? a.Text4 : a.Text8).Text(), U(c.queda));
@@ -465,7 +467,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(EntradaTest, NameBoxesTurnLettersIntoCapitals) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     for (forms::TextBox* caja :
          {&a.Text1, &a.Text5, &a.Text6, &a.Text10, &a.Text11, &a.Text12, &a.Text13}) {
         Escribir(*caja, U("ñú-3 ç"));
@@ -484,7 +486,7 @@ TEST_F(EntradaTest, NameBoxesTurnLettersIntoCapitals) {
 
 // Pasted text and an input method's letters pass the same rules as typed keys.
 TEST_F(EntradaTest, PastedAndComposedTextPassTheBoxesRules) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     auto pegar = [&](forms::Control& caja, const QString& texto) {
         caja.SetFocus();
         Procesar();

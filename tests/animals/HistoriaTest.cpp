@@ -1,11 +1,12 @@
 #include "animals/Historia.h"
 
-#include "ProgramaAnimales.h"
 #include "animals/Animals.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/ProgramaAnimales.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +18,13 @@ using testsupport::kQuelvar;
 using testsupport::kTituloAviso;
 using testsupport::kTituloPregunta;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class HistoriaTest : public testsupport::ProgramaAnimales {
   protected:
     // The history of that row of ALONSO's list, opened from its animal screen.
     Historia& AbrirHistoria(int fila) {
-        Animals& a = AbrirAnimal(U("ALONSO"), fila);
+        Animals& a = AbrirAnimal(kAlonso, fila);
         Pulsar(a.Command3);
         return Pantalla();
     }
@@ -38,7 +39,7 @@ class HistoriaTest : public testsupport::ProgramaAnimales {
 };
 
 TEST_F(HistoriaTest, ANewAnimalHasNoHistoryYet) {
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     cuadros().Answer(forms::vbOK, U("Antes debe grabar los datos del nuevo Animal."));
     Pulsar(a.Command3);
     EXPECT_EQ(cuadros().Shown().back().title, kTituloAviso);
@@ -119,7 +120,7 @@ TEST_F(HistoriaTest, AfterNoTheTypedTextStaysInTheRecordAndIsAskedAgain) {
 }
 
 TEST_F(HistoriaTest, CancelarKeepsTheStoredTextAndTheAnimalScreensTyping) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text5, U("parda"));
     Pulsar(a.Command3);
     Historia& h = Pantalla();

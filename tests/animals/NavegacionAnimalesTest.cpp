@@ -1,7 +1,6 @@
 // The road through the animal screens and back, the caption trail at each step, and the
 // client search closing every animal screen when it opens a found client.
 
-#include "ProgramaAnimales.h"
 #include "animals/Animals.h"
 #include "animals/Historia.h"
 #include "animals/VacunasA.h"
@@ -10,6 +9,8 @@
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "support/ProgramaAnimales.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using animals::Historia;
 using animals::VacunasA;
 using clients::BuscarCli;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class NavegacionAnimalesTest : public testsupport::ProgramaAnimales {
   protected:
@@ -39,7 +40,7 @@ class NavegacionAnimalesTest : public testsupport::ProgramaAnimales {
 
 TEST_F(NavegacionAnimalesTest, TheCaptionTrailFollowsEveryStepAndComesBack) {
     EXPECT_EQ(Caption(), U("Quelvar"));
-    clients::Cliente& c = AbrirCliente(U("ALONSO"));
+    clients::Cliente& c = AbrirCliente(kAlonso);
     EXPECT_EQ(Caption(), U("Quelvar - Datos Cliente"));
     DobleClicFila(c.List1, 0);
     EXPECT_EQ(Caption(), U("Quelvar - Animal"));
@@ -72,7 +73,7 @@ class CierreTest : public NavegacionAnimalesTest,
 
 TEST_P(CierreTest, TheSearchClosesEveryAnimalScreenWithItsSegment) {
     const CasoCierre& caso = GetParam();
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text1, U("sin grabar"));
     if (caso.historia) Pulsar(a.Command3);
     if (caso.vacunas) Pulsar(a.Command4);
@@ -85,13 +86,13 @@ TEST_P(CierreTest, TheSearchClosesEveryAnimalScreenWithItsSegment) {
     EXPECT_EQ(nav.AnimalAbierto, 0);
     EXPECT_EQ(nav.HistoriaAbierta, 0);
     EXPECT_EQ(Caption(), U("Quelvar - Datos Cliente"));
-    EXPECT_TRUE(Cliente().Visible());
+    EXPECT_TRUE(PantallaCliente().Visible());
     EXPECT_TRUE(cuadros().Shown().empty());
     EXPECT_EQ(Leer(testsupport::kQuelvar, U("SELECT Nombre FROM ANIMALES WHERE Codigo = 10")),
               QVariant(U("TOBY")));
 
     // The next animal's vaccinations are its own, read by a fresh loading.
-    DobleClicFila(Cliente().List1, 1);
+    DobleClicFila(PantallaCliente().List1, 1);
     Pulsar(Animal().Command4);
     ASSERT_TRUE(forms::IsLoaded<VacunasA>());
     EXPECT_EQ(forms::Get<VacunasA>().Label2.Caption(), U("MISI"));

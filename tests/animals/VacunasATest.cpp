@@ -1,11 +1,12 @@
 #include "animals/VacunasA.h"
 
-#include "ProgramaAnimales.h"
 #include "animals/Animals.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/ProgramaAnimales.h"
+#include "support/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QLocale>
@@ -21,14 +22,15 @@ using testsupport::kQuelvar;
 using testsupport::kTituloAviso;
 using testsupport::kTituloPregunta;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 const QString kHoy0 = QDate::currentDate().toString(U("dd-MM-yyyy"));
 
 // TOBY's three vaccinations, in the order they were given; MISI has none.
 class VacunasATest : public testsupport::ProgramaAnimales {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        ProgramaAnimales::Sembrar();
         Ejecutar(kQuelvar,
                  U("INSERT INTO Vacunaciones (IdVacunacion, IdAnimal, Vacuna, FechaVacunacion, "
                    "Notificar) VALUES (1, 10, 'RABIA', '2020-03-07', 1), (2, 10, 'POLIVALENTE', "
@@ -38,7 +40,7 @@ class VacunasATest : public testsupport::ProgramaAnimales {
     }
 
     VacunasA& AbrirVacunas(int fila) {
-        Animals& a = AbrirAnimal(U("ALONSO"), fila);
+        Animals& a = AbrirAnimal(kAlonso, fila);
         Pulsar(a.Command4);
         return Pantalla();
     }
@@ -106,9 +108,9 @@ void PrintTo(const CasoDia& caso, std::ostream* os) { *os << caso.nombre; }
 
 class DiaVacunacionTest : public VacunasATest, public ::testing::WithParamInterface<CasoDia> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         tipoFecha = GetParam().tipoFecha;
-        VacunasATest::Preparar();
+        VacunasATest::Sembrar();
         Ejecutar(kQuelvar,
                  U("INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
                    "VALUES (11, 'RABIA', %1, 1)")
@@ -141,7 +143,7 @@ TEST_F(VacunasATest, AnOlderFileWithoutTheAnimalIndexListsTheSameRows) {
 }
 
 TEST_F(VacunasATest, AScreenThatCannotLoadLeavesTheAnimalScreenInFront) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Ejecutar(kQuelvar, U("DROP TABLE Vacunaciones"));
     cuadros().Answer(forms::vbOK, U("Vacunaciones"));
     Pulsar(a.Command4);
@@ -281,9 +283,9 @@ struct CasoBorrar {
 };
 class BorrarTest : public VacunasATest, public ::testing::WithParamInterface<CasoBorrar> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
         tipoFecha = GetParam().tipoFecha;
-        VacunasATest::Preparar();
+        VacunasATest::Sembrar();
     }
 };
 
@@ -356,7 +358,7 @@ TEST_F(VacunasATest, NoOrARowAlreadyGoneDeletesNothing) {
 }
 
 TEST_F(VacunasATest, CancelarGoesBackToTheAnimalWithItsTyping) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Escribir(a.Text6, U("largo"));
     Pulsar(a.Command4);
     Pulsar(Pantalla().Command2);

@@ -551,13 +551,13 @@ TEST_F(EspeciefTest, ClosingGoesBackToTheScreenInFrontWithTheCaptionAsBefore) {
 // and asks the species question with its own text.
 class EspeciefSinCatalogoTest : public EspeciefTest {
   protected:
-    bool arrancarAlPreparar() const override { return false; }
+    void Sembrar() override {
+        Ejecutar("Idioma.mdb", "DROP TABLE \"Español\"");
+        cuadros().Answer(forms::vbOK, "El idioma solocitado no está presente");
+    }
 };
 
 TEST_F(EspeciefSinCatalogoTest, KeepsItsOwnTexts) {
-    Ejecutar("Idioma.mdb", "DROP TABLE \"Español\"");
-    cuadros().Answer(forms::vbOK, "El idioma solocitado no está presente");
-    Arrancar();
     ASSERT_FALSE(frame::IdiomaCargado());
     const QString antes = Caption();
     Especief& pantalla = AbrirEspecies();
@@ -574,9 +574,12 @@ TEST_F(EspeciefSinCatalogoTest, KeepsItsOwnTexts) {
 }
 
 // Under another language the catalogue's texts are shown, question included.
-TEST_F(EspeciefSinCatalogoTest, TakesTheCurrentLanguagesTexts) {
-    Ejecutar("Quelvar.mdb", "UPDATE REGISTRO SET Idioma = 'English'");
-    Arrancar();
+class EspeciefOtroIdiomaTest : public EspeciefTest {
+  protected:
+    void Sembrar() override { Ejecutar("Quelvar.mdb", "UPDATE REGISTRO SET Idioma = 'English'"); }
+};
+
+TEST_F(EspeciefOtroIdiomaTest, TakesTheCurrentLanguagesTexts) {
     Especief& pantalla = AbrirEspecies();
     EXPECT_EQ(Caption().right(21), " - Species and Breeds");
     EXPECT_EQ(pantalla.Label1(0).Caption(), "Species:");

@@ -22,7 +22,8 @@ namespace testsupport {
 void ProgramaCatalogos::SetUp() {
     ProgramaTest::SetUp();
     catalogues::EnlazarCatalogos();
-    if (arrancarAlPreparar()) Arrancar();
+    Sembrar();
+    Arrancar();
 }
 
 void ProgramaCatalogos::TearDown() {

@@ -28,8 +28,9 @@ class ProgramaCatalogos : public ProgramaTest {
     void SetUp() override;
     void TearDown() override;
 
-    // Runs start-up (called by SetUp unless arrancarAlPreparar() is false).
-    virtual bool arrancarAlPreparar() const { return true; }
+    // Puts in the data files what the test needs before the program starts (and queues the
+    // answers to the boxes the start shows).
+    virtual void Sembrar() {}
 
     // The toolbar's "E" and "V".
     catalogues::Especief& AbrirEspecies();

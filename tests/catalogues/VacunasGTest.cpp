@@ -364,13 +364,13 @@ namespace {
 // take the built-in texts and its caption segment is the built-in title.
 class VacunasGSinCatalogoTest : public VacunasGTest {
   protected:
-    bool arrancarAlPreparar() const override { return false; }
+    void Sembrar() override {
+        Ejecutar("Idioma.mdb", "DROP TABLE \"Español\"");
+        cuadros().Answer(forms::vbOK, "El idioma solocitado no está presente");
+    }
 };
 
 TEST_F(VacunasGSinCatalogoTest, KeepsItsOwnTexts) {
-    Ejecutar("Idioma.mdb", "DROP TABLE \"Español\"");
-    cuadros().Answer(forms::vbOK, "El idioma solocitado no está presente");
-    Arrancar();
     ASSERT_FALSE(frame::IdiomaCargado());
     const QString antes = Caption();
     VacunasG& pantalla = AbrirVacunas();
@@ -383,9 +383,13 @@ TEST_F(VacunasGSinCatalogoTest, KeepsItsOwnTexts) {
     EXPECT_EQ(Caption(), antes);
 }
 
-TEST_F(VacunasGSinCatalogoTest, TakesTheCurrentLanguagesTexts) {
-    Ejecutar("Quelvar.mdb", "UPDATE REGISTRO SET Idioma = 'English'");
-    Arrancar();
+// Under another language the catalogue's texts are shown.
+class VacunasGOtroIdiomaTest : public VacunasGTest {
+  protected:
+    void Sembrar() override { Ejecutar("Quelvar.mdb", "UPDATE REGISTRO SET Idioma = 'English'"); }
+};
+
+TEST_F(VacunasGOtroIdiomaTest, TakesTheCurrentLanguagesTexts) {
     VacunasG& pantalla = AbrirVacunas();
     EXPECT_TRUE(Caption().endsWith(" - Vaccines"));
     EXPECT_EQ(pantalla.Label1.Caption(), "Species:");

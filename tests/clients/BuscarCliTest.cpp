@@ -1,6 +1,7 @@
-// The client search: every criterion alone and together, typed text that must not change
-// the query, the result list, and opening a found client in place of the record screens
-// left open.
+// The client search screen: each box reaching its criterion, the registration date read in
+// the screen's date order, typed text searched exactly as typed, the result list and its
+// focus, and opening a found client in place of the record screens left open. What each
+// criterion finds, alone and together, is the query's own test (ConsultaBusquedaTest).
 #include "clients/BuscarCli.h"
 #include "clients/Cliente.h"
 #include "clients/Enlaces.h"
@@ -9,6 +10,7 @@
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/ProgramaClientes.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ using clients::BuscarCli;
 using clients::Cliente;
 using clients::Notascli;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 const QString kSegmento = QStringLiteral(" - Búsqueda de Clientes");
 
@@ -123,6 +125,8 @@ struct CasoBusqueda {
 
 void PrintTo(const CasoBusqueda& caso, std::ostream* os) { *os << caso.nombre; }
 
+// One search typed into the boxes; the found clients are listed with the first row selected
+// and the focus on the list.
 class BuscarCliCriterioTest : public BuscarCliTest,
                               public ::testing::WithParamInterface<CasoBusqueda> {};
 
@@ -144,37 +148,22 @@ TEST_P(BuscarCliCriterioTest, FindsEachMatchingClientOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, BuscarCliCriterioTest,
-    ::testing::Values(
-        CasoBusqueda{"CalleEnMinusculasConClienteSinAnimales", {{kCalle, "mayor"}}, 0, {1, 3}},
-        CasoBusqueda{"CalleConComilla", {{kCalle, "o'donnell"}}, 0, {2}},
-        CasoBusqueda{"ApellidosNulos", {{kCalle, "SOLAR"}}, 0, {4}},
-        CasoBusqueda{"PrimerTelefono", {{kTelefono, "911111111"}}, 0, {1}},
-        CasoBusqueda{"SegundoTelefono", {{kTelefono, "922222222"}}, 0, {2}},
-        CasoBusqueda{"Fax", {{kTelefono, "933333333"}}, 0, {3}},
-        CasoBusqueda{"DniEnMinusculas", {{kDni, "22222222b"}}, 0, {2}},
-        CasoBusqueda{"FechaDiaPrimero", {{kAlta, "05/03/2020"}}, 0, {1, 3}},
-        CasoBusqueda{"FechaMesPrimero", {{kAlta, "03/05/2020"}}, 1, {1, 3}},
-        CasoBusqueda{"FechaLeidaEnElOrdenDeLaPantalla", {{kAlta, "05/03/2020"}}, 1, {}},
-        CasoBusqueda{"NombreDeAnimalConEne", {{kAnimal, "ñico"}}, 0, {2}},
-        CasoBusqueda{"Chip", {{kIdent, "chip-1"}}, 0, {1}},
-        CasoBusqueda{"Identificacion", {{kIdent, "ID-2"}}, 0, {1}},
-        CasoBusqueda{"Chapa", {{kIdent, "ch-3"}}, 0, {2}},
-        CasoBusqueda{"RazaDeDosAnimalesUnaVez", {{kRaza, "MASTÍN"}}, 0, {1}},
-        CasoBusqueda{"RazaYNombreDelMismoAnimal", {{kRaza, "Mastín"}, {kAnimal, "luna"}}, 0, {1}},
-        CasoBusqueda{
-            "RazaYNombreDeAnimalesDistintos", {{kRaza, "Mastín"}, {kAnimal, "Ñico"}}, 0, {}},
-        CasoBusqueda{"CalleYRazaDejaFueraAlClienteSinAnimales",
-                     {{kCalle, "MAYOR"}, {kRaza, "Mastín"}},
-                     0,
-                     {1}},
-        CasoBusqueda{"CalleYTelefono", {{kCalle, "MAYOR"}, {kTelefono, "933333333"}}, 0, {3}},
-        CasoBusqueda{"CalleFechaYAnimal",
-                     {{kCalle, "Mayor"}, {kAlta, "5/3/2020"}, {kAnimal, "TOBY"}},
-                     0,
-                     {1}},
-        CasoBusqueda{"ComillasNoCambianLaConsulta", {{kCalle, "x' OR '1'='1"}}, 0, {}},
-        CasoBusqueda{"UnBlancoSeComparaComoBlanco", {{kCalle, " "}}, 0, {}},
-        CasoBusqueda{"ElTextoNoSeRecorta", {{kCalle, "MAYOR "}}, 0, {}}),
+    ::testing::Values(CasoBusqueda{"CalleConComilla", {{kCalle, "o'donnell"}}, 0, {2}},
+                      CasoBusqueda{"ApellidosNulos", {{kCalle, "SOLAR"}}, 0, {4}},
+                      CasoBusqueda{"PrimerTelefono", {{kTelefono, "911111111"}}, 0, {1}},
+                      CasoBusqueda{"DniEnMinusculas", {{kDni, "22222222b"}}, 0, {2}},
+                      CasoBusqueda{"FechaDiaPrimero", {{kAlta, "05/03/2020"}}, 0, {1, 3}},
+                      CasoBusqueda{"FechaMesPrimero", {{kAlta, "03/05/2020"}}, 1, {1, 3}},
+                      CasoBusqueda{
+                          "FechaLeidaEnElOrdenDeLaPantalla", {{kAlta, "05/03/2020"}}, 1, {}},
+                      CasoBusqueda{"NombreDeAnimalConEne", {{kAnimal, "ñico"}}, 0, {2}},
+                      CasoBusqueda{"Chip", {{kIdent, "chip-1"}}, 0, {1}},
+                      CasoBusqueda{"RazaDeDosAnimalesUnaVez", {{kRaza, "MASTÍN"}}, 0, {1}},
+                      CasoBusqueda{"CalleFechaYAnimal",
+                                   {{kCalle, "Mayor"}, {kAlta, "5/3/2020"}, {kAnimal, "TOBY"}},
+                                   0,
+                                   {1}},
+                      CasoBusqueda{"ElTextoNoSeRecorta", {{kCalle, "MAYOR "}}, 0, {}}),
     [](const ::testing::TestParamInfo<CasoBusqueda>& info) {
         return std::string(info.param.nombre);
     });

@@ -10,6 +10,7 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 #include "support/ProgramaClientes.h"
+#include "support/Utf8.h"
 
 #include <QApplication>
 #include <QTest>
@@ -24,7 +25,7 @@ namespace {
 using clients::Cliente;
 using frame::TextoIncorporado;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 const QString kTituloAviso = U("Quelvar - Errores");
 const QString kTituloPregunta = U("Quelvar - Confirmación de Datos");
@@ -115,11 +116,7 @@ class ClienteTest : public testsupport::ProgramaClientes {
         Ejecutar(testsupport::kQuelvar,
                  U("INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
                    "VALUES (11, 'TRIVALENTE FELINA', '2020-05-01', 1)"));
-        Preparar();
     }
-
-    // What a case changes in the data before the program starts.
-    virtual void Preparar() {}
 
     bool PantallaAbierta() { return forms::IfLoaded<Cliente>() != nullptr; }
 
@@ -650,7 +647,8 @@ struct CasoOrdenFecha {
 
 class OrdenFechaTest : public ClienteTest, public ::testing::WithParamInterface<CasoOrdenFecha> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        ClienteTest::Sembrar();
         Ejecutar(testsupport::kQuelvar,
                  U("UPDATE Defectos SET tipofecha = %1").arg(GetParam().ordenAlAbrir));
     }

@@ -4,6 +4,7 @@
 #include "clients/ConsultaBusqueda.h"
 #include "dao/Dao.h"
 #include "support/Sembrar.h"
+#include "support/Utf8.h"
 #include "support/Workdir.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using clients::ConsultaBusqueda;
 using clients::CriteriosBusqueda;
 using Caja = CriteriosBusqueda::Caja;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class ConsultaBusquedaTest : public testsupport::WorkdirTest {
   protected:
@@ -124,11 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ConsultaCasoTest,
     ::testing::Values(
         CasoConsulta{"CalleConClienteSinAnimales", {{Caja::Calle, "mayor"}}, {}, {1, 3}},
+        CasoConsulta{"PrimerTelefono", {{Caja::Telefono, "911"}}, {}, {1}},
+        CasoConsulta{"SegundoTelefono", {{Caja::Telefono, "922"}}, {}, {2}},
         CasoConsulta{"CualquierTelefono", {{Caja::Telefono, "933"}}, {}, {3}},
         CasoConsulta{"Nif", {{Caja::Nif, "2b"}}, {}, {2}},
         CasoConsulta{"Fecha", {}, QDate(2020, 3, 5), {1, 3}},
         CasoConsulta{"RazaDeDosAnimalesUnaVez", {{Caja::Raza, "mastín"}}, {}, {1}},
+        CasoConsulta{"Chip", {{Caja::Identificacion, "c-1"}}, {}, {1}},
+        CasoConsulta{"Identificacion", {{Caja::Identificacion, "I-2"}}, {}, {1}},
         CasoConsulta{"CualquierIdentificacion", {{Caja::Identificacion, "p-3"}}, {}, {2}},
+        CasoConsulta{"NombreDeAnimalConEne", {{Caja::NombreAnimal, "ñico"}}, {}, {2}},
         CasoConsulta{"DosCriteriosDelMismoAnimal",
                      {{Caja::Raza, "MASTÍN"}, {Caja::NombreAnimal, "LUNA"}},
                      {},
@@ -137,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Caja::Raza, "MASTÍN"}, {Caja::NombreAnimal, "ÑICO"}},
                      {},
                      {}},
+        CasoConsulta{
+            "DosCriteriosDelCliente", {{Caja::Calle, "MAYOR"}, {Caja::Telefono, "933"}}, {}, {3}},
         CasoConsulta{"DelClienteYDelAnimal",
                      {{Caja::Calle, "MAYOR"}, {Caja::NombreAnimal, "TOBY"}},
                      QDate(2020, 3, 5),

@@ -4,6 +4,7 @@
 #include "frame/CargarCliente.h"
 #include "frame/Modulo1.h"
 #include "support/Sembrar.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using CargarClienteTest = ProgramaMarco;
 using testsupport::ClienteSembrado;
 using testsupport::SembrarCliente;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 // Every field filled.
 ClienteSembrado Completo(const QVariant& fechaAlta) {

@@ -5,6 +5,7 @@
 #include "printer/Printer.h"
 #include "printer/detail/HandOver.h"
 #include "support/ServidorCups.h"
+#include "support/Utf8.h"
 
 #include <QFileInfo>
 
@@ -19,7 +20,7 @@ using printer::detail::HandOverStep;
 using testsupport::DocumentoPdf;
 using testsupport::ServidorCups;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class EntregaTest : public testsupport::ProgramaImpresion {
   protected:

@@ -5,6 +5,7 @@
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/ServidorCups.h"
+#include "support/Utf8.h"
 
 #include <QImage>
 #include <QProcess>
@@ -20,7 +21,7 @@ using testsupport::DocumentoPdf;
 using testsupport::kQuelvar;
 using testsupport::kTolerancia;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 // TOBY (10) has a picture, two vaccinations and a history; MISI (11) has none of them.
 // Another animal's vaccination must never show on their cards.
@@ -35,7 +36,8 @@ const char* const kVacunaciones[] = {
 
 class FichaAnimalTest : public testsupport::ConImpresion<testsupport::ProgramaAnimales> {
   protected:
-    void Preparar() override {
+    void Sembrar() override {
+        ProgramaAnimales::Sembrar();
         for (const char* sql : kVacunaciones) Ejecutar(kQuelvar, U(sql));
         if (ConImagen()) {
             Ejecutar(kQuelvar, U("UPDATE ANIMALES SET imagen = 'FOTO' WHERE Codigo = 10"));
@@ -69,7 +71,7 @@ class ImagenTest : public FichaAnimalTest, public ::testing::WithParamInterface<
 };
 
 TEST_P(ImagenTest, AStoredAnimalsCardPrintsItsPictureRowsVaccinationsAndHistory) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     ASSERT_EQ(a.Text1.Text(), U("TOBY"));
     ASSERT_EQ(frame::Modulo1().AnimalActual.ArchivoImagen.isEmpty(), !GetParam());
     const DocumentoPdf doc = Imprimir(a.Command5);
@@ -179,7 +181,7 @@ class OrdenFechaTest : public FichaAnimalTest, public ::testing::WithParamInterf
 };
 
 TEST_P(OrdenFechaTest, VaccinationDatesFollowTheDateOrderWithHyphens) {
-    const DocumentoPdf doc = Imprimir(AbrirAnimal(U("ALONSO"), 0).Command5);
+    const DocumentoPdf doc = Imprimir(AbrirAnimal(kAlonso, 0).Command5);
     const QString esperada = GetParam() == 0 ? U("04-03-2021") : U("03-04-2021");
     const QString otra = GetParam() == 0 ? U("03-04-2021") : U("04-03-2021");
     int vistas = 0;
@@ -193,7 +195,7 @@ TEST_P(OrdenFechaTest, VaccinationDatesFollowTheDateOrderWithHyphens) {
 INSTANTIATE_TEST_SUITE_P(Orden, OrdenFechaTest, ::testing::Values(0, 1));
 
 TEST_F(FichaAnimalTest, WithoutVaccinationsTheHistoryHeadingFollowsTheVaccinationsHeading) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 1);
+    Animals& a = AbrirAnimal(kAlonso, 1);
     ASSERT_EQ(a.Text1.Text(), U("MISI"));
     const DocumentoPdf doc = Imprimir(a.Command5);
     const auto [x0, y0] = Origen(doc);
@@ -203,11 +205,11 @@ TEST_F(FichaAnimalTest, WithoutVaccinationsTheHistoryHeadingFollowsTheVaccinatio
 }
 
 TEST_F(FichaAnimalTest, ANewAnimalsCardCarriesNoVaccinationsOrHistoryOfTheAnimalBefore) {
-    Animals& anterior = AbrirAnimal(U("ALONSO"), 0);
+    Animals& anterior = AbrirAnimal(kAlonso, 0);
     ASSERT_EQ(frame::Modulo1().AnimalActual.CodigoAnimal, 10);
     Pulsar(anterior.Command2);
     Procesar();
-    Pulsar(Cliente().Command3);
+    Pulsar(PantallaCliente().Command3);
     Procesar();
     Animals& a = Animal();
     Escribir(a.Text1, U("NUEVO"));
@@ -226,7 +228,7 @@ TEST_F(FichaAnimalTest, ALongHistoryGoesOnAtTheTopOfNewPagesFromItsLeftEdge) {
     historia += U("FIN");
     Ejecutar(kQuelvar, U("UPDATE ANIMALES SET Historia = ") + testsupport::Literal(historia) +
                            U(" WHERE Codigo = 10"));
-    const DocumentoPdf doc = Imprimir(AbrirAnimal(U("ALONSO"), 0).Command5);
+    const DocumentoPdf doc = Imprimir(AbrirAnimal(kAlonso, 0).Command5);
     const auto [x0, y0] = Origen(doc);
     ASSERT_GE(doc.paginas, 2);
     const auto pagina2 = doc.Palabras(2);
@@ -246,7 +248,7 @@ TEST_F(FichaAnimalTest, ALongHistoryGoesOnAtTheTopOfNewPagesFromItsLeftEdge) {
 }
 
 TEST_F(FichaAnimalTest, AnErrorReadingTheVaccinationsAbandonsTheDocumentAndWarns) {
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);
+    Animals& a = AbrirAnimal(kAlonso, 0);
     Ejecutar(kQuelvar, U("DROP TABLE Vacunaciones"));
     cuadros().Answer(forms::vbOK);
     Pulsar(a.Command5);

@@ -3,9 +3,9 @@
 #include "clients/Cliente.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"
-#include "frame/Inicial.h"
 #include "frame/Modulo1.h"
 #include "support/ServidorCups.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using testsupport::DocumentoPdf;
 
 using testsupport::kTolerancia;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class FichaClienteTest : public testsupport::ProgramaImpresion {
   protected:
@@ -235,9 +235,7 @@ TEST_F(FichaClienteTest, ANewClientsCardCarriesNoNotesOfTheClientBefore) {
     ASSERT_EQ(frame::Modulo1().ClienteActual.NotasCliente, U("Buena clienta"));
     Pulsar(anterior.Command4);
     Procesar();
-    Pulsar(Picker().Command1);
-    Procesar();
-    Cliente& c = forms::Get<Cliente>();
+    Cliente& c = AbrirNuevo();
     Escribir(c.Text1, U("NUEVA"));
     const DocumentoPdf doc = Imprimir(c.Command7);
     EXPECT_TRUE(doc.Textos(U("Buena clienta")).empty());

@@ -5,6 +5,7 @@
 
 #include "clients/Cliente.h"
 #include "frame/Modulo1.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 using testsupport::DocumentoPdf;
 using testsupport::kTolerancia;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 struct CasoNombre {
     const char* caso;

@@ -2,6 +2,7 @@
 
 #include "clients/Cliente.h"
 #include "frame/Modulo1.h"
+#include "support/Utf8.h"
 
 #include <QImage>
 #include <QProcess>
@@ -16,7 +17,7 @@ using testsupport::DocumentoPdf;
 
 using testsupport::kTolerancia;
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class MembreteTest : public testsupport::ProgramaImpresion {
   protected:

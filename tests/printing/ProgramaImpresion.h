@@ -4,8 +4,8 @@
 // back. ConImpresion<ProgramaClientes> for the client screens, ConImpresion<ProgramaAnimales>
 // for the animal screens.
 
-#include "animals/ProgramaAnimales.h"
 #include "support/LectorPdf.h"
+#include "support/ProgramaAnimales.h"
 #include "support/ProgramaClientes.h"
 
 #include <QColor>

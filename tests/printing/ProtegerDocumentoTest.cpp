@@ -5,6 +5,7 @@
 #include "printer/PrinterError.h"
 #include "printing/Colocacion.h"
 #include "support/ServidorCups.h"
+#include "support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 using ProtegerDocumentoTest = testsupport::ProgramaImpresion;
 

@@ -22,6 +22,7 @@
 #include "frame/IdiomaF.h"
 #include "frame/Inicial.h"
 #include "support/ProgramaClientes.h"
+#include "support/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -41,7 +42,7 @@
 
 namespace {
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 // The longest practice name the practice data screen takes in the supplied file's field.
 const char* const kCompaniaLarga = "CLÍNICA VETERINARIA SAN ANTÓN";

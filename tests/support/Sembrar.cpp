@@ -1,6 +1,7 @@
 #include "support/Sembrar.h"
 
 #include "dao/Dao.h"
+#include "support/Utf8.h"
 
 #include <QStringList>
 
@@ -80,24 +81,23 @@ int SembrarAnimal(const AnimalSembrado& a, const QString& archivo) {
 }
 
 ClienteSembrado ClienteCompleto(int codigo) {
-    auto u = [](const char* texto) { return QString::fromUtf8(texto); };
     return {.Codigo = codigo,
-            .Nombre = u("Ana"),
-            .Apellidos = u("ALONSO"),
-            .Prefijo = u("91"),
-            .Telefono_A = u("5551234"),
-            .Telefono_B = u(""),
-            .FAX = u("5554321"),
-            .NIF = u("12345678Z"),
-            .Via = u("C/"),
-            .NombreVia = u("MAYOR"),
-            .NumeroVia = u("12"),
-            .PisoVia = u("3º B"),
-            .poblacion = u("MADRID"),
-            .CP = u("28013"),
-            .provincia = u("MADRID"),
-            .FechaAlta = u("1998-03-05"),
-            .Notas = u("Buena clienta")};
+            .Nombre = U("Ana"),
+            .Apellidos = U("ALONSO"),
+            .Prefijo = U("91"),
+            .Telefono_A = U("5551234"),
+            .Telefono_B = U(""),
+            .FAX = U("5554321"),
+            .NIF = U("12345678Z"),
+            .Via = U("C/"),
+            .NombreVia = U("MAYOR"),
+            .NumeroVia = U("12"),
+            .PisoVia = U("3º B"),
+            .poblacion = U("MADRID"),
+            .CP = U("28013"),
+            .provincia = U("MADRID"),
+            .FechaAlta = U("1998-03-05"),
+            .Notas = U("Buena clienta")};
 }
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include "forms/Application.h"
 #include "forms/MsgBox.h"
 #include "forms/Testing.h"
+#include "support/Utf8.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,7 +27,7 @@ struct CasoBotones {
 
 void PrintTo(const CasoBotones& caso, std::ostream* os) { *os << caso.nombre; }
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class MsgBoxButtonsTest : public ::testing::TestWithParam<CasoBotones> {
   protected:

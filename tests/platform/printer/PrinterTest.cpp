@@ -2,6 +2,7 @@
 
 #include "printer/PrinterError.h"
 #include "support/LectorPdf.h"
+#include "support/Utf8.h"
 #include "support/Workdir.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ using testsupport::LeerPdf;
 
 constexpr double kTolerancia = 20;  // twips: a point
 
-QString U(const char* texto) { return QString::fromUtf8(texto); }
+using testsupport::U;
 
 class PrinterTest : public testsupport::WorkdirTest {
   protected:

@@ -1,8 +1,9 @@
 #pragma once
 // The running program with the client and animal screens linked in, a few clients and
-// animals in its data file, and the ways a user reaches the animal screens.
+// animals in its data file, and the ways a user reaches the animal screens: from the client
+// screen, opened from the picker.
 
-#include "support/Programa.h"
+#include "support/ProgramaClientes.h"
 
 #include <QString>
 #include <QVariant>
@@ -12,31 +13,31 @@
 namespace animals {
 class Animals;
 }
-namespace clients {
-class Cliente;
-}
 namespace forms {
 class ComboBox;
 }
 
 namespace testsupport {
 
-class ProgramaAnimales : public ProgramaTest {
+class ProgramaAnimales : public ProgramaClientes {
   protected:
+    // The program started as for the client screens, then the animal screens linked into the
+    // client screen.
     void SetUp() override;
 
-    // What a case changes in the data before the program starts.
-    virtual void Preparar() {}
+    // ALONSO (kAlonso) owns TOBY, an animal with every field filled, and MISI, a cat with
+    // Null fields; BLANCO (kBlanco) owns an animal whose every field but its owner is Null.
+    // A test's own Sembrar() calls this one first.
+    void Sembrar() override;
+    static constexpr int kAlonso = 1;
+    static constexpr int kBlanco = 2;
 
-    // Types the start of the surnames in the picker and presses Enter.
-    clients::Cliente& AbrirCliente(const QString& apellidos);
     // The client's animal of that row of its list, opened by a double click.
-    animals::Animals& AbrirAnimal(const QString& apellidos, int fila);
+    animals::Animals& AbrirAnimal(int codigo, int fila);
     // "Nuevo Animal" on that client's screen.
-    animals::Animals& NuevoAnimal(const QString& apellidos);
+    animals::Animals& NuevoAnimal(int codigo);
 
     animals::Animals& Animal();
-    clients::Cliente& Cliente();
     bool AnimalCargado();
 
     // Picks a row from the drop-down list of a combo box with the mouse.

@@ -1,12 +1,13 @@
-#include "ProgramaAnimales.h"
+#include "support/ProgramaAnimales.h"
 
 #include "animals/Animals.h"
 #include "animals/EnlacesAnimales.h"
 #include "clients/Cliente.h"
-#include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Inicial.h"
+#include "support/Sembrar.h"
+#include "support/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,53 +18,60 @@
 
 namespace testsupport {
 
-const QString kTituloPregunta = QString::fromUtf8("Quelvar - Confirmación de Datos");
+const QString kTituloPregunta = U("Quelvar - Confirmación de Datos");
 const QString kTituloAviso = QStringLiteral("Quelvar - Errores");
 
-namespace {
-
-// Two clients; ALONSO owns a full animal and a cat with Null fields, BLANCO an animal whose
-// every field but its owner is Null.
-const char* const kDatos[] = {
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, NombreVia, NumeroVia, poblacion) "
-    "VALUES (1, 'Ana', 'ALONSO', 'MAYOR', '1', 'MADRID')",
-    "INSERT INTO CLIENTES (Codigo, Nombre, Apellidos, NombreVia, NumeroVia, poblacion) "
-    "VALUES (2, 'Luis', 'BLANCO', 'SOL', '2', 'MADRID')",
-    "INSERT INTO ANIMALES (Codigo, propietario, Nombre, especie, Raza, Sexo, Piel, Pelo, Nacido, "
-    "Castrado, ProxVisita, Chip, Identificacion, Chapa, Historia, imagen) VALUES (10, 1, 'TOBY', "
-    "'PERRO', 'PODENCO', 'M', 'NEGRA', 'CORTO', '2010-06-15', 'S', '2024-01-10', '941000', "
-    "'ID-1', 'CH-1', 'Sano', '-')",
-    "INSERT INTO ANIMALES (Codigo, propietario, Nombre, especie, Raza, Sexo, Castrado) "
-    "VALUES (11, 1, 'MISI', 'GATO', 'PERSA', 'H', 'N')",
-    "INSERT INTO ANIMALES (Codigo, propietario) VALUES (12, 2)",
-};
-
-}  // namespace
+void ProgramaAnimales::Sembrar() {
+    SembrarCliente({.Codigo = kAlonso,
+                    .Nombre = U("Ana"),
+                    .Apellidos = U("ALONSO"),
+                    .NombreVia = U("MAYOR"),
+                    .NumeroVia = U("1"),
+                    .poblacion = U("MADRID")});
+    SembrarCliente({.Codigo = kBlanco,
+                    .Nombre = U("Luis"),
+                    .Apellidos = U("BLANCO"),
+                    .NombreVia = U("SOL"),
+                    .NumeroVia = U("2"),
+                    .poblacion = U("MADRID")});
+    SembrarAnimal({.Codigo = 10,
+                   .propietario = kAlonso,
+                   .Nombre = U("TOBY"),
+                   .especie = U("PERRO"),
+                   .Raza = U("PODENCO"),
+                   .Sexo = U("M"),
+                   .Piel = U("NEGRA"),
+                   .Pelo = U("CORTO"),
+                   .Nacido = U("2010-06-15"),
+                   .Castrado = U("S"),
+                   .ProxVisita = U("2024-01-10"),
+                   .Chip = U("941000"),
+                   .Identificacion = U("ID-1"),
+                   .Chapa = U("CH-1"),
+                   .Historia = U("Sano"),
+                   .imagen = U("-")});
+    SembrarAnimal({.Codigo = 11,
+                   .propietario = kAlonso,
+                   .Nombre = U("MISI"),
+                   .especie = U("GATO"),
+                   .Raza = U("PERSA"),
+                   .Sexo = U("H"),
+                   .Castrado = U("N")});
+    SembrarAnimal({.Codigo = 12, .propietario = kBlanco});
+}
 
 void ProgramaAnimales::SetUp() {
-    ProgramaTest::SetUp();
-    clients::EnlazarClientes();
+    ProgramaClientes::SetUp();
     animals::EnlazarAnimales();
-    for (const char* sql : kDatos) Ejecutar(kQuelvar, QString::fromUtf8(sql));
-    Preparar();
-    Arrancar();
 }
 
-clients::Cliente& ProgramaAnimales::AbrirCliente(const QString& apellidos) {
-    Escribir(Picker().Text1, apellidos);
-    Teclear(Picker().Text1, QStringLiteral("\r"));
-    return Cliente();
-}
-
-animals::Animals& ProgramaAnimales::AbrirAnimal(const QString& apellidos, int fila) {
-    clients::Cliente& c = AbrirCliente(apellidos);
-    DobleClicFila(c.List1, fila);
+animals::Animals& ProgramaAnimales::AbrirAnimal(int codigo, int fila) {
+    DobleClicFila(AbrirCliente(codigo).List1, fila);
     return Animal();
 }
 
-animals::Animals& ProgramaAnimales::NuevoAnimal(const QString& apellidos) {
-    clients::Cliente& c = AbrirCliente(apellidos);
-    Pulsar(c.Command3);
+animals::Animals& ProgramaAnimales::NuevoAnimal(int codigo) {
+    Pulsar(AbrirCliente(codigo).Command3);
     return Animal();
 }
 
@@ -71,12 +79,6 @@ animals::Animals& ProgramaAnimales::Animal() {
     auto* a = forms::IfLoaded<animals::Animals>();
     if (!a) throw std::runtime_error("the animal screen is not loaded");
     return *a;
-}
-
-clients::Cliente& ProgramaAnimales::Cliente() {
-    auto* c = forms::IfLoaded<clients::Cliente>();
-    if (!c) throw std::runtime_error("the client screen is not loaded");
-    return *c;
 }
 
 bool ProgramaAnimales::AnimalCargado() { return forms::IfLoaded<animals::Animals>() != nullptr; }
