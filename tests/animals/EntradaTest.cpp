@@ -337,7 +337,7 @@ TEST_F(EntradaTest, AnAddTheFileRefusesIsWarnedAndAddsNothing) {
 // nothing of its own to write.
 TEST_F(EntradaTest, AnOpenAnimalFollowsARenameInTheCatalogues) {
     catalogues::EnlazarCatalogos();
-    Animals& a = AbrirAnimal(U("ALONSO"), 0);  // TOBY, PERRO / PODENCO
+    Animals& a = AbrirAnimal(kAlonso, 0);  // TOBY, PERRO / PODENCO
     ASSERT_EQ(a.Combo1.Text(), U("PERRO"));
     ASSERT_EQ(a.Text2.Text(), U("PODENCO"));
     PulsarBarra(U("E"));
@@ -395,7 +395,7 @@ TEST_F(EntradaTest, AnOpenAnimalFollowsARenameInTheCatalogues) {
 TEST_F(EntradaTest, ABreedTheFileKeysRefuseIsToldInPlainWords) {
     Ejecutar(kQuelvar, U("CREATE UNIQUE INDEX UnBeagle ON Razas (Raza) WHERE Raza = 'BEAGLE'"));
     Ejecutar(kQuelvar, U("INSERT INTO Razas (especie, Raza) VALUES ('AVE', 'BEAGLE')"));
-    Animals& a = NuevoAnimal(U("ALONSO"));
+    Animals& a = NuevoAnimal(kAlonso);
     cuadros().Answer(forms::vbYes, U("'BEAGLE' de la especie 'PERRO' ?"));
     cuadros().Answer(forms::vbOK, U("No se ha podido dar de alta en el catálogo: ya hay en el "
                                     "catálogo otra entrada con ese nombre, quizá escrita con "

@@ -26,12 +26,19 @@ class WatchedFile : public QIODevice {
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return file_.size(); }
-    bool seek(qint64 to) override { return QIODevice::seek(to) && file_.seek(to); }
+    bool seek(qint64 to) override {
+        // The PNG reader stands in the usual checksum for an end chunk the file cuts short,
+        // and jumps to the end instead of reading it.
+        if (to == file_.size()) skippedToEnd_ = true;
+        return QIODevice::seek(to) && file_.seek(to);
+    }
     // A request at the end: the decoder needed bytes the file does not have.
     bool AskedPastEnd() const { return askedPastEnd_; }
     // A request that got less than it asked for.
     bool CameShort() const { return cameShort_; }
-    void Forget() { askedPastEnd_ = cameShort_ = false; }
+    // A jump to the very end of the file.
+    bool SkippedToEnd() const { return skippedToEnd_; }
+    void Forget() { askedPastEnd_ = cameShort_ = skippedToEnd_ = false; }
 
   protected:
     qint64 readData(char* data, qint64 maxSize) override {
@@ -47,6 +54,7 @@ class WatchedFile : public QIODevice {
     QFile& file_;
     bool askedPastEnd_ = false;
     bool cameShort_ = false;
+    bool skippedToEnd_ = false;
 };
 
 }  // namespace
@@ -71,6 +79,8 @@ QImage ReadPicture(const QString& path) {
     // The bitmap reader reads whole rows and stops at the first one the file cuts, keeping
     // the rows it never filled; a bitmap it read whole never asked beyond the end.
     if (format == "bmp" && bytes.CameShort()) return {};
+    // A PNG whose end chunk lacks its last bytes is taken by the reader as whole.
+    if (format == "png" && bytes.SkippedToEnd()) return {};
     return picture;
 }
 

@@ -131,6 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasoArchivo{"Ppm", [] { return Guardada(Motivo(17, 9), "PPM"); }, 17, 9}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// The PNG reader stands in the usual checksum when a file's end chunk lacks its last bytes: a
+// file whose end chunk is damaged shows no picture, and cutting that chunk short must not
+// make it show one.
+TEST_F(PictureFileTest, APngWithADamagedEndShowsNoPictureWholeOrCut) {
+    QByteArray entero = Guardada(Motivo(17, 9), "PNG");
+    ASSERT_TRUE(entero.endsWith(QByteArray::fromHex("49454e44ae426082")));
+    entero[entero.size() - 4] = char(0xa6);
+    EXPECT_TRUE(Cargar(entero).isNull());
+    for (int falta = 1; falta <= 4; ++falta)
+        EXPECT_TRUE(Cargar(entero.left(entero.size() - falta)).isNull()) << falta;
+}
+
 // 6000 x 6000 is 36 megapixels: more than Qt's own reader takes by default.
 TEST_F(FormsTest, ALargeBitmapShowsWhole) {
     QTemporaryDir dir;
