@@ -1,6 +1,7 @@
 #include "catalogues/ParesRazas.h"
 
 #include "dao/Dao.h"
+#include "frame/Avisos.h"
 #include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
@@ -154,7 +155,7 @@ QStringList RazasDeEspecie(const QString& especie) {
 
 QString TextoRazasNoLeidas(const QString& especie, const dao::DaoError& error) {
     frame::LectorMensajes m;
-    return m(1108) + especie + m(1109) + frame::CausaError(error);
+    return m(1108) + frame::Aislado(especie) + m(1109) + frame::CausaError(error);
 }
 
 }  // namespace catalogues
