@@ -494,7 +494,7 @@ bool Animals::AgregarAlCatalogo(const QString& tabla, const QString& especie, co
         [](const dao::DaoError& e) {
             const QString causa = catalogues::CausaCatalogo(e);
             frame::LectorMensajes m;
-            return m(kMensajeCatalogoNoGrabado) + causa + m(catalogues::msg::NadaModificado);
+            return m(msg::CatalogoNoGrabado) + causa + m(catalogues::msg::NadaModificado);
         });
     if (!sinEspecie) return grabado;
     frame::AvisoError(catalogues::TextoEspecieDesaparecida(especie));
@@ -552,7 +552,7 @@ void Animals::Combo1_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
         pregunta = m(99) + frame::Aislado(texto) + QStringLiteral("'  ?");
     }
     if (frame::Pregunta(pregunta, titulo)) {
@@ -591,7 +591,7 @@ void Animals::Text2_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
         pregunta = m(114) + frame::Aislado(texto) + m(115) + frame::Aislado(especie) +
                    QStringLiteral("' ?");
     }
@@ -737,7 +737,7 @@ void Animals::Command1_Click() {
         {.tabla = QStringLiteral("ANIMALES"),
          .fila = nuevo ? frame::FilaGuardada::Nueva : frame::FilaGuardada::DeCodigo,
          .codigo = codigo,
-         .noGrabado = frame::LeerMensaje(kMensajeAnimalNoGrabado),
+         .noGrabado = frame::LeerMensaje(msg::AnimalNoGrabado),
          .deshacer =
              [&] {
                  m1.AnimalActual = animalAntes;
@@ -756,7 +756,7 @@ void Animals::Command1_Click() {
         });
     if (g.fin == frame::Guardado::Fin::Ajeno || g.fin == frame::Guardado::Fin::Rechazado) return;
     if (g.fin == frame::Guardado::Fin::NoEncontrado)
-        frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+        frame::AvisoError(frame::LeerMensaje(msg::AnimalNoEncontrado));
 
     if (g.confirmado()) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {

@@ -129,7 +129,7 @@ void Historia::Command3_Click() {
     const frame::Guardado g = frame::GuardarRegistro(
         {.tabla = QStringLiteral("ANIMALES"),
          .codigo = codigo,
-         .noGrabado = frame::LeerMensaje(kMensajeHistoriaNoGrabada)},
+         .noGrabado = frame::LeerMensaje(msg::HistoriaNoGrabada)},
         [&](dao::Recordset& fila) {
             dao::Field historia = fila.Fields(QStringLiteral("Historia"));
             texto = frame::ConciliarTexto(Text1, cargado_, Mostrada(historia));
@@ -140,7 +140,7 @@ void Historia::Command3_Click() {
         });
     if (g.fin == frame::Guardado::Fin::NoEncontrado) {
         // Deleted meanwhile: nothing can be stored, and the typing stays on the screen.
-        frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+        frame::AvisoError(frame::LeerMensaje(msg::AnimalNoEncontrado));
     }
     if (!g.terminado()) {
         Text1.SetFocus();

@@ -10,7 +10,7 @@ QString TextoConMotivo(int n, const dao::DaoError& error) {
 }
 
 QString TextoDemasiadoLargo(frame::LectorMensajes& m, const QString& dato, int tamano) {
-    return m(kMensajeDemasiadoLargo).arg(dato).arg(tamano);
+    return m(msg::DemasiadoLargo).arg(dato).arg(tamano);
 }
 
 }  // namespace animals

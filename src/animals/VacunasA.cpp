@@ -214,14 +214,14 @@ void VacunasA::Command1_Click() {
     const auto& animal = frame::Modulo1().AnimalActual;
     const QString vacuna = Combo1.Text();
     if (vacuna.isEmpty()) {
-        frame::AvisoError(frame::LeerMensaje(kMensajeVacunaVacia));
+        frame::AvisoError(frame::LeerMensaje(msg::VacunaVacia));
         Combo1.SetFocus();
         return;
     }
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
         pregunta = m(165) + frame::Aislado(vacuna) + m(166) + frame::Aislado(animal.NombreAnimal) +
                    QStringLiteral("' ?");
     }
@@ -242,7 +242,7 @@ void VacunasA::Command1_Click() {
         tabla->Close();
         base->Close();
     } catch (const dao::DaoError& e) {
-        frame::AvisoError(TextoConMotivo(kMensajeVacunacionNoGrabada, e));
+        frame::AvisoError(TextoConMotivo(msg::VacunacionNoGrabada, e));
         return;
     }
     // Listed only once its row is written.
@@ -261,7 +261,7 @@ void VacunasA::Eliminar_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
         pregunta = m(167) + frame::Aislado(List1.List(fila)) + m(168) +
                    frame::Aislado(frame::Modulo1().AnimalActual.NombreAnimal) +
                    QStringLiteral("' ?");
@@ -280,7 +280,7 @@ void VacunasA::Eliminar_Click() {
         tabla->Close();
         base->Close();
     } catch (const dao::DaoError& e) {
-        frame::AvisoError(TextoConMotivo(kMensajeVacunacionNoEliminada, e));
+        frame::AvisoError(TextoConMotivo(msg::VacunacionNoEliminada, e));
         return;
     }
     if (!borrada) return;

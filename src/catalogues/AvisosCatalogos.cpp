@@ -9,7 +9,8 @@ namespace catalogues {
 
 QString TextoNombreLargo(const QString& nombre, int cabe) {
     frame::LectorMensajes m;
-    return m(msg::NombreLargo) + frame::Aislado(nombre) + m(1151) + QString::number(cabe) + m(1152);
+    return m(msg::NombreLargo) + frame::Aislado(nombre) + m(msg::NombreLargoAdmite) +
+           QString::number(cabe) + m(msg::NombreLargoFin);
 }
 
 bool Cabe(const dao::Field& campo, const QString& nombre) {
@@ -20,7 +21,7 @@ bool Cabe(const dao::Field& campo, const QString& nombre) {
 
 QString TextoNoEncontrado(int mensaje, const QString& nombre) {
     frame::LectorMensajes m;
-    return m(mensaje) + frame::Aislado(nombre) + m(1165);
+    return m(mensaje) + frame::Aislado(nombre) + m(msg::FinNoEncontrada);
 }
 
 QString CausaCatalogo(const dao::DaoError& error) {

@@ -41,6 +41,14 @@ constexpr int RazaOcupada = 1174;  // + species + 1175 + breed + 1173
 constexpr int RazaOcupadaDe = 1175;
 constexpr int EspecieDesaparecida = 1176;  // a breed or vaccine whose species went: + species
 constexpr int FinDesaparecida = 1177;      // + 1177; the lists were read again
+// Piece of NombreLargo.
+constexpr int NombreLargoAdmite = 1151;
+// End of NombreLargo.
+constexpr int NombreLargoFin = 1152;
+// Piece of EspecieNoBorrada.
+constexpr int EspecieNoBorradaCausa = 1159;
+// End of EspecieNoEncontrada, RazaNoEncontrada, VacunaNoEncontrada.
+constexpr int FinNoEncontrada = 1165;
 }  // namespace msg
 
 // The name does not fit a field of `cabe` characters.

@@ -208,7 +208,7 @@ void Especief::AltaEspecie(const QString& nombre) {
         frame::LectorMensajes m;
         if (frame::IdiomaCargado()) {
             pregunta = m(99) + frame::Aislado(nombre) + QStringLiteral("'?");
-            titulo = m(frame::kTituloConfirmacion);
+            titulo = m(frame::msg::TituloConfirmacion);
         } else {
             pregunta = QStringLiteral("¿Desea dar de alta la especie '") + frame::Aislado(nombre) +
                        QStringLiteral("' ?");
@@ -227,7 +227,7 @@ void Especief::AltaRaza(const QString& especie, const QString& raza) {
         frame::LectorMensajes m;
         pregunta =
             m(114) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) + QStringLiteral("'?");
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
     }
     Selecciones().EspecieElegida = especie;
     if (AgregarFila(QStringLiteral("Razas"),
@@ -311,10 +311,10 @@ void Especief::Command1_Click() {
     QString tituloAviso, noEncontrada, pregunta, tituloPregunta, relacionada;
     {
         frame::LectorMensajes m;
-        tituloAviso = m(frame::kTituloErrores);
+        tituloAviso = m(frame::msg::TituloErrores);
         noEncontrada = m(139);
         pregunta = m(140) + frame::Aislado(especie) + m(141);
-        tituloPregunta = m(frame::kTituloConfirmacion);
+        tituloPregunta = m(frame::msg::TituloConfirmacion);
         relacionada = m(144) + frame::Aislado(especie) + m(145);
     }
     enum class Fin { Borrada, No, NoEncontrada, Desaparecida } fin = Fin::No;
@@ -352,7 +352,8 @@ void Especief::Command1_Click() {
             if (e.Number() == dao::err::RelatedRecords) return relacionada;
             const QString causa = CausaCatalogo(e);
             frame::LectorMensajes m;
-            return m(msg::EspecieNoBorrada) + frame::Aislado(especie) + m(1159) + causa;
+            return m(msg::EspecieNoBorrada) + frame::Aislado(especie) +
+                   m(msg::EspecieNoBorradaCausa) + causa;
         });
     // Undone: the same species stays selected.
     if (!sinError) return;
@@ -386,12 +387,12 @@ void Especief::Command2_Click() {
     QString tituloAviso, noEncontrada, enUso, pregunta, tituloPregunta;
     {
         frame::LectorMensajes m;
-        tituloAviso = m(frame::kTituloErrores);
+        tituloAviso = m(frame::msg::TituloErrores);
         noEncontrada = m(142);
         enUso = m(146) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) + m(147);
         pregunta = m(143) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) +
                    QStringLiteral("' ?");
-        tituloPregunta = m(frame::kTituloConfirmacion);
+        tituloPregunta = m(frame::msg::TituloConfirmacion);
     }
     enum class Fin { Borrada, No, NoEncontrada, Desaparecida, EnUso } fin = Fin::No;
     EscrituraProtegida([&] {

@@ -205,7 +205,7 @@ void VacunasG::AltaVacuna() {
         frame::LectorMensajes m;
         pregunta = m(134) + frame::Aislado(nombre) + m(115) + frame::Aislado(especie) +
                    QStringLiteral("' ?");
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
     }
     enum class Fin { Grabada, NoGrabada, Larga, SinEspecie } fin = Fin::NoGrabada;
     const QString descripcion = Text2.Text().isEmpty() ? QStringLiteral("-") : Text2.Text();
@@ -291,7 +291,7 @@ void VacunasG::Eliminar_Click() {
         frame::LectorMensajes m;
         pregunta = m(138) + frame::Aislado(nombre) + m(115) + frame::Aislado(List1.Text()) +
                    QStringLiteral("' ?");
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
     bool hallada = false;

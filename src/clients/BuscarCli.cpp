@@ -149,7 +149,7 @@ void BuscarCli::Command1_Click() {
         criterios.fechaAlta = frame::LeerFecha(fecha, frame::Modulo1().ValoresDefecto.TipoFecha);
         if (!criterios.fechaAlta) {
             frame::LectorMensajes m;
-            frame::Aviso(m(111), m(frame::kTituloErrores));
+            frame::Aviso(m(111), m(frame::msg::TituloErrores));
             Text1(CriteriosBusqueda::FechaAlta).SetFocus();
             return;
         }

@@ -532,7 +532,7 @@ void Cliente::Command6_Click() {
     const int fila = List1.ListIndex();
     if (fila < 0) return;
     frame::LectorMensajes m;
-    const QString titulo = m(frame::kTituloConfirmacion);
+    const QString titulo = m(frame::msg::TituloConfirmacion);
     const QString pregunta = m(105);
     if (!frame::Pregunta(pregunta, titulo)) return;
     const int codigo = List1.ItemData(fila);

@@ -108,7 +108,7 @@ void Notascli::Command3_Click() {
     const frame::Guardado g = frame::GuardarRegistro(
         {.tabla = QStringLiteral("CLIENTES"),
          .codigo = codigo,
-         .noGrabado = frame::LeerMensaje(1056)},
+         .noGrabado = frame::LeerMensaje(frame::msg::NotasNoGrabadas)},
         [&](dao::Recordset& fila) {
             dao::Field notas = fila.Fields(QStringLiteral("Notas"));
             // Null reads as the client's loading reads it.

@@ -252,7 +252,7 @@ void Inicial::Command2_Click() {
 
     LectorMensajes m;
     const QString titulo =
-        m(kTituloConfirmacion, QStringLiteral("Quelvar - Confirmación de datos"));
+        m(msg::TituloConfirmacion, QStringLiteral("Quelvar - Confirmación de datos"));
     const QString pregunta = m(64, QStringLiteral("¿Desea borrar el Cliente: ")) +
                              QStringLiteral("'") + Aislado(List1.List(fila)) + QStringLiteral("'?");
     if (!Pregunta(pregunta, titulo, /*noPorDefecto=*/true)) return;
@@ -272,7 +272,7 @@ void Inicial::Command2_Click() {
         // Nothing was deleted: the row stays as it was.
         Aviso(m(msg::BajaRechazada) + Aislado(List1.List(fila)) + m(msg::BajaRechazadaCausa) +
                   CausaError(e),
-              m(kTituloErrores));
+              m(msg::TituloErrores));
         return;
     }
 

@@ -59,6 +59,18 @@ constexpr int GuardadoDeshecho = 1059;
 constexpr int GuardadoDeshechoFin = 1060;
 // A free text both copies changed: "Otro equipo ha grabado cambios en este texto ..."
 constexpr int TextoFusionado = 1300;
+// Causes of a refused save (CausaError).
+constexpr int CausaDiscoLleno = 1050;
+constexpr int CausaCarpetaSoloLectura = 1051;
+constexpr int CausaSoloLectura = 1052;
+constexpr int CausaBloqueado = 1053;
+constexpr int CausaGuardadoPendiente = 1054;
+constexpr int CausaFalloDisco = 1055;
+// The notes' refused save, + the cause.
+constexpr int NotasNoGrabadas = 1056;
+// Fields another copy changed: + their names + CambioAjenoFin.
+constexpr int CambioAjeno = 1057;
+constexpr int CambioAjenoFin = 1058;
 }  // namespace msg
 
 // A box's text is longer than its field takes; the field is named by its label's caption
