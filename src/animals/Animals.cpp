@@ -18,6 +18,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/TextosAvisos.h"
 
 #include <QFileInfo>
 
@@ -650,7 +651,7 @@ bool Animals::ComprobarDatosAnimal() {
     for (int i = 0; i < 13; ++i) {
         const int tamano = tamanos_[i];
         if (tamano > 0 && cajas.Texto(i).size() > tamano)
-            return falla(i, TextoDemasiadoLargo(m, cajas.Nombre(i), tamano));
+            return falla(i, frame::TextoCampoLargo(cajas.Nombre(i), tamano));
     }
     return true;
 }

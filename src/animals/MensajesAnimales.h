@@ -8,15 +8,10 @@
 namespace dao {
 class DaoError;
 }
-namespace frame {
-class LectorMensajes;
-}
 
 namespace animals {
 
 namespace msg {
-// "El dato «%1» admite como máximo %2 caracteres."
-constexpr int DemasiadoLargo = 1100;
 // The refusal of an animal's save, followed by the engine's reason.
 constexpr int AnimalNoGrabado = 1101;
 // The animal's row went while its screen was open.
@@ -34,7 +29,5 @@ constexpr int HistoriaNoGrabada = 1107;
 
 // Message n followed by the engine's reason, in the current language.
 QString TextoConMotivo(int n, const dao::DaoError& error);
-// The length refusal for the field shown under that caption.
-QString TextoDemasiadoLargo(frame::LectorMensajes& m, const QString& dato, int tamano);
 
 }  // namespace animals

@@ -376,24 +376,28 @@ INSTANTIATE_TEST_SUITE_P(
                          {{kProvincia, "TOLEDO"}}},
         CasoComprobacion{"FechaTexto", {{kFechaAlta, "ayer"}}, 111, kFechaAlta, {}},
         // Lengths come from the table: these boxes have no typing limit.
-        CasoComprobacion{"CodigoPostal",
-                         {{kCP, "12345678901"}},
-                         0,
-                         kCP,
-                         {},
-                         "El campo «Distrito Postal» admite como máximo 10 caracteres."},
+        CasoComprobacion{
+            "CodigoPostal",
+            {{kCP, "12345678901"}},
+            0,
+            kCP,
+            {},
+            "El campo «Distrito Postal» admite como máximo 10 caracteres. No se ha grabado "
+            "nada."},
         CasoComprobacion{"Telefono",
                          {{kTelefonoA, "12345678901234567890123456"}},
                          0,
                          kTelefonoA,
                          {},
-                         "El campo «Teléfonos» admite como máximo 25 caracteres."},
+                         "El campo «Teléfonos» admite como máximo 25 caracteres. No se ha grabado "
+                         "nada."},
         CasoComprobacion{"Fax",
                          {{kFax, "12345678901234567890123456"}},
                          0,
                          kFax,
                          {},
-                         "El campo «Fax» admite como máximo 25 caracteres."}),
+                         "El campo «Fax» admite como máximo 25 caracteres. No se ha grabado "
+                         "nada."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The warning is read in the current language; an older catalogue without its numbers
@@ -412,7 +416,7 @@ class AvisoIdiomaTest : public ClienteTest, public ::testing::WithParamInterface
         ClienteTest::Sembrar();
         Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = 'English'"));
         if (GetParam().catalogoAntiguo)
-            Ejecutar(U("Idioma.mdb"), U("DELETE FROM English WHERE Numero > 1000"));
+            Ejecutar(U("Idioma.mdb"), U("DELETE FROM English WHERE Numero >= 1000"));
     }
 };
 
@@ -427,10 +431,13 @@ TEST_P(AvisoIdiomaTest, TheLengthWarningIsInTheCurrentLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogos, AvisoIdiomaTest,
-    ::testing::Values(CasoIdiomaAviso{"Actual", false,
-                                      "The field «Postal code» takes at most 10 characters."},
-                      CasoIdiomaAviso{"Antiguo", true,
-                                      "El campo «Postal code» admite como máximo 10 caracteres."}),
+    ::testing::Values(
+        CasoIdiomaAviso{"Actual", false,
+                        "The field «Postal code» takes at most 10 characters. Nothing "
+                        "has been saved."},
+        CasoIdiomaAviso{"Antiguo", true,
+                        "El campo «Postal code» admite como máximo 10 caracteres. No se "
+                        "ha grabado nada."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ClienteTest, OptionalBoxesAreFilledAndBlanksPass) {
