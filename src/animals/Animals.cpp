@@ -782,13 +782,8 @@ void Animals::Command2_Click() { Salir(); }
 void Animals::Salir() {
     frame::Modulo1().EstadoNavegacion.AnimalNuevo = 0;
     Unload();
-    frame::LectorMensajes m;
-    frame::QuitarTituloVentana(m(104));
-    frame::AgregarTituloVentana(m(45));
-    if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
-        cliente->SetVisible(true);
-        cliente->Show();
-    }
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoAnimal));
+    clients::Cliente::VolverDelAnimal();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -800,13 +795,13 @@ void Animals::Command3_Click() {
         frame::AvisoError(frame::LeerMensaje(110));
         return;
     }
-    frame::AgregarTituloVentana(frame::LeerMensaje(116));
+    frame::AgregarTituloVentana(frame::LeerMensaje(msg::SegmentoHistoria));
     Hide();
     forms::Get<Historia>().Show();
 }
 
 void Animals::Command4_Click() {
-    const QString titulo = frame::LeerMensaje(41);
+    const QString titulo = frame::LeerMensaje(msg::SegmentoVacunas);
     frame::AgregarTituloVentana(titulo);
     frame::OcultarFormularios();
     try {

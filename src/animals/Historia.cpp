@@ -154,7 +154,7 @@ void Historia::Command2_Click() { Volver(); }
 
 void Historia::Volver() {
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(116));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoHistoria));
     forms::Get<Animals>().Show();
 }
 

@@ -290,7 +290,7 @@ void VacunasA::Eliminar_Click() {
 
 void VacunasA::Command2_Click() {
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(41));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoVacunas));
     frame::OcultarFormularios();
     if (auto* pantalla = forms::IfLoaded<Animals>()) {
         pantalla->SetVisible(true);

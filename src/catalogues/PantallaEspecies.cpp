@@ -121,7 +121,8 @@ void Especief::Form_Load() {
         Label1(3).SetCaption(m(77, Label1(3).Caption()));
         Label1(4).SetCaption(m(78, Label1(4).Caption()));
         Command3.SetCaption(m(21, Command3.Caption()));
-        if (!CargaTerminada) frame::AgregarTituloVentana(m(37, TituloIncorporado()));
+        if (!CargaTerminada)
+            frame::AgregarTituloVentana(m(msg::SegmentoEspecies, TituloIncorporado()));
     }
 
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
@@ -457,8 +458,9 @@ void Especief::Command2_Click() {
 
 void Especief::Command3_Click() {
     Unload();
-    frame::QuitarTituloVentana(frame::IdiomaCargado() ? frame::LeerMensaje(37, TituloIncorporado())
-                                                      : TituloIncorporado());
+    frame::QuitarTituloVentana(frame::IdiomaCargado()
+                                   ? frame::LeerMensaje(msg::SegmentoEspecies, TituloIncorporado())
+                                   : TituloIncorporado());
     frame::VolverAFormularioAnterior();
 }
 

@@ -92,7 +92,7 @@ void VacunasG::Form_Load() {
     frame::MostrarCabecera(Label3, Label4, Label5);
     {
         frame::LectorMensajes m;
-        if (!TituloAgregado) frame::AgregarTituloVentana(m(41));
+        if (!TituloAgregado) frame::AgregarTituloVentana(m(msg::SegmentoVacunas));
         // The instruction labels have no text of their own: while the catalogue is off
         // they take the built-in texts of their messages.
         Label6.SetCaption(m(135));
@@ -319,7 +319,7 @@ void VacunasG::Eliminar_Click() {
 void VacunasG::Command2_Click() {
     TituloAgregado = false;
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(41));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoVacunas));
     frame::VolverAFormularioAnterior();
 }
 

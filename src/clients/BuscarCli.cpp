@@ -111,7 +111,7 @@ void BuscarCli::Form_Load() {
     frame::MostrarCabecera(Label1, Label2, Label4);
     frame::LectorMensajes m;
     if (!tituloAgregado_) {
-        frame::AgregarTituloVentana(m(151));
+        frame::AgregarTituloVentana(m(msg::SegmentoBuscar));
         tituloAgregado_ = true;
     }
     if (frame::IdiomaCargado()) {
@@ -178,7 +178,7 @@ void BuscarCli::Command1_Click() {
 
 void BuscarCli::Command2_Click() {
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(151));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoBuscar));
     frame::VolverAFormularioAnterior();
 }
 
@@ -197,7 +197,7 @@ void BuscarCli::AbrirClienteSeleccionado() {
     if (!frame::CargarCliente(modulo.Selecciones.ClienteSeleccionado)) return;
 
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(151));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoBuscar));
     if (auto* inicial = forms::IfLoaded<frame::Inicial>()) inicial->Hide();
     CerrarPantallasRegistro();
     modulo.EstadoNavegacion.ClienteNuevo = 0;
@@ -211,11 +211,11 @@ void BuscarCli::CerrarPantallasRegistro() {
     auto& nav = frame::Modulo1().EstadoNavegacion;
     frame::LectorMensajes m;
     if (nav.ClienteAbierto == 1) {
-        frame::QuitarTituloVentana(m(45));
+        frame::QuitarTituloVentana(m(msg::SegmentoCliente));
         if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->Unload();
     }
     if (nav.NotasAbiertas == 1) {
-        frame::QuitarTituloVentana(m(100));
+        frame::QuitarTituloVentana(m(msg::SegmentoNotas));
         if (auto* notas = forms::IfLoaded<Notascli>()) notas->Unload();
     }
     if (const auto& cerrar = Enlaces().Animales.CerrarPantallasAnimales) cerrar();

@@ -231,7 +231,7 @@ void Cliente::Form_Load() {
 
     {
         frame::LectorMensajes m;
-        segmento_ = m(45);
+        segmento_ = m(msg::SegmentoCliente);
         frame::AgregarTituloVentana(segmento_);
         if (frame::IdiomaCargado()) {
             for (const Rotulo& r : kRotulos) {
@@ -438,13 +438,21 @@ void Cliente::CerrarPantalla() {
 
 void Cliente::Command4_Click() { CerrarPantalla(); }
 
+void Cliente::VolverDelAnimal() {
+    frame::AgregarTituloVentana(frame::LeerMensaje(msg::SegmentoCliente));
+    if (auto* cliente = forms::IfLoaded<Cliente>()) {
+        cliente->SetVisible(true);
+        cliente->Show();
+    }
+}
+
 void Cliente::Command2_Click() {
     if (frame::Modulo1().EstadoNavegacion.ClienteNuevo > 0) {
         // The new client has no row yet, so it cannot have notes.
         frame::AvisoError(frame::LeerMensaje(103));
         return;
     }
-    frame::AgregarTituloVentana(frame::LeerMensaje(100));
+    frame::AgregarTituloVentana(frame::LeerMensaje(msg::SegmentoNotas));
     Hide();
     forms::Get<Notascli>().Show();
 }
@@ -465,15 +473,12 @@ void Cliente::AbrirAnimal() {
 }
 
 void Cliente::MostrarPantallaAnimal(const std::function<void()>& mostrar) {
-    // The animal screen's title takes the place of this screen's.
+    // The animal screen's title, which the link puts in, takes the place of this screen's.
     frame::QuitarTituloVentana(segmento_);
-    const QString titulo = frame::LeerMensaje(104);
-    frame::AgregarTituloVentana(titulo);
     try {
         mostrar();
     } catch (...) {
         // It did not open: this screen stays in front, and the trail says so again.
-        frame::QuitarTituloVentana(titulo);
         frame::AgregarTituloVentana(segmento_);
         throw;
     }

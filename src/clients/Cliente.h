@@ -19,6 +19,11 @@ class Recordset;
 
 namespace clients {
 
+namespace msg {
+// The Cliente screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoCliente = 45;
+}  // namespace msg
+
 class Cliente : public forms::Form {
   public:
     Cliente();
@@ -81,6 +86,10 @@ class Cliente : public forms::Form {
     // Reads the animal of the selected row into AnimalActual; false (after a warning)
     // when its row is not in the table.
     bool CargarAnimalSeleccionado();
+
+    // The animal screen has closed: the client's segment comes back to the caption trail
+    // and the client screen, when loaded, to the front.
+    static void VolverDelAnimal();
 
   protected:
     void Form_Load() override;

@@ -161,7 +161,7 @@ void Notascli::Command2_Click() { VolverACliente(); }
 
 void Notascli::VolverACliente() {
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(100));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoNotas));
     if (auto* cliente = forms::IfLoaded<Cliente>()) {
         cliente->SetVisible(true);
         cliente->Show();

@@ -26,8 +26,8 @@ void FijarFuenteEtiqueta(forms::Label& etiqueta) {
 }  // namespace
 
 Defectos::Defectos()
-    : Fila(*this, QStringLiteral("Defectos"), 38, QStringLiteral("Valores por defecto"),
-           msg::QueValoresDefecto) {
+    : Fila(*this, QStringLiteral("Defectos"), msg::SegmentoDefectos,
+           QStringLiteral("Valores por defecto"), msg::QueValoresDefecto) {
     SetBorderStyle(forms::FormBorder::FixedDialog);
     SetControlBox(false);
     SetMinButton(false);

@@ -37,8 +37,8 @@ const RotuloGeneral kRotulos[] = {
 }  // namespace
 
 General::General()
-    : Fila(*this, QStringLiteral("General"), 31, QStringLiteral("Datos Generales"),
-           msg::QueDatosGenerales) {
+    : Fila(*this, QStringLiteral("General"), msg::SegmentoGeneral,
+           QStringLiteral("Datos Generales"), msg::QueDatosGenerales) {
     SetBorderStyle(forms::FormBorder::FixedDialog);
     SetControlBox(false);
     SetMinButton(false);

@@ -811,6 +811,8 @@ class AnimalesTest : public ClienteTest {
             ++mostrado;
             animalNuevo = frame::Modulo1().EstadoNavegacion.AnimalNuevo;
             captionAlMostrar = Caption();
+            // The animal records' link puts the animal screen's own segment on.
+            frame::AgregarTituloVentana(U("Animal"));
         };
     }
     int mostrado = 0;
@@ -827,7 +829,7 @@ TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
 
     ASSERT_EQ(mostrado, 1);
     EXPECT_EQ(animalNuevo, 0);
-    EXPECT_EQ(captionAlMostrar, U("Quelvar - Animal"));
+    EXPECT_EQ(captionAlMostrar, U("Quelvar"));
     EXPECT_EQ(Caption(), U("Quelvar - Animal"));
     EXPECT_FALSE(c.Visible());
     EXPECT_FALSE(Picker().Visible());
@@ -927,7 +929,7 @@ TEST_P(NuevoAnimalTest, OnlyASavedClientGetsANewAnimal) {
     Pulsar(c.Command3);
     EXPECT_EQ(mostrado, 1);
     EXPECT_EQ(animalNuevo, 1);
-    EXPECT_EQ(captionAlMostrar, U("Quelvar - Animal"));
+    EXPECT_EQ(captionAlMostrar, U("Quelvar"));
     EXPECT_FALSE(c.Visible());
     EXPECT_FALSE(Picker().Visible());
 }
