@@ -18,6 +18,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
 
 #include <QFileInfo>
@@ -302,11 +303,9 @@ void Animals::Form_Load() {
                                                    : Label1(r.indice);
                 l.SetCaption(m(r.mensaje, U(r.diseno)) + U(r.sufijo));
             }
-            Command1.SetCaption(m(3, Command1.Caption()));
-            Command2.SetCaption(m(53, Command2.Caption()));
-            Command3.SetCaption(m(116, Command3.Caption()));
-            Command4.SetCaption(m(41, Command4.Caption()));
-            Command5.SetCaption(m(174, Command5.Caption()));
+            frame::PonerRotulos(
+                m,
+                {{Command1, 3}, {Command2, 53}, {Command3, 116}, {Command4, 41}, {Command5, 174}});
         }
         // The sex box accepts only these two letters, so they are set with the catalogue
         // off too, from the built-in text.

@@ -12,6 +12,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 namespace animals {
 
@@ -94,11 +95,11 @@ void Historia::Form_Load() {
     frame::ColocarArriba(*this);
     if (frame::IdiomaCargado()) {
         frame::LectorMensajes m;
-        Label1(0).SetCaption(m(116, Label1(0).Caption()));
-        Command3.SetCaption(m(132, Command3.Caption()));
-        Command2.SetCaption(m(53, Command2.Caption()));
-        Label3(1).SetCaption(m(171, Label3(1).Caption()));
-        Label3(0).SetCaption(m(172, Label3(0).Caption()));
+        frame::PonerRotulos(m, {{Label1(0), 116},
+                                {Command3, 132},
+                                {Command2, 53},
+                                {Label3(1), 171},
+                                {Label3(0), 172}});
     }
     frame::MostrarCabecera(Label1(15), Label7, Label4);
     const auto& a = m1.AnimalActual;

@@ -9,6 +9,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 #include <QLocale>
 
@@ -157,16 +158,16 @@ void VacunasA::Form_Load() {
         marcaNotificar_ = m(169);
         marcaNoNotificar_ = m(170);
         if (frame::IdiomaCargado()) {
-            Frame1.SetCaption(m(163, Frame1.Caption()));
-            Label7.SetCaption(m(164, Label7.Caption()));
-            Label1.SetCaption(m(171, Label1.Caption()));
-            Label3.SetCaption(m(49, Label3.Caption()));
-            Label5.SetCaption(m(94, Label5.Caption()));
-            Label8.SetCaption(m(159, Label8.Caption()));
-            Label10.SetCaption(m(160, Label10.Caption()));
-            Check1.SetCaption(m(161, Check1.Caption()));
-            Command1.SetCaption(m(162, Command1.Caption()));
-            Command2.SetCaption(m(53, Command2.Caption()));
+            frame::PonerRotulos(m, {{Frame1, 163},
+                                    {Label7, 164},
+                                    {Label1, 171},
+                                    {Label3, 49},
+                                    {Label5, 94},
+                                    {Label8, 159},
+                                    {Label10, 160},
+                                    {Check1, 161},
+                                    {Command1, 162},
+                                    {Command2, 53}});
         }
     }
     frame::MostrarCabecera(Label11, Label12, Label13);

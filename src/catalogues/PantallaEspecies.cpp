@@ -13,6 +13,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 #include <utility>
 #include <vector>
@@ -113,14 +114,14 @@ void Especief::Form_Load() {
     frame::MostrarCabecera(Label1(2), Label2, Label4);
     if (frame::IdiomaCargado()) {
         frame::LectorMensajes m;
-        Label1(0).SetCaption(m(49, Label1(0).Caption()));
-        Label3.SetCaption(m(173, Label3.Caption()));
-        Label1(1).SetCaption(m(50, Label1(1).Caption()));
-        Command1.SetCaption(m(75, Command1.Caption()));
-        Command2.SetCaption(m(76, Command2.Caption()));
-        Label1(3).SetCaption(m(77, Label1(3).Caption()));
-        Label1(4).SetCaption(m(78, Label1(4).Caption()));
-        Command3.SetCaption(m(21, Command3.Caption()));
+        frame::PonerRotulos(m, {{Label1(0), 49},
+                                {Label3, 173},
+                                {Label1(1), 50},
+                                {Command1, 75},
+                                {Command2, 76},
+                                {Label1(3), 77},
+                                {Label1(4), 78},
+                                {Command3, 21}});
         if (!CargaTerminada)
             frame::AgregarTituloVentana(m(msg::SegmentoEspecies, TituloIncorporado()));
     }

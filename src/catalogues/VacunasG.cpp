@@ -10,6 +10,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 #include <utility>
 #include <vector>
@@ -95,14 +96,11 @@ void VacunasG::Form_Load() {
         if (!TituloAgregado) frame::AgregarTituloVentana(m(msg::SegmentoVacunas));
         // The instruction labels have no text of their own: while the catalogue is off
         // they take the built-in texts of their messages.
-        Label6.SetCaption(m(135));
-        Label7.SetCaption(m(136));
-        Label8.SetCaption(m(137));
+        frame::PonerRotulos(m, {{Label6, 135, frame::RespaldoRotulo::Incorporado},
+                                {Label7, 136, frame::RespaldoRotulo::Incorporado},
+                                {Label8, 137, frame::RespaldoRotulo::Incorporado}});
         if (frame::IdiomaCargado()) {
-            Label1.SetCaption(m(49, Label1.Caption()));
-            Label2.SetCaption(m(41, Label2.Caption()));
-            Command1.SetCaption(m(3, Command1.Caption()));
-            Command2.SetCaption(m(53, Command2.Caption()));
+            frame::PonerRotulos(m, {{Label1, 49}, {Label2, 41}, {Command1, 3}, {Command2, 53}});
         }
     }
     TituloAgregado = true;

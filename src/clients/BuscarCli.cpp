@@ -15,6 +15,7 @@
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -115,12 +116,12 @@ void BuscarCli::Form_Load() {
         tituloAgregado_ = true;
     }
     if (frame::IdiomaCargado()) {
-        Label5.SetCaption(m(149, Label5.Caption()));
-        Label6.SetCaption(m(150, Label6.Caption()));
-        Command1.SetCaption(m(148, Command1.Caption()));
-        Command2.SetCaption(m(53, Command2.Caption()));
-        Label3.SetCaption(m(45, Label3.Caption()));
-        Label7.SetCaption(m(46, Label7.Caption()));
+        frame::PonerRotulos(m, {{Label5, 149},
+                                {Label6, 150},
+                                {Command1, 148},
+                                {Command2, 53},
+                                {Label3, 45},
+                                {Label7, 46}});
         for (int i = 0; i < kCriterios; ++i)
             Label8(i).SetCaption(m(kCriteriosDiseno[i].mensaje, Label8(i).Caption()));
     }

@@ -17,6 +17,7 @@
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
 
 #include <algorithm>
@@ -240,17 +241,17 @@ void Cliente::Form_Load() {
                                                     : m(r.mensaje, QString::fromUtf8(r.diseno)));
             }
             Label1(6).SetCaption(QStringLiteral("- ") + Label1(0).Caption());
-            Option1(0).SetCaption(m(90, Option1(0).Caption()));
-            Option1(1).SetCaption(m(91, Option1(1).Caption()));
-            Frame1.SetCaption(m(89, Frame1.Caption()));
-            Label5.SetCaption(m(102));
-            Command3.SetCaption(m(92, Command3.Caption()));
-            Command6.SetCaption(m(93, Command6.Caption()));
-            Command5.SetCaption(m(3, Command5.Caption()));
-            Command4.SetCaption(m(53, Command4.Caption()));
-            Command2.SetCaption(m(100, Command2.Caption()));
-            Command1.SetCaption(m(101, Command1.Caption()));
-            Command7.SetCaption(m(174, Command7.Caption()));
+            frame::PonerRotulos(m, {{Option1(0), 90},
+                                    {Option1(1), 91},
+                                    {Frame1, 89},
+                                    {Label5, 102, frame::RespaldoRotulo::Incorporado},
+                                    {Command3, 92},
+                                    {Command6, 93},
+                                    {Command5, 3},
+                                    {Command4, 53},
+                                    {Command2, 100},
+                                    {Command1, 101},
+                                    {Command7, 174}});
         }
     }
 

@@ -12,6 +12,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
 
 namespace clients {
@@ -81,9 +82,7 @@ void Notascli::Form_Load() {
     frame::ColocarArriba(*this);
     if (frame::IdiomaCargado()) {
         frame::LectorMensajes m;
-        Label1(0).SetCaption(m(133, Label1(0).Caption()));
-        Command3.SetCaption(m(132, Command3.Caption()));
-        Command2.SetCaption(m(53, Command2.Caption()));
+        frame::PonerRotulos(m, {{Label1(0), 133}, {Command3, 132}, {Command2, 53}});
     }
     frame::MostrarCabecera(Label1(1), Label6, Label4);
     const auto& cliente = frame::Modulo1().ClienteActual;
