@@ -156,9 +156,6 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (175, 'Ficha del Cliente'),
     (176, 'Ficha del Animal'),
     (177, 'Nombre Calle'),
-    (1001, 'El campo «'),
-    (1002, '» admite como máximo '),
-    (1003, ' caracteres.'),
     (1004, 'No se han podido guardar '),
     (1005, 'los datos generales: '),
     (1006, 'los valores por defecto: '),
@@ -199,9 +196,6 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1058, '. No se ha grabado nada y lo escrito sigue en la pantalla: ciérrela y vuelva a abrirla para ver los datos nuevos, o grabe otra vez para poner lo escrito en su lugar.'),
     (1059, 'Otro equipo dejó a medias un guardado en el archivo de datos Quelvar.mdb. Ese guardado se ha deshecho y el archivo ha vuelto a quedar como estaba antes de él, pero la carpeta «'),
     (1060, '» es de sólo lectura y en ella no se puede borrar el diario del guardado deshecho, por lo que el archivo no se puede abrir. Pida permiso de escritura en la carpeta y vuelva a abrir el programa. El programa se cerrará.'),
-    (1150, 'El nombre '''),
-    (1151, ''' es demasiado largo: este dato admite como mucho '),
-    (1152, ' caracteres. No se ha grabado nada.'),
     (1153, 'Ya existe la especie '''),
     (1154, ''', escrita con otras mayúsculas o minúsculas. No se ha grabado nada.'),
     (1155, 'Ya existe la raza '''),
@@ -235,7 +229,6 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
 
 -- The animal screens' own warnings (1100-1149).
 INSERT INTO "Español" ("Numero", "mensaje") VALUES
-    (1100, 'El dato «%1» admite como máximo %2 caracteres.'),
     (1101, 'Los datos del animal no se han grabado: '),
     (1102, 'No se ha encontrado el animal: puede haberse dado de baja. Los datos no se han grabado.'),
     (1103, 'No se ha podido dar de alta en el catálogo: '),
@@ -245,6 +238,10 @@ INSERT INTO "Español" ("Numero", "mensaje") VALUES
     (1107, 'La historia no se ha grabado: '),
     (1108, 'No se han podido leer las razas de la especie '''),
     (1109, ''': ');
+
+-- One warning for every text longer than its field (%1 the field, %2 its size).
+INSERT INTO "Español" ("Numero", "mensaje") VALUES
+    (1000, 'El campo «%1» admite como máximo %2 caracteres. No se ha grabado nada.');
 
 -- The records' own warnings (1300-1329).
 INSERT INTO "Español" ("Numero", "mensaje") VALUES
@@ -399,9 +396,6 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (175, 'Client Card'),
     (176, 'Animal Card'),
     (177, 'Street Name'),
-    (1001, 'The field «'),
-    (1002, '» takes at most '),
-    (1003, ' characters.'),
     (1004, 'Could not save '),
     (1005, 'the practice data: '),
     (1006, 'the default values: '),
@@ -442,9 +436,6 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1058, '. Nothing was saved and your typing is still on the screen: close it and open it again to see the new data, or save again to put your typing in their place.'),
     (1059, 'Another workstation left a save half done in the data file Quelvar.mdb. That save has been undone and the file is back as it was before it, but the folder «'),
     (1060, '» is read-only and the journal of the undone save cannot be deleted from it, so the file cannot be opened. Ask for write permission on the folder and open the program again. The program will close.'),
-    (1150, 'The name '''),
-    (1151, ''' is too long: this field holds at most '),
-    (1152, ' characters. Nothing has been saved.'),
     (1153, 'The species '''),
     (1154, ''' already exists, written with other capitals or small letters. Nothing has been saved.'),
     (1155, 'The breed '''),
@@ -478,7 +469,6 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
 
 -- The animal screens' own warnings (1100-1149).
 INSERT INTO "English" ("Numero", "mensaje") VALUES
-    (1100, 'The «%1» entry holds at most %2 characters.'),
     (1101, 'The animal''s data have not been saved: '),
     (1102, 'The animal was not found: it may have been deleted. The data have not been saved.'),
     (1103, 'Could not add it to the catalogue: '),
@@ -488,6 +478,10 @@ INSERT INTO "English" ("Numero", "mensaje") VALUES
     (1107, 'The history has not been saved: '),
     (1108, 'The breeds of the species '''),
     (1109, ''' could not be read: ');
+
+-- One warning for every text longer than its field (%1 the field, %2 its size).
+INSERT INTO "English" ("Numero", "mensaje") VALUES
+    (1000, 'The field «%1» takes at most %2 characters. Nothing has been saved.');
 
 -- The records' own warnings (1300-1329).
 INSERT INTO "English" ("Numero", "mensaje") VALUES

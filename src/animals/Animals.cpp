@@ -19,6 +19,8 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
+#include "frame/TextosAvisos.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -302,11 +304,9 @@ void Animals::Form_Load() {
                                                    : Label1(r.indice);
                 l.SetCaption(m(r.mensaje, U(r.diseno)) + U(r.sufijo));
             }
-            Command1.SetCaption(m(3, Command1.Caption()));
-            Command2.SetCaption(m(53, Command2.Caption()));
-            Command3.SetCaption(m(116, Command3.Caption()));
-            Command4.SetCaption(m(41, Command4.Caption()));
-            Command5.SetCaption(m(174, Command5.Caption()));
+            frame::PonerRotulos(
+                m,
+                {{Command1, 3}, {Command2, 53}, {Command3, 116}, {Command4, 41}, {Command5, 174}});
         }
         // The sex box accepts only these two letters, so they are set with the catalogue
         // off too, from the built-in text.
@@ -488,7 +488,7 @@ bool Animals::AgregarAlCatalogo(const QString& tabla, const QString& especie, co
         [](const dao::DaoError& e) {
             const QString causa = catalogues::CausaCatalogo(e);
             frame::LectorMensajes m;
-            return m(kMensajeCatalogoNoGrabado) + causa + m(catalogues::msg::NadaModificado);
+            return m(msg::CatalogoNoGrabado) + causa + m(catalogues::msg::NadaModificado);
         });
     if (!sinEspecie) return grabado;
     frame::AvisoError(catalogues::TextoEspecieDesaparecida(especie));
@@ -546,7 +546,7 @@ void Animals::Combo1_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
         pregunta = m(99) + frame::Aislado(texto) + QStringLiteral("'  ?");
     }
     if (frame::Pregunta(pregunta, titulo)) {
@@ -585,7 +585,7 @@ void Animals::Text2_LostFocus() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
         pregunta = m(114) + frame::Aislado(texto) + m(115) + frame::Aislado(especie) +
                    QStringLiteral("' ?");
     }
@@ -643,7 +643,7 @@ bool Animals::ComprobarDatosAnimal() {
     for (const auto* c : ConCaja()) {
         const int tamano = tamanos_[c->caja];
         if (tamano > 0 && cajas.Texto(c->caja).size() > tamano)
-            return falla(c->caja, TextoDemasiadoLargo(m, cajas.Nombre(c->caja), tamano));
+            return falla(c->caja, frame::TextoCampoLargo(cajas.Nombre(c->caja), tamano));
     }
     return true;
 }
@@ -727,7 +727,7 @@ void Animals::Command1_Click() {
         {.tabla = QStringLiteral("ANIMALES"),
          .fila = nuevo ? frame::FilaGuardada::Nueva : frame::FilaGuardada::DeCodigo,
          .codigo = codigo,
-         .noGrabado = frame::LeerMensaje(kMensajeAnimalNoGrabado),
+         .noGrabado = frame::LeerMensaje(msg::AnimalNoGrabado),
          .deshacer =
              [&] {
                  m1.AnimalActual = animalAntes;
@@ -746,7 +746,7 @@ void Animals::Command1_Click() {
         });
     if (g.fin == frame::Guardado::Fin::Ajeno || g.fin == frame::Guardado::Fin::Rechazado) return;
     if (g.fin == frame::Guardado::Fin::NoEncontrado)
-        frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+        frame::AvisoError(frame::LeerMensaje(msg::AnimalNoEncontrado));
 
     if (g.confirmado()) {
         if (auto* cliente = forms::IfLoaded<clients::Cliente>()) {
@@ -765,10 +765,8 @@ void Animals::Command2_Click() { Salir(); }
 void Animals::Salir() {
     frame::Modulo1().EstadoNavegacion.AnimalNuevo = 0;
     Unload();
-    frame::LectorMensajes m;
-    frame::QuitarTituloVentana(m(104));
-    frame::AgregarTituloVentana(m(45));
-    if (auto* cliente = forms::IfLoaded<clients::Cliente>()) cliente->VolverAlFrente();
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoAnimal));
+    clients::Cliente::VolverDelAnimal();
 }
 
 void Animals::VolverAlFrente() {
@@ -785,13 +783,13 @@ void Animals::Command3_Click() {
         frame::AvisoError(frame::LeerMensaje(110));
         return;
     }
-    frame::AgregarTituloVentana(frame::LeerMensaje(116));
+    frame::AgregarTituloVentana(frame::LeerMensaje(msg::SegmentoHistoria));
     Hide();
     forms::Get<Historia>().Show();
 }
 
 void Animals::Command4_Click() {
-    const QString titulo = frame::LeerMensaje(41);
+    const QString titulo = frame::LeerMensaje(msg::SegmentoVacunas);
     frame::AgregarTituloVentana(titulo);
     frame::OcultarFormularios();
     try {

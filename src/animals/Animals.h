@@ -27,6 +27,11 @@ struct RectanguloImagen {
 };
 RectanguloImagen AjustarAlMarco(double anchoImagen, double altoImagen);
 
+namespace msg {
+// The Animals screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoAnimal = 104;
+}  // namespace msg
+
 class Animals : public forms::Form {
   public:
     Animals();

@@ -15,11 +15,14 @@ namespace animals {
 void EnlazarAnimales() {
     auto& enlaces = clients::Enlaces().Animales;
     enlaces.MostrarAnimal = [] {
+        const QString segmento = frame::LeerMensaje(msg::SegmentoAnimal);
+        frame::AgregarTituloVentana(segmento);
         try {
             forms::Get<Animals>().Show();
         } catch (...) {
             // A screen that could not load does not stay loaded half filled.
             if (auto* animal = forms::IfLoaded<Animals>()) animal->Unload();
+            frame::QuitarTituloVentana(segmento);
             throw;
         }
     };
@@ -39,17 +42,17 @@ void CerrarPantallasAnimales() {
     const auto& nav = frame::Modulo1().EstadoNavegacion;
     frame::LectorMensajes m;
     if (nav.AnimalAbierto == 1) {
-        frame::QuitarTituloVentana(m(104));
+        frame::QuitarTituloVentana(m(msg::SegmentoAnimal));
         if (auto* animal = forms::IfLoaded<Animals>()) animal->Unload();
     }
     if (nav.HistoriaAbierta == 1) {
-        frame::QuitarTituloVentana(m(116));
+        frame::QuitarTituloVentana(m(msg::SegmentoHistoria));
         if (auto* historia = forms::IfLoaded<Historia>()) historia->Unload();
     }
     // Left loaded, its next showing would skip its loading and list the vaccinations of the
     // animal it was opened for.
     if (auto* vacunas = forms::IfLoaded<VacunasA>()) {
-        frame::QuitarTituloVentana(m(41));
+        frame::QuitarTituloVentana(m(msg::SegmentoVacunas));
         vacunas->Unload();
     }
 }

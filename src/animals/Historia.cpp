@@ -12,6 +12,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 namespace animals {
 
@@ -94,11 +95,11 @@ void Historia::Form_Load() {
     frame::ColocarArriba(*this);
     if (frame::IdiomaCargado()) {
         frame::LectorMensajes m;
-        Label1(0).SetCaption(m(116, Label1(0).Caption()));
-        Command3.SetCaption(m(132, Command3.Caption()));
-        Command2.SetCaption(m(53, Command2.Caption()));
-        Label3(1).SetCaption(m(171, Label3(1).Caption()));
-        Label3(0).SetCaption(m(172, Label3(0).Caption()));
+        frame::PonerRotulos(m, {{Label1(0), 116},
+                                {Command3, 132},
+                                {Command2, 53},
+                                {Label3(1), 171},
+                                {Label3(0), 172}});
     }
     frame::MostrarCabecera(Label1(15), Label7, Label4);
     const auto& a = m1.AnimalActual;
@@ -129,7 +130,7 @@ void Historia::Command3_Click() {
     const frame::Guardado g = frame::GuardarRegistro(
         {.tabla = QStringLiteral("ANIMALES"),
          .codigo = codigo,
-         .noGrabado = frame::LeerMensaje(kMensajeHistoriaNoGrabada)},
+         .noGrabado = frame::LeerMensaje(msg::HistoriaNoGrabada)},
         [&](dao::Recordset& fila) {
             dao::Field historia = fila.Fields(QStringLiteral("Historia"));
             texto = frame::ConciliarTexto(Text1, cargado_, Mostrada(historia));
@@ -140,7 +141,7 @@ void Historia::Command3_Click() {
         });
     if (g.fin == frame::Guardado::Fin::NoEncontrado) {
         // Deleted meanwhile: nothing can be stored, and the typing stays on the screen.
-        frame::AvisoError(frame::LeerMensaje(kMensajeAnimalNoEncontrado));
+        frame::AvisoError(frame::LeerMensaje(msg::AnimalNoEncontrado));
     }
     if (!g.terminado()) {
         Text1.SetFocus();
@@ -154,7 +155,7 @@ void Historia::Command2_Click() { Volver(); }
 
 void Historia::Volver() {
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(116));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoHistoria));
     forms::Get<Animals>().VolverAlFrente();
 }
 

@@ -7,6 +7,11 @@
 
 namespace animals {
 
+namespace msg {
+// The Historia screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoHistoria = 116;
+}  // namespace msg
+
 class Historia : public forms::Form {
   public:
     Historia();

@@ -9,8 +9,4 @@ QString TextoConMotivo(int n, const dao::DaoError& error) {
     return frame::LeerMensaje(n) + frame::CausaError(error);
 }
 
-QString TextoDemasiadoLargo(frame::LectorMensajes& m, const QString& dato, int tamano) {
-    return m(kMensajeDemasiadoLargo).arg(dato).arg(tamano);
-}
-
 }  // namespace animals

@@ -8,31 +8,26 @@
 namespace dao {
 class DaoError;
 }
-namespace frame {
-class LectorMensajes;
-}
 
 namespace animals {
 
-// "El dato «%1» admite como máximo %2 caracteres."
-constexpr int kMensajeDemasiadoLargo = 1100;
+namespace msg {
 // The refusal of an animal's save, followed by the engine's reason.
-constexpr int kMensajeAnimalNoGrabado = 1101;
+constexpr int AnimalNoGrabado = 1101;
 // The animal's row went while its screen was open.
-constexpr int kMensajeAnimalNoEncontrado = 1102;
+constexpr int AnimalNoEncontrado = 1102;
 // The refusal of a species or breed added from the animal screen, followed by the reason.
-constexpr int kMensajeCatalogoNoGrabado = 1103;
+constexpr int CatalogoNoGrabado = 1103;
 // "Aplicar" with an empty vaccine box.
-constexpr int kMensajeVacunaVacia = 1104;
+constexpr int VacunaVacia = 1104;
 // The refusal of a vaccination's write or delete, followed by the reason.
-constexpr int kMensajeVacunacionNoGrabada = 1105;
-constexpr int kMensajeVacunacionNoEliminada = 1106;
+constexpr int VacunacionNoGrabada = 1105;
+constexpr int VacunacionNoEliminada = 1106;
 // The refusal of the history's save, followed by the reason.
-constexpr int kMensajeHistoriaNoGrabada = 1107;
+constexpr int HistoriaNoGrabada = 1107;
+}  // namespace msg
 
 // Message n followed by the engine's reason, in the current language.
 QString TextoConMotivo(int n, const dao::DaoError& error);
-// The length refusal for the field shown under that caption.
-QString TextoDemasiadoLargo(frame::LectorMensajes& m, const QString& dato, int tamano);
 
 }  // namespace animals

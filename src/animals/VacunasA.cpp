@@ -9,6 +9,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 #include <QLocale>
 
@@ -159,16 +160,16 @@ void VacunasA::Form_Load() {
         marcaNotificar_ = m(169);
         marcaNoNotificar_ = m(170);
         if (frame::IdiomaCargado()) {
-            Frame1.SetCaption(m(163, Frame1.Caption()));
-            Label7.SetCaption(m(164, Label7.Caption()));
-            Label1.SetCaption(m(171, Label1.Caption()));
-            Label3.SetCaption(m(49, Label3.Caption()));
-            Label5.SetCaption(m(94, Label5.Caption()));
-            Label8.SetCaption(m(159, Label8.Caption()));
-            Label10.SetCaption(m(160, Label10.Caption()));
-            Check1.SetCaption(m(161, Check1.Caption()));
-            Command1.SetCaption(m(162, Command1.Caption()));
-            Command2.SetCaption(m(53, Command2.Caption()));
+            frame::PonerRotulos(m, {{Frame1, 163},
+                                    {Label7, 164},
+                                    {Label1, 171},
+                                    {Label3, 49},
+                                    {Label5, 94},
+                                    {Label8, 159},
+                                    {Label10, 160},
+                                    {Check1, 161},
+                                    {Command1, 162},
+                                    {Command2, 53}});
         }
     }
     frame::MostrarCabecera(Label11, Label12, Label13);
@@ -216,14 +217,14 @@ void VacunasA::Command1_Click() {
     const auto& animal = frame::Modulo1().AnimalActual;
     const QString vacuna = Combo1.Text();
     if (vacuna.isEmpty()) {
-        frame::AvisoError(frame::LeerMensaje(kMensajeVacunaVacia));
+        frame::AvisoError(frame::LeerMensaje(msg::VacunaVacia));
         Combo1.SetFocus();
         return;
     }
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
         pregunta = m(165) + frame::Aislado(vacuna) + m(166) + frame::Aislado(animal.NombreAnimal) +
                    QStringLiteral("' ?");
     }
@@ -244,7 +245,7 @@ void VacunasA::Command1_Click() {
         tabla->Close();
         base->Close();
     } catch (const dao::DaoError& e) {
-        frame::AvisoError(TextoConMotivo(kMensajeVacunacionNoGrabada, e));
+        frame::AvisoError(TextoConMotivo(msg::VacunacionNoGrabada, e));
         return;
     }
     // Listed only once its row is written.
@@ -263,7 +264,7 @@ void VacunasA::Eliminar_Click() {
     QString titulo, pregunta;
     {
         frame::LectorMensajes m;
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
         pregunta = m(167) + frame::Aislado(List1.List(fila)) + m(168) +
                    frame::Aislado(frame::Modulo1().AnimalActual.NombreAnimal) +
                    QStringLiteral("' ?");
@@ -282,7 +283,7 @@ void VacunasA::Eliminar_Click() {
         tabla->Close();
         base->Close();
     } catch (const dao::DaoError& e) {
-        frame::AvisoError(TextoConMotivo(kMensajeVacunacionNoEliminada, e));
+        frame::AvisoError(TextoConMotivo(msg::VacunacionNoEliminada, e));
         return;
     }
     if (!borrada) return;
@@ -292,7 +293,7 @@ void VacunasA::Eliminar_Click() {
 
 void VacunasA::Command2_Click() {
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(41));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoVacunas));
     frame::OcultarFormularios();
     if (auto* pantalla = forms::IfLoaded<Animals>()) pantalla->VolverAlFrente();
 }

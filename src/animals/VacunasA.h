@@ -13,6 +13,11 @@
 
 namespace animals {
 
+namespace msg {
+// The VacunasA screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoVacunas = 41;
+}  // namespace msg
+
 class VacunasA : public forms::Form {
   public:
     VacunasA();

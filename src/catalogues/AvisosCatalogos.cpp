@@ -4,23 +4,22 @@
 #include "frame/Avisos.h"
 #include "frame/CausaError.h"
 #include "frame/LectorMensajes.h"
+#include "frame/TextosAvisos.h"
 
 namespace catalogues {
 
-QString TextoNombreLargo(const QString& nombre, int cabe) {
-    frame::LectorMensajes m;
-    return m(msg::NombreLargo) + frame::Aislado(nombre) + m(1151) + QString::number(cabe) + m(1152);
-}
-
 bool Cabe(const dao::Field& campo, const QString& nombre) {
     if (campo.Fits(nombre)) return true;
-    frame::AvisoError(TextoNombreLargo(nombre, campo.Size()));
+    // No label names a catalogue's field: its name does ("especie" as "Especie").
+    QString dato = campo.Name();
+    if (!dato.isEmpty()) dato[0] = dato[0].toUpper();
+    frame::AvisoError(frame::TextoCampoLargo(dato, campo.Size()));
     return false;
 }
 
 QString TextoNoEncontrado(int mensaje, const QString& nombre) {
     frame::LectorMensajes m;
-    return m(mensaje) + frame::Aislado(nombre) + m(1165);
+    return m(mensaje) + frame::Aislado(nombre) + m(msg::FinNoEncontrada);
 }
 
 QString CausaCatalogo(const dao::DaoError& error) {

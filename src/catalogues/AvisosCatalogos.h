@@ -17,7 +17,6 @@ namespace catalogues {
 
 // Messages of the catalogue screens' own warnings.
 namespace msg {
-constexpr int NombreLargo = 1150;          // "El nombre '" + name + 1151 + size + 1152
 constexpr int EspecieDuplicada = 1153;     // + species + 1154
 constexpr int SinMayusculas = 1154;        // end of a case-only duplicate warning
 constexpr int RazaDuplicada = 1155;        // + breed + 115 + species + 1154
@@ -41,10 +40,15 @@ constexpr int RazaOcupada = 1174;  // + species + 1175 + breed + 1173
 constexpr int RazaOcupadaDe = 1175;
 constexpr int EspecieDesaparecida = 1176;  // a breed or vaccine whose species went: + species
 constexpr int FinDesaparecida = 1177;      // + 1177; the lists were read again
+// Piece of EspecieNoBorrada.
+constexpr int EspecieNoBorradaCausa = 1159;
+// End of EspecieNoEncontrada, RazaNoEncontrada, VacunaNoEncontrada.
+constexpr int FinNoEncontrada = 1165;
+// Breeds that could not be read: + species + RazasNoLeidasCausa + the cause.
+constexpr int RazasNoLeidas = 1108;
+constexpr int RazasNoLeidasCausa = 1109;
 }  // namespace msg
 
-// The name does not fit a field of `cabe` characters.
-QString TextoNombreLargo(const QString& nombre, int cabe);
 // True when the name fits the field; otherwise the name-too-long warning has been shown.
 bool Cabe(const dao::Field& campo, const QString& nombre);
 // The entry `nombre` (message EspecieNoEncontrada, RazaNoEncontrada or VacunaNoEncontrada)

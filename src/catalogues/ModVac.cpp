@@ -85,7 +85,7 @@ bool ModVac::Confirmar(const QString& vieja, const QString& nueva) {
     return frame::Pregunta(QStringLiteral("Desea modificar los datos de la vacuna '") +
                                frame::Aislado(vieja) + QStringLiteral("' por los de la vacuna '") +
                                frame::Aislado(nueva) + QStringLiteral("'."),
-                           frame::LeerMensaje(frame::kTituloConfirmacion));
+                           frame::LeerMensaje(frame::msg::TituloConfirmacion));
 }
 
 bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString& descripcion) {

@@ -13,6 +13,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 #include <utility>
 #include <vector>
@@ -113,15 +114,16 @@ void Especief::Form_Load() {
     frame::MostrarCabecera(Label1(2), Label2, Label4);
     if (frame::IdiomaCargado()) {
         frame::LectorMensajes m;
-        Label1(0).SetCaption(m(49, Label1(0).Caption()));
-        Label3.SetCaption(m(173, Label3.Caption()));
-        Label1(1).SetCaption(m(50, Label1(1).Caption()));
-        Command1.SetCaption(m(75, Command1.Caption()));
-        Command2.SetCaption(m(76, Command2.Caption()));
-        Label1(3).SetCaption(m(77, Label1(3).Caption()));
-        Label1(4).SetCaption(m(78, Label1(4).Caption()));
-        Command3.SetCaption(m(21, Command3.Caption()));
-        if (!CargaTerminada) frame::AgregarTituloVentana(m(37, TituloIncorporado()));
+        frame::PonerRotulos(m, {{Label1(0), 49},
+                                {Label3, 173},
+                                {Label1(1), 50},
+                                {Command1, 75},
+                                {Command2, 76},
+                                {Label1(3), 77},
+                                {Label1(4), 78},
+                                {Command3, 21}});
+        if (!CargaTerminada)
+            frame::AgregarTituloVentana(m(msg::SegmentoEspecies, TituloIncorporado()));
     }
 
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
@@ -214,7 +216,7 @@ void Especief::AltaEspecie(const QString& nombre) {
         frame::LectorMensajes m;
         if (frame::IdiomaCargado()) {
             pregunta = m(99) + frame::Aislado(nombre) + QStringLiteral("'?");
-            titulo = m(frame::kTituloConfirmacion);
+            titulo = m(frame::msg::TituloConfirmacion);
         } else {
             pregunta = QStringLiteral("¿Desea dar de alta la especie '") + frame::Aislado(nombre) +
                        QStringLiteral("' ?");
@@ -233,7 +235,7 @@ void Especief::AltaRaza(const QString& especie, const QString& raza) {
         frame::LectorMensajes m;
         pregunta =
             m(114) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) + QStringLiteral("'?");
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
     }
     Selecciones().EspecieElegida = especie;
     if (AgregarFila(QStringLiteral("Razas"),
@@ -317,10 +319,10 @@ void Especief::Command1_Click() {
     QString tituloAviso, noEncontrada, pregunta, tituloPregunta, relacionada;
     {
         frame::LectorMensajes m;
-        tituloAviso = m(frame::kTituloErrores);
+        tituloAviso = m(frame::msg::TituloErrores);
         noEncontrada = m(139);
         pregunta = m(140) + frame::Aislado(especie) + m(141);
-        tituloPregunta = m(frame::kTituloConfirmacion);
+        tituloPregunta = m(frame::msg::TituloConfirmacion);
         relacionada = m(144) + frame::Aislado(especie) + m(145);
     }
     enum class Fin { Borrada, No, NoEncontrada, Desaparecida } fin = Fin::No;
@@ -358,7 +360,8 @@ void Especief::Command1_Click() {
             if (e.Number() == dao::err::RelatedRecords) return relacionada;
             const QString causa = CausaCatalogo(e);
             frame::LectorMensajes m;
-            return m(msg::EspecieNoBorrada) + frame::Aislado(especie) + m(1159) + causa;
+            return m(msg::EspecieNoBorrada) + frame::Aislado(especie) +
+                   m(msg::EspecieNoBorradaCausa) + causa;
         });
     // Undone: the same species stays selected.
     if (!sinError) return;
@@ -392,12 +395,12 @@ void Especief::Command2_Click() {
     QString tituloAviso, noEncontrada, enUso, pregunta, tituloPregunta;
     {
         frame::LectorMensajes m;
-        tituloAviso = m(frame::kTituloErrores);
+        tituloAviso = m(frame::msg::TituloErrores);
         noEncontrada = m(142);
         enUso = m(146) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) + m(147);
         pregunta = m(143) + frame::Aislado(raza) + m(115) + frame::Aislado(especie) +
                    QStringLiteral("' ?");
-        tituloPregunta = m(frame::kTituloConfirmacion);
+        tituloPregunta = m(frame::msg::TituloConfirmacion);
     }
     enum class Fin { Borrada, No, NoEncontrada, Desaparecida, EnUso } fin = Fin::No;
     EscrituraProtegida([&] {
@@ -462,8 +465,9 @@ void Especief::Command2_Click() {
 
 void Especief::Command3_Click() {
     Unload();
-    frame::QuitarTituloVentana(frame::IdiomaCargado() ? frame::LeerMensaje(37, TituloIncorporado())
-                                                      : TituloIncorporado());
+    frame::QuitarTituloVentana(frame::IdiomaCargado()
+                                   ? frame::LeerMensaje(msg::SegmentoEspecies, TituloIncorporado())
+                                   : TituloIncorporado());
     frame::VolverAFormularioAnterior();
 }
 

@@ -13,6 +13,11 @@
 
 namespace catalogues {
 
+namespace msg {
+// The Especief screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoEspecies = 37;
+}  // namespace msg
+
 class Especief : public forms::Form {
   public:
     forms::ControlArray<forms::Label> Label1;  // (2) company, (0) (1) list headings,

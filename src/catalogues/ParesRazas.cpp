@@ -1,5 +1,6 @@
 #include "catalogues/ParesRazas.h"
 
+#include "catalogues/AvisosCatalogos.h"
 #include "dao/Dao.h"
 #include "frame/Avisos.h"
 #include "frame/CausaError.h"
@@ -155,7 +156,8 @@ QStringList RazasDeEspecie(const QString& especie) {
 
 QString TextoRazasNoLeidas(const QString& especie, const dao::DaoError& error) {
     frame::LectorMensajes m;
-    return m(1108) + frame::Aislado(especie) + m(1109) + frame::CausaError(error);
+    return m(msg::RazasNoLeidas) + frame::Aislado(especie) + m(msg::RazasNoLeidasCausa) +
+           frame::CausaError(error);
 }
 
 }  // namespace catalogues

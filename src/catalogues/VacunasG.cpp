@@ -10,6 +10,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 #include <utility>
 #include <vector>
@@ -92,17 +93,14 @@ void VacunasG::Form_Load() {
     frame::MostrarCabecera(Label3, Label4, Label5);
     {
         frame::LectorMensajes m;
-        if (!TituloAgregado) frame::AgregarTituloVentana(m(41));
+        if (!TituloAgregado) frame::AgregarTituloVentana(m(msg::SegmentoVacunas));
         // The instruction labels have no text of their own: while the catalogue is off
         // they take the built-in texts of their messages.
-        Label6.SetCaption(m(135));
-        Label7.SetCaption(m(136));
-        Label8.SetCaption(m(137));
+        frame::PonerRotulos(m, {{Label6, 135, frame::RespaldoRotulo::Incorporado},
+                                {Label7, 136, frame::RespaldoRotulo::Incorporado},
+                                {Label8, 137, frame::RespaldoRotulo::Incorporado}});
         if (frame::IdiomaCargado()) {
-            Label1.SetCaption(m(49, Label1.Caption()));
-            Label2.SetCaption(m(41, Label2.Caption()));
-            Command1.SetCaption(m(3, Command1.Caption()));
-            Command2.SetCaption(m(53, Command2.Caption()));
+            frame::PonerRotulos(m, {{Label1, 49}, {Label2, 41}, {Command1, 3}, {Command2, 53}});
         }
     }
     TituloAgregado = true;
@@ -205,7 +203,7 @@ void VacunasG::AltaVacuna() {
         frame::LectorMensajes m;
         pregunta = m(134) + frame::Aislado(nombre) + m(115) + frame::Aislado(especie) +
                    QStringLiteral("' ?");
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
     }
     enum class Fin { Grabada, NoGrabada, Larga, SinEspecie } fin = Fin::NoGrabada;
     const QString descripcion = Text2.Text().isEmpty() ? QStringLiteral("-") : Text2.Text();
@@ -291,7 +289,7 @@ void VacunasG::Eliminar_Click() {
         frame::LectorMensajes m;
         pregunta = m(138) + frame::Aislado(nombre) + m(115) + frame::Aislado(List1.Text()) +
                    QStringLiteral("' ?");
-        titulo = m(frame::kTituloConfirmacion);
+        titulo = m(frame::msg::TituloConfirmacion);
     }
     if (!frame::Pregunta(pregunta, titulo)) return;
     bool hallada = false;
@@ -319,7 +317,7 @@ void VacunasG::Eliminar_Click() {
 void VacunasG::Command2_Click() {
     TituloAgregado = false;
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(41));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoVacunas));
     frame::VolverAFormularioAnterior();
 }
 

@@ -15,6 +15,11 @@ class Database;
 
 namespace catalogues {
 
+namespace msg {
+// The VacunasG screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoVacunas = 41;
+}  // namespace msg
+
 class VacunasG : public forms::Form {
   public:
     forms::Label Label3;  // company

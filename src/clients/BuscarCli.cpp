@@ -15,6 +15,7 @@
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -111,16 +112,16 @@ void BuscarCli::Form_Load() {
     frame::MostrarCabecera(Label1, Label2, Label4);
     frame::LectorMensajes m;
     if (!tituloAgregado_) {
-        frame::AgregarTituloVentana(m(151));
+        frame::AgregarTituloVentana(m(msg::SegmentoBuscar));
         tituloAgregado_ = true;
     }
     if (frame::IdiomaCargado()) {
-        Label5.SetCaption(m(149, Label5.Caption()));
-        Label6.SetCaption(m(150, Label6.Caption()));
-        Command1.SetCaption(m(148, Command1.Caption()));
-        Command2.SetCaption(m(53, Command2.Caption()));
-        Label3.SetCaption(m(45, Label3.Caption()));
-        Label7.SetCaption(m(46, Label7.Caption()));
+        frame::PonerRotulos(m, {{Label5, 149},
+                                {Label6, 150},
+                                {Command1, 148},
+                                {Command2, 53},
+                                {Label3, 45},
+                                {Label7, 46}});
         for (int i = 0; i < kCriterios; ++i)
             Label8(i).SetCaption(m(kCriteriosDiseno[i].mensaje, Label8(i).Caption()));
     }
@@ -149,7 +150,7 @@ void BuscarCli::Command1_Click() {
         criterios.fechaAlta = frame::LeerFecha(fecha, frame::Modulo1().ValoresDefecto.TipoFecha);
         if (!criterios.fechaAlta) {
             frame::LectorMensajes m;
-            frame::Aviso(m(111), m(frame::kTituloErrores));
+            frame::Aviso(m(111), m(frame::msg::TituloErrores));
             Text1(CriteriosBusqueda::FechaAlta).SetFocus();
             return;
         }
@@ -178,7 +179,7 @@ void BuscarCli::Command1_Click() {
 
 void BuscarCli::Command2_Click() {
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(151));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoBuscar));
     frame::VolverAFormularioAnterior();
 }
 
@@ -197,7 +198,7 @@ void BuscarCli::AbrirClienteSeleccionado() {
     if (!frame::CargarCliente(modulo.Selecciones.ClienteSeleccionado)) return;
 
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(151));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoBuscar));
     if (auto* inicial = forms::IfLoaded<frame::Inicial>()) inicial->Hide();
     CerrarPantallasRegistro();
     modulo.EstadoNavegacion.ClienteNuevo = 0;
@@ -211,11 +212,11 @@ void BuscarCli::CerrarPantallasRegistro() {
     auto& nav = frame::Modulo1().EstadoNavegacion;
     frame::LectorMensajes m;
     if (nav.ClienteAbierto == 1) {
-        frame::QuitarTituloVentana(m(45));
+        frame::QuitarTituloVentana(m(msg::SegmentoCliente));
         if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->Unload();
     }
     if (nav.NotasAbiertas == 1) {
-        frame::QuitarTituloVentana(m(100));
+        frame::QuitarTituloVentana(m(msg::SegmentoNotas));
         if (auto* notas = forms::IfLoaded<Notascli>()) notas->Unload();
     }
     if (const auto& cerrar = Enlaces().Animales.CerrarPantallasAnimales) cerrar();

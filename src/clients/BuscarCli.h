@@ -10,6 +10,11 @@
 
 namespace clients {
 
+namespace msg {
+// The BuscarCli screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoBuscar = 151;
+}  // namespace msg
+
 class BuscarCli : public forms::Form {
   public:
     forms::Label Label1;  // company

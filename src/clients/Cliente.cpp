@@ -17,6 +17,7 @@
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
 
 #include <algorithm>
@@ -220,7 +221,7 @@ void Cliente::Form_Load() {
 
     {
         frame::LectorMensajes m;
-        segmento_ = m(45);
+        segmento_ = m(msg::SegmentoCliente);
         frame::AgregarTituloVentana(segmento_);
         if (frame::IdiomaCargado()) {
             for (const Rotulo& r : kRotulos) {
@@ -229,17 +230,17 @@ void Cliente::Form_Load() {
                                                     : m(r.mensaje, QString::fromUtf8(r.diseno)));
             }
             Label1(6).SetCaption(QStringLiteral("- ") + Label1(0).Caption());
-            Option1(0).SetCaption(m(90, Option1(0).Caption()));
-            Option1(1).SetCaption(m(91, Option1(1).Caption()));
-            Frame1.SetCaption(m(89, Frame1.Caption()));
-            Label5.SetCaption(m(102));
-            Command3.SetCaption(m(92, Command3.Caption()));
-            Command6.SetCaption(m(93, Command6.Caption()));
-            Command5.SetCaption(m(3, Command5.Caption()));
-            Command4.SetCaption(m(53, Command4.Caption()));
-            Command2.SetCaption(m(100, Command2.Caption()));
-            Command1.SetCaption(m(101, Command1.Caption()));
-            Command7.SetCaption(m(174, Command7.Caption()));
+            frame::PonerRotulos(m, {{Option1(0), 90},
+                                    {Option1(1), 91},
+                                    {Frame1, 89},
+                                    {Label5, 102, frame::RespaldoRotulo::Incorporado},
+                                    {Command3, 92},
+                                    {Command6, 93},
+                                    {Command5, 3},
+                                    {Command4, 53},
+                                    {Command2, 100},
+                                    {Command1, 101},
+                                    {Command7, 174}});
         }
     }
 
@@ -431,13 +432,18 @@ void Cliente::CerrarPantalla() {
 
 void Cliente::Command4_Click() { CerrarPantalla(); }
 
+void Cliente::VolverDelAnimal() {
+    frame::AgregarTituloVentana(frame::LeerMensaje(msg::SegmentoCliente));
+    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->VolverAlFrente();
+}
+
 void Cliente::Command2_Click() {
     if (frame::Modulo1().EstadoNavegacion.ClienteNuevo > 0) {
         // The new client has no row yet, so it cannot have notes.
         frame::AvisoError(frame::LeerMensaje(103));
         return;
     }
-    frame::AgregarTituloVentana(frame::LeerMensaje(100));
+    frame::AgregarTituloVentana(frame::LeerMensaje(msg::SegmentoNotas));
     Hide();
     forms::Get<Notascli>().Show();
 }
@@ -458,15 +464,12 @@ void Cliente::AbrirAnimal() {
 }
 
 void Cliente::MostrarPantallaAnimal(const std::function<void()>& mostrar) {
-    // The animal screen's title takes the place of this screen's.
+    // The animal screen's title, which the link puts in, takes the place of this screen's.
     frame::QuitarTituloVentana(segmento_);
-    const QString titulo = frame::LeerMensaje(104);
-    frame::AgregarTituloVentana(titulo);
     try {
         mostrar();
     } catch (...) {
         // It did not open: this screen stays in front, and the trail says so again.
-        frame::QuitarTituloVentana(titulo);
         frame::AgregarTituloVentana(segmento_);
         throw;
     }
@@ -511,7 +514,7 @@ void Cliente::Command6_Click() {
     const int fila = List1.ListIndex();
     if (fila < 0) return;
     frame::LectorMensajes m;
-    const QString titulo = m(frame::kTituloConfirmacion);
+    const QString titulo = m(frame::msg::TituloConfirmacion);
     const QString pregunta = m(105);
     if (!frame::Pregunta(pregunta, titulo)) return;
     const int codigo = List1.ItemData(fila);

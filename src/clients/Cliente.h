@@ -19,6 +19,11 @@ class Recordset;
 
 namespace clients {
 
+namespace msg {
+// The Cliente screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoCliente = 45;
+}  // namespace msg
+
 class Cliente : public forms::Form {
   public:
     Cliente();
@@ -88,6 +93,9 @@ class Cliente : public forms::Form {
     void RenombrarAnimal(int codigo, const QString& nombre);
     // Shown again in front, after a screen opened from it (an animal, the notes) closed.
     void VolverAlFrente();
+    // The animal screen has closed: the client's segment comes back to the caption trail
+    // and the client screen, when loaded, to the front.
+    static void VolverDelAnimal();
 
   protected:
     void Form_Load() override;

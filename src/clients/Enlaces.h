@@ -11,9 +11,10 @@ namespace clients {
 struct RegistroEnlacesAnimales {
     // Shows the animal screen, loading it when it is not loaded. Called by the client
     // screen's "Nuevo Animal" and by a double click or Enter on its animal list, after
-    // AnimalNuevo (and, for a stored animal, AnimalActual) is set, the caption trail
-    // changed and the picker and client screen hidden. It may throw: the client screen
-    // then puts its caption segment back and shows itself again.
+    // AnimalNuevo (and, for a stored animal, AnimalActual) is set and the client screen's
+    // caption segment taken off; it puts the animal screen's own segment on. It may throw,
+    // with that segment taken off again: the client screen then puts its caption segment
+    // back and shows itself again.
     std::function<void()> MostrarAnimal;
     // Unloads the animal screens (animal record and history, and the vaccinations given)
     // with their caption segments, for the client search before it opens a found client.

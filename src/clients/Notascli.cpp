@@ -12,6 +12,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
 
 namespace clients {
@@ -81,9 +82,7 @@ void Notascli::Form_Load() {
     frame::ColocarArriba(*this);
     if (frame::IdiomaCargado()) {
         frame::LectorMensajes m;
-        Label1(0).SetCaption(m(133, Label1(0).Caption()));
-        Command3.SetCaption(m(132, Command3.Caption()));
-        Command2.SetCaption(m(53, Command2.Caption()));
+        frame::PonerRotulos(m, {{Label1(0), 133}, {Command3, 132}, {Command2, 53}});
     }
     frame::MostrarCabecera(Label1(1), Label6, Label4);
     const auto& cliente = frame::Modulo1().ClienteActual;
@@ -108,7 +107,7 @@ void Notascli::Command3_Click() {
     const frame::Guardado g = frame::GuardarRegistro(
         {.tabla = QStringLiteral("CLIENTES"),
          .codigo = codigo,
-         .noGrabado = frame::LeerMensaje(1056)},
+         .noGrabado = frame::LeerMensaje(frame::msg::NotasNoGrabadas)},
         [&](dao::Recordset& fila) {
             dao::Field notas = fila.Fields(QStringLiteral("Notas"));
             // Null reads as the client's loading reads it.
@@ -170,7 +169,7 @@ void Notascli::Command2_Click() { VolverACliente(); }
 
 void Notascli::VolverACliente() {
     Unload();
-    frame::QuitarTituloVentana(frame::LeerMensaje(100));
+    frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoNotas));
     if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->VolverAlFrente();
 }
 

@@ -7,6 +7,11 @@
 
 namespace clients {
 
+namespace msg {
+// The Notascli screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoNotas = 100;
+}  // namespace msg
+
 class Notascli : public forms::Form {
   public:
     forms::ControlArray<forms::Label> Label1;  // (1) company, (0) the screen's title

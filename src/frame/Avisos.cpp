@@ -34,7 +34,7 @@ QString Aislado(const QString& textoUsuario) {
 
 void AvisoError(const QString& texto) {
     // Read before the box: the catalogue is not held open while it waits.
-    const QString titulo = LeerMensaje(kTituloErrores);
+    const QString titulo = LeerMensaje(msg::TituloErrores);
     Aviso(texto, titulo);
 }
 

@@ -9,9 +9,11 @@ class TextBox;
 
 namespace frame {
 
+namespace msg {
 // The catalogue numbers of the titles the boxes share.
-constexpr int kTituloConfirmacion = 32;  // "Quelvar - Confirmación de Datos"
-constexpr int kTituloErrores = 44;       // "Quelvar - Errores"
+constexpr int TituloConfirmacion = 32;  // "Quelvar - Confirmación de Datos"
+constexpr int TituloErrores = 44;       // "Quelvar - Errores"
+}  // namespace msg
 
 constexpr int kEstiloSimple = 0;        // OK button, no icon
 constexpr int kEstiloPregunta = 36;     // Yes and No, question icon

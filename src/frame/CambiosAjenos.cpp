@@ -11,7 +11,7 @@ CambioAjeno::CambioAjeno(QStringList campos)
 
 QString AvisoCambioAjeno(const QStringList& campos) {
     LectorMensajes m;
-    return m(1057) + campos.join(QStringLiteral(", ")) + m(1058);
+    return m(msg::CambioAjeno) + campos.join(QStringLiteral(", ")) + m(msg::CambioAjenoFin);
 }
 
 namespace {

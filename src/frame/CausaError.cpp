@@ -2,6 +2,7 @@
 
 #include "dao/DaoError.h"
 #include "frame/LectorMensajes.h"
+#include "frame/TextosAvisos.h"
 
 namespace frame {
 
@@ -9,22 +10,22 @@ QString CausaError(const dao::DaoError& e) {
     int mensaje = 0;
     switch (e.Number()) {
         case dao::err::DiskFull:
-            mensaje = 1050;
+            mensaje = msg::CausaDiscoLleno;
             break;
         case dao::err::ReadOnlyFolder:
-            mensaje = 1051;
+            mensaje = msg::CausaCarpetaSoloLectura;
             break;
         case dao::err::ReadOnly:
-            mensaje = 1052;
+            mensaje = msg::CausaSoloLectura;
             break;
         case dao::err::Locked:
-            mensaje = 1053;
+            mensaje = msg::CausaBloqueado;
             break;
         case dao::err::PendingRecovery:
-            mensaje = 1054;
+            mensaje = msg::CausaGuardadoPendiente;
             break;
         case dao::err::DiskError:
-            mensaje = 1055;
+            mensaje = msg::CausaFalloDisco;
             break;
         default:
             return e.Description();

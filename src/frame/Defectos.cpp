@@ -9,6 +9,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
 
 #include <optional>
@@ -26,8 +27,8 @@ void FijarFuenteEtiqueta(forms::Label& etiqueta) {
 }  // namespace
 
 Defectos::Defectos()
-    : Fila(*this, QStringLiteral("Defectos"), 38, QStringLiteral("Valores por defecto"),
-           msg::QueValoresDefecto) {
+    : Fila(*this, QStringLiteral("Defectos"), msg::SegmentoDefectos,
+           QStringLiteral("Valores por defecto"), msg::QueValoresDefecto) {
     SetBorderStyle(forms::FormBorder::FixedDialog);
     SetControlBox(false);
     SetMinButton(false);
@@ -124,18 +125,18 @@ void Defectos::Form_Load() {
     MostrarCabecera(Label1, Label2, Label4);
 
     LectorMensajes m;
-    Frame1.SetCaption(m(45, Frame1.Caption()));
-    Frame2.SetCaption(m(46, Frame2.Caption()));
-    Label9(0).SetCaption(m(47, Label9(0).Caption()));
-    Label8.SetCaption(m(48, Label8.Caption()));
-    Label7.SetCaption(m(17, Label7.Caption()));
-    Label6.SetCaption(m(18, Label6.Caption()));
-    Label5.SetCaption(m(19, Label5.Caption()));
-    Label9(1).SetCaption(m(49, Label9(1).Caption()));
-    Label9(2).SetCaption(m(50, Label9(2).Caption()));
-    Label9(3).SetCaption(m(51, Label9(3).Caption()));
-    Command1.SetCaption(m(3, Command1.Caption()));
-    Command2.SetCaption(m(53, Command2.Caption()));
+    PonerRotulos(m, {{Frame1, 45},
+                     {Frame2, 46},
+                     {Label9(0), 47},
+                     {Label8, 48},
+                     {Label7, 17},
+                     {Label6, 18},
+                     {Label5, 19},
+                     {Label9(1), 49},
+                     {Label9(2), 50},
+                     {Label9(3), 51},
+                     {Command1, 3},
+                     {Command2, 53}});
 
     if (!TituloAgregado) AgregarTituloVentana(Fila.Segmento(m));
     MostrarValoresDefecto();

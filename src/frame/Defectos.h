@@ -9,6 +9,11 @@
 
 namespace frame {
 
+namespace msg {
+// The Defectos screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoDefectos = 38;
+}  // namespace msg
+
 class Defectos : public forms::Form {
   public:
     Defectos();

@@ -7,6 +7,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
 
 namespace frame {
@@ -37,8 +38,8 @@ const RotuloGeneral kRotulos[] = {
 }  // namespace
 
 General::General()
-    : Fila(*this, QStringLiteral("General"), 31, QStringLiteral("Datos Generales"),
-           msg::QueDatosGenerales) {
+    : Fila(*this, QStringLiteral("General"), msg::SegmentoGeneral,
+           QStringLiteral("Datos Generales"), msg::QueDatosGenerales) {
     SetBorderStyle(forms::FormBorder::FixedDialog);
     SetControlBox(false);
     SetMinButton(false);
@@ -85,8 +86,7 @@ void General::Form_Load() {
     for (const auto& f : kRotulos) {
         Label1(f.indice).SetCaption(m(f.mensajeEtiqueta, Label1(f.indice).Caption()));
     }
-    Command1.SetCaption(m(3, Command1.Caption()));
-    Command2.SetCaption(m(53, Command2.Caption()));
+    PonerRotulos(m, {{Command1, 3}, {Command2, 53}});
 
     if (!TituloAgregado) AgregarTituloVentana(Fila.Segmento(m));
     MostrarDatosGenerales();

@@ -8,6 +8,11 @@
 
 namespace frame {
 
+namespace msg {
+// The General screen's segment of the main window's caption trail; no other library reads it.
+constexpr int SegmentoGeneral = 31;
+}  // namespace msg
+
 class General : public forms::Form {
   public:
     General();

@@ -70,7 +70,7 @@ Guardado GuardarRegistro(const Registro& r,
     QString titulo, pregunta;
     {
         LectorMensajes m;
-        titulo = m(kTituloConfirmacion);
+        titulo = m(msg::TituloConfirmacion);
         pregunta = m(33, QStringLiteral(" ¿Desea actualizar los Datos?"));
     }
 

@@ -177,7 +177,7 @@ bool IdiomaF::GuardarIdioma(const QString& idioma) {
         // The language stays as it was, and so does the screen.
         LectorMensajes m;
         Aviso(m(msg::IdiomaNoGuardado) + CausaError(e) + m(msg::IdiomaNoCambiado),
-              m(kTituloErrores));
+              m(msg::TituloErrores));
         return false;
     }
 }

@@ -12,6 +12,7 @@
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
 #include "frame/RegistrosConfiguracion.h"
+#include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
 
 #include <algorithm>
@@ -81,9 +82,7 @@ void Inicial::Form_Load() {
     {
         // While the catalogue is off the reader gives back the design captions.
         LectorMensajes m;
-        Label1.SetCaption(m(59, Label1.Caption()));
-        Command1.SetCaption(m(60, Command1.Caption()));
-        Command2.SetCaption(m(61, Command2.Caption()));
+        PonerRotulos(m, {{Label1, 59}, {Command1, 60}, {Command2, 61}});
     }
 
     auto base = dao::Workspace::Default().OpenDatabase(Modulo1().EstadoPrograma.ArchivoDatos, true);
@@ -252,7 +251,7 @@ void Inicial::Command2_Click() {
 
     LectorMensajes m;
     const QString titulo =
-        m(kTituloConfirmacion, QStringLiteral("Quelvar - Confirmación de datos"));
+        m(msg::TituloConfirmacion, QStringLiteral("Quelvar - Confirmación de datos"));
     const QString pregunta = m(64, QStringLiteral("¿Desea borrar el Cliente: ")) +
                              QStringLiteral("'") + Aislado(List1.List(fila)) + QStringLiteral("'?");
     if (!Pregunta(pregunta, titulo, /*noPorDefecto=*/true)) return;
@@ -272,7 +271,7 @@ void Inicial::Command2_Click() {
         // Nothing was deleted: the row stays as it was.
         Aviso(m(msg::BajaRechazada) + Aislado(List1.List(fila)) + m(msg::BajaRechazadaCausa) +
                   CausaError(e),
-              m(kTituloErrores));
+              m(msg::TituloErrores));
         return;
     }
 

@@ -8,9 +8,8 @@ QString TextoCampoLargo(const QString& etiqueta, int maximo) {
     QString nombre = etiqueta.trimmed();
     if (nombre.startsWith(QStringLiteral("- "))) nombre.remove(0, 2);
     while (nombre.endsWith(QLatin1Char(':'))) nombre.chop(1);
-    LectorMensajes m;
-    return m(msg::CampoLargo) + nombre.trimmed() + m(msg::CampoLargoAdmite) +
-           QString::number(maximo) + m(msg::CampoLargoCaracteres);
+    // One arg() for both, so that a "%2" in the caption stays as typed.
+    return LeerMensaje(msg::CampoLargo).arg(nombre.trimmed(), QString::number(maximo));
 }
 
 QString TextoArchivoDanado(const QString& archivo, const QString& que) {

@@ -2,7 +2,7 @@
 // The catalogue numbers of the warnings that the frame's and the client records' screens
 // give when the file or the engine gets in the way (refused saves and deletes, texts too
 // long for their field, a refused language, data files that cannot be used), numbered from
-// 1001 above the screens' own messages, and the texts built
+// 1000 above the screens' own messages, and the texts built
 // from them. Each text is read in the current language, and falls back to the compiled-in
 // Spanish text when the catalogue is off or an older Idioma.mdb lacks the number. A text
 // that carries a name or a number is built from pieces around it.
@@ -12,10 +12,8 @@
 namespace frame {
 
 namespace msg {
-// "El campo «" name "» admite como máximo " n " caracteres."
-constexpr int CampoLargo = 1001;
-constexpr int CampoLargoAdmite = 1002;
-constexpr int CampoLargoCaracteres = 1003;
+// Every text longer than its field: "El campo «%1» admite como máximo %2 caracteres. ..."
+constexpr int CampoLargo = 1000;
 // "No se han podido guardar " what cause " No se ha modificado nada."
 constexpr int NoGuardado = 1004;
 constexpr int QueDatosGenerales = 1005;
@@ -59,10 +57,23 @@ constexpr int GuardadoDeshecho = 1059;
 constexpr int GuardadoDeshechoFin = 1060;
 // A free text both copies changed: "Otro equipo ha grabado cambios en este texto ..."
 constexpr int TextoFusionado = 1300;
+// Causes of a refused save (CausaError).
+constexpr int CausaDiscoLleno = 1050;
+constexpr int CausaCarpetaSoloLectura = 1051;
+constexpr int CausaSoloLectura = 1052;
+constexpr int CausaBloqueado = 1053;
+constexpr int CausaGuardadoPendiente = 1054;
+constexpr int CausaFalloDisco = 1055;
+// The notes' refused save, + the cause.
+constexpr int NotasNoGrabadas = 1056;
+// Fields another copy changed: + their names + CambioAjenoFin.
+constexpr int CambioAjeno = 1057;
+constexpr int CambioAjenoFin = 1058;
 }  // namespace msg
 
-// A box's text is longer than its field takes; the field is named by its label's caption
-// (without the colon and the dash the captions carry).
+// A text is longer than its field takes, and nothing was written. The field is named by
+// its label's caption (without the colon and the dash the captions carry) or, where no
+// label names it, by its name.
 QString TextoCampoLargo(const QString& etiqueta, int maximo);
 
 // A data file's name and what is wrong with it, for a damaged file's error.

@@ -17,36 +17,38 @@ namespace {
 
 const QString kFuente = QStringLiteral("Times New Roman");
 
+namespace msg {
 // The catalogue's warnings of the printed documents.
-constexpr int kTituloAviso = 44;
-constexpr int kSinImpresora = 1200;
-constexpr int kNoEmpieza = 1201;
-constexpr int kInterrumpido = 1202;
-constexpr int kRechazado = 1203;
-constexpr int kSinServicio = 1204;
+constexpr int TituloAviso = 44;
+constexpr int SinImpresora = 1200;
+constexpr int NoEmpieza = 1201;
+constexpr int Interrumpido = 1202;
+constexpr int Rechazado = 1203;
+constexpr int SinServicio = 1204;
+}  // namespace msg
 
 void AvisarFallo(const printer::PrinterError& error) {
     frame::LectorMensajes m;
-    int texto = kInterrumpido;
+    int texto = msg::Interrumpido;
     switch (error.kind()) {
         case printer::PrinterError::Kind::NoPrinter:
-            texto = kSinImpresora;
+            texto = msg::SinImpresora;
             break;
         case printer::PrinterError::Kind::NoStart:
-            texto = kNoEmpieza;
+            texto = msg::NoEmpieza;
             break;
         case printer::PrinterError::Kind::Failed:
             break;
         case printer::PrinterError::Kind::Refused:
-            texto = kRechazado;
+            texto = msg::Rechazado;
             break;
         case printer::PrinterError::Kind::Unreachable:
-            texto = kSinServicio;
+            texto = msg::SinServicio;
             break;
     }
     QString aviso = m(texto);
-    if (texto == kRechazado) aviso = aviso.arg(QString::fromStdString(error.reason()));
-    frame::Aviso(aviso, m(kTituloAviso));
+    if (texto == msg::Rechazado) aviso = aviso.arg(QString::fromStdString(error.reason()));
+    frame::Aviso(aviso, m(msg::TituloAviso));
 }
 
 // The lines of one paragraph that fit in `ancho` twips: broken at blanks, and a word

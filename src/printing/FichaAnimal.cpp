@@ -16,7 +16,9 @@ namespace printing {
 
 namespace {
 
-constexpr int kTitulo = 176;
+namespace msg {
+constexpr int Titulo = 176;
+}  // namespace msg
 
 // A vaccination's date with hyphens, in the date order of the settings.
 QString FechaVacunacion(const QVariant& valor, int tipoFecha) {
@@ -35,7 +37,7 @@ void ImprimirFichaAnimal() {
     const bool nuevo = m1.EstadoNavegacion.AnimalNuevo != 0;
     ProtegerDocumento([&](printer::Printer& p) {
         frame::LectorMensajes m;
-        const QString titulo = m(kTitulo);
+        const QString titulo = m(msg::Titulo);
 
         p.CurrentY = 3000;
         ImprimirTituloCentrado(p, titulo);

@@ -11,8 +11,10 @@ namespace printing {
 
 namespace {
 
-constexpr int kTitulo = 175;
-constexpr int kTituloNotas = 133;
+namespace msg {
+constexpr int Titulo = 175;
+constexpr int TituloNotas = 133;
+}  // namespace msg
 
 }  // namespace
 
@@ -22,8 +24,8 @@ void ImprimirFichaCliente() {
     const auto& m1 = frame::Modulo1();
     ProtegerDocumento([&](printer::Printer& p) {
         frame::LectorMensajes m;
-        const QString titulo = m(kTitulo);
-        const QString tituloNotas = m(kTituloNotas);
+        const QString titulo = m(msg::Titulo);
+        const QString tituloNotas = m(msg::TituloNotas);
 
         p.CurrentY = 3000;
         ImprimirTituloCentrado(p, titulo);

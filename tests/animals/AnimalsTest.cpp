@@ -498,13 +498,15 @@ TEST_F(CamposEstrechosTest, ATextLongerThanItsFieldIsRefusedAtTheCheckWithTheFoc
     Escribir(a.Text8, U("s"));
     Escribir(a.Text5, U("atigrada"));
     Escribir(a.Text13, U("fotografía"));
-    cuadros().Answer(forms::vbOK, U("«Piel» admite como máximo 5 caracteres"));
+    cuadros().Answer(forms::vbOK,
+                     U("El campo «Piel» admite como máximo 5 caracteres. No se ha grabado nada."));
     Pulsar(a.Command1);
     EXPECT_TRUE(TieneFoco(a, a.Text5));
     EXPECT_EQ(a.Text5.Text(), U("ATIGRADA"));
 
     Escribir(a.Text5, U("gris"));
-    cuadros().Answer(forms::vbOK, U("«Nombre de la Imagen» admite como máximo 4 caracteres"));
+    cuadros().Answer(forms::vbOK, U("El campo «Nombre de la Imagen» admite como máximo 4 "
+                                    "caracteres. No se ha grabado nada."));
     Pulsar(a.Command1);
     EXPECT_TRUE(TieneFoco(a, a.Text13));
     EXPECT_EQ(Contar(U("SELECT COUNT(*) FROM ANIMALES")), 0);

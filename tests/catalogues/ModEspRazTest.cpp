@@ -169,7 +169,9 @@ TEST_F(ModEspRazTest, AnEmptyOrTooLongNameIsRefusedAndTheDialogStays) {
         Vaciar(d.Text1);
         Pulsar(d.Command1);
         EXPECT_TRUE(forms::IsLoaded<ModEspRaz>());
-        cuadros().Answer(forms::vbOK, "' es demasiado largo: este dato admite como mucho 50");
+        cuadros().Answer(
+            forms::vbOK,
+            "El campo «Especie» admite como máximo 50 caracteres. No se ha grabado nada.");
         Escribir(d.Text1, largo);
         Pulsar(d.Command1);
         EXPECT_TRUE(forms::IsLoaded<ModEspRaz>());

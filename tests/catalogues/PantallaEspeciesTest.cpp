@@ -299,13 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Ya existe la raza 'ANGORA' de la especie 'GATO', escrita con otras "
                     "mayúsculas o minúsculas. No se ha grabado nada."},
         CasoRechazo{"EspecieLarga", false, k51,
-                    "El nombre '" + k51 +
-                        "' es demasiado largo: este dato admite como mucho 50 caracteres. No se "
-                        "ha grabado nada."},
+                    "El campo «Especie» admite como máximo 50 caracteres. No se ha grabado "
+                    "nada."},
         CasoRechazo{"RazaLarga", true, k51,
-                    "El nombre '" + k51 +
-                        "' es demasiado largo: este dato admite como mucho 50 caracteres. No se "
-                        "ha grabado nada."}),
+                    "El campo «Raza» admite como máximo 50 caracteres. No se ha grabado nada."}),
     [](const ::testing::TestParamInfo<CasoRechazo>& info) { return info.param.nombre; });
 
 TEST_F(EspeciefTest, WithNoSpeciesBothListsStayEmptyAndANewBreedDoesNothing) {

@@ -261,7 +261,8 @@ TEST_F(VacunasGTest, ANameTooLongIsRefusedBeforeTheQuestion) {
     VacunasG& pantalla = AbrirVacunas();
     const QStringList antes = Vacunas("PERRO");
     Escribir(pantalla.Text1, QString(51, QLatin1Char('V')));
-    cuadros().Answer(forms::vbOK, "es demasiado largo: este dato admite como mucho 50");
+    cuadros().Answer(forms::vbOK,
+                     "El campo «Vacuna» admite como máximo 50 caracteres. No se ha grabado nada.");
     Pulsar(pantalla.Command1);
     EXPECT_EQ(Vacunas("PERRO"), antes);
     EXPECT_EQ(Filas(pantalla.List2), kVacunasPerro);

@@ -373,24 +373,28 @@ INSTANTIATE_TEST_SUITE_P(
                          {{kProvincia, "TOLEDO"}}},
         CasoComprobacion{"FechaTexto", {{kFechaAlta, "ayer"}}, 111, kFechaAlta, {}},
         // Lengths come from the table: these boxes have no typing limit.
-        CasoComprobacion{"CodigoPostal",
-                         {{kCP, "12345678901"}},
-                         0,
-                         kCP,
-                         {},
-                         "El campo «Distrito Postal» admite como máximo 10 caracteres."},
+        CasoComprobacion{
+            "CodigoPostal",
+            {{kCP, "12345678901"}},
+            0,
+            kCP,
+            {},
+            "El campo «Distrito Postal» admite como máximo 10 caracteres. No se ha grabado "
+            "nada."},
         CasoComprobacion{"Telefono",
                          {{kTelefonoA, "12345678901234567890123456"}},
                          0,
                          kTelefonoA,
                          {},
-                         "El campo «Teléfonos» admite como máximo 25 caracteres."},
+                         "El campo «Teléfonos» admite como máximo 25 caracteres. No se ha grabado "
+                         "nada."},
         CasoComprobacion{"Fax",
                          {{kFax, "12345678901234567890123456"}},
                          0,
                          kFax,
                          {},
-                         "El campo «Fax» admite como máximo 25 caracteres."}),
+                         "El campo «Fax» admite como máximo 25 caracteres. No se ha grabado "
+                         "nada."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The warning is read in the current language; an older catalogue without its numbers
@@ -409,7 +413,7 @@ class AvisoIdiomaTest : public ClienteTest, public ::testing::WithParamInterface
         ClienteTest::Sembrar();
         Ejecutar(U("Quelvar.mdb"), U("UPDATE REGISTRO SET Idioma = 'English'"));
         if (GetParam().catalogoAntiguo)
-            Ejecutar(U("Idioma.mdb"), U("DELETE FROM English WHERE Numero > 1000"));
+            Ejecutar(U("Idioma.mdb"), U("DELETE FROM English WHERE Numero >= 1000"));
     }
 };
 
@@ -424,10 +428,13 @@ TEST_P(AvisoIdiomaTest, TheLengthWarningIsInTheCurrentLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Catalogos, AvisoIdiomaTest,
-    ::testing::Values(CasoIdiomaAviso{"Actual", false,
-                                      "The field «Postal code» takes at most 10 characters."},
-                      CasoIdiomaAviso{"Antiguo", true,
-                                      "El campo «Postal code» admite como máximo 10 caracteres."}),
+    ::testing::Values(
+        CasoIdiomaAviso{"Actual", false,
+                        "The field «Postal code» takes at most 10 characters. Nothing "
+                        "has been saved."},
+        CasoIdiomaAviso{"Antiguo", true,
+                        "El campo «Postal code» admite como máximo 10 caracteres. No se "
+                        "ha grabado nada."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ClienteTest, OptionalBoxesAreFilledAndBlanksPass) {
@@ -802,6 +809,8 @@ class AnimalesTest : public ClienteTest {
             ++mostrado;
             animalNuevo = frame::Modulo1().EstadoNavegacion.AnimalNuevo;
             captionAlMostrar = Caption();
+            // The animal records' link puts the animal screen's own segment on.
+            frame::AgregarTituloVentana(U("Animal"));
         };
     }
     int mostrado = 0;
@@ -818,7 +827,7 @@ TEST_F(AnimalesTest, EnterOnTheListOpensTheAnimalWithItsNullRules) {
 
     ASSERT_EQ(mostrado, 1);
     EXPECT_EQ(animalNuevo, 0);
-    EXPECT_EQ(captionAlMostrar, U("Quelvar - Animal"));
+    EXPECT_EQ(captionAlMostrar, U("Quelvar"));
     EXPECT_EQ(Caption(), U("Quelvar - Animal"));
     EXPECT_FALSE(c.Visible());
     EXPECT_FALSE(Picker().Visible());
@@ -918,7 +927,7 @@ TEST_P(NuevoAnimalTest, OnlyASavedClientGetsANewAnimal) {
     Pulsar(c.Command3);
     EXPECT_EQ(mostrado, 1);
     EXPECT_EQ(animalNuevo, 1);
-    EXPECT_EQ(captionAlMostrar, U("Quelvar - Animal"));
+    EXPECT_EQ(captionAlMostrar, U("Quelvar"));
     EXPECT_FALSE(c.Visible());
     EXPECT_FALSE(Picker().Visible());
 }

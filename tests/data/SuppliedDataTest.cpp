@@ -444,16 +444,16 @@ const std::vector<int> kMessageNumbers = {
     119, 121, 122, 123, 124, 125, 126, 127, 128, 129, 131, 132, 133, 134, 135, 136, 137, 138, 139,
     140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 159, 160, 161, 162, 163, 164, 165,
     166, 167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177,
-    // The frame's and the client records' own warnings.
-    1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016,
-    1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032,
+    // The frame's and the client records' own warnings; 1000, a text longer than its field.
+    1000, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018,
+    1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032,
     // The engine's causes of a refused save, and the changes of another copy.
     1050, 1051, 1052, 1053, 1054, 1055, 1056, 1057, 1058, 1059, 1060,
     // The animal screens' own warnings.
-    1100, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109,
+    1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109,
     // The catalogue screens' own warnings.
-    1150, 1151, 1152, 1153, 1154, 1155, 1156, 1157, 1158, 1159, 1160, 1161, 1162, 1163, 1164, 1165,
-    1166, 1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174, 1175, 1176, 1177,
+    1153, 1154, 1155, 1156, 1157, 1158, 1159, 1160, 1161, 1162, 1163, 1164, 1165, 1166, 1167, 1168,
+    1169, 1170, 1171, 1172, 1173, 1174, 1175, 1176, 1177,
     // The warnings of the printed documents.
     1200, 1201, 1202, 1203, 1204,
     // The records' own warnings.
@@ -534,6 +534,16 @@ TEST_P(LanguageTableTest, PiecesJoinedAroundNamesKeepTheirEdges) {
             << e.number << ": [" << text.toStdString() << "]";
         EXPECT_GT(text.trimmed().size(), 1) << e.number;
     }
+}
+
+// The warning of a text longer than its field is built with arg(): the field and the size,
+// each once, or a translated text would show a "%1" or lose the size.
+TEST_P(LanguageTableTest, TheTooLongWarningNamesTheFieldAndTheSizeOnce) {
+    auto rs = OpenLanguage();
+    const QString text = Message(*rs, 1000);
+    EXPECT_EQ(text.count(QStringLiteral("%1")), 1) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("%2")), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("%3"))) << text.toStdString();
 }
 
 // The sex box accepts the typed letter upper-cased, so both letters must be capitals,

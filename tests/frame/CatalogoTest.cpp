@@ -47,7 +47,7 @@ TEST_F(CatalogoTest, TheCompiledTextsAreTheSpanishCatalogue) {
         EXPECT_EQ(rs->Fields(QStringLiteral("mensaje")).Text(), frame::TextoIncorporado(n)) << n;
         ++filas;
     }
-    EXPECT_EQ(filas, 229);
+    EXPECT_EQ(filas, 223);
     EXPECT_EQ(frame::TextoIncorporado(4), "");  // a number the program never reads
 }
 

@@ -190,10 +190,10 @@ TEST_P(LargoTest, ATextLongerThanItsFieldIsRefusedAtTheCheck) {
     cuadros().Answer(forms::vbOK);
     Pulsar(p.boton(1));
 
-    ASSERT_NO_FATAL_FAILURE(
-        EsperarAviso(QStringLiteral("El campo «%1» admite como máximo %2 caracteres.")
-                         .arg(QString::fromUtf8(caso.etiqueta))
-                         .arg(caso.maximo)));
+    ASSERT_NO_FATAL_FAILURE(EsperarAviso(
+        QStringLiteral("El campo «%1» admite como máximo %2 caracteres. No se ha grabado nada.")
+            .arg(QString::fromUtf8(caso.etiqueta))
+            .arg(caso.maximo)));
     forms::Window* pantalla = p.buscar();
     ASSERT_TRUE(Visible(pantalla));
     EXPECT_TRUE(TieneFoco(*pantalla, p.caja(caso.caja)));
