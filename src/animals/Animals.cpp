@@ -768,12 +768,7 @@ void Animals::Salir() {
     frame::LectorMensajes m;
     frame::QuitarTituloVentana(m(104));
     frame::AgregarTituloVentana(m(45));
-    if (auto* cliente = forms::IfLoaded<clients::Cliente>()) cliente->VolverAlFrente();
-}
-
-void Animals::VolverAlFrente() {
-    SetVisible(true);
-    Show();
+    if (auto* cliente = forms::IfLoaded<clients::Cliente>()) cliente->ShowInFront();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -155,7 +155,7 @@ void Historia::Command2_Click() { Volver(); }
 void Historia::Volver() {
     Unload();
     frame::QuitarTituloVentana(frame::LeerMensaje(116));
-    forms::Get<Animals>().VolverAlFrente();
+    forms::Get<Animals>().ShowInFront();
 }
 
 }  // namespace animals

@@ -301,7 +301,7 @@ void VacunasA::Command2_Click() {
     Unload();
     frame::QuitarTituloVentana(frame::LeerMensaje(41));
     frame::OcultarFormularios();
-    if (auto* pantalla = forms::IfLoaded<Animals>()) pantalla->VolverAlFrente();
+    if (auto* pantalla = forms::IfLoaded<Animals>()) pantalla->ShowInFront();
 }
 
 }  // namespace animals

@@ -86,8 +86,6 @@ class Cliente : public forms::Form {
     // of that code).
     void AgregarAnimal(int codigo, const QString& nombre);
     void RenombrarAnimal(int codigo, const QString& nombre);
-    // Shown again in front, after a screen opened from it (an animal, the notes) closed.
-    void VolverAlFrente();
 
   protected:
     void Form_Load() override;
