@@ -162,8 +162,9 @@ bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, cons
             return false;
         case Resultado::Ocupado: {
             frame::LectorMensajes m;
-            const QString texto =
-                m(msg::RazaOcupada) + especie + m(msg::RazaOcupadaDe) + nueva + m(msg::FinOcupada);
+            const QString texto = m(msg::RazaOcupada) + frame::Aislado(especie) +
+                                  m(msg::RazaOcupadaDe) + frame::Aislado(nueva) +
+                                  m(msg::FinOcupada);
             frame::AvisoError(texto);
             return false;
         }
@@ -219,7 +220,8 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
             return false;
         case Resultado::Ocupado: {
             frame::LectorMensajes m;
-            const QString texto = m(msg::EspecieOcupada) + nueva + m(msg::FinOcupada);
+            const QString texto =
+                m(msg::EspecieOcupada) + frame::Aislado(nueva) + m(msg::FinOcupada);
             frame::AvisoError(texto);
             return false;
         }
