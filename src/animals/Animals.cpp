@@ -769,11 +769,6 @@ void Animals::Salir() {
     clients::Cliente::VolverDelAnimal();
 }
 
-void Animals::VolverAlFrente() {
-    SetVisible(true);
-    Show();
-}
-
 // ---------------------------------------------------------------------------------------
 // The screens opened from here, and printing
 

@@ -88,9 +88,6 @@ class Animals : public forms::Form {
     // Writes into the row just added or put into edit every field whose box differs from
     // it; true when one was written. Copies the boxes into AnimalActual.
     bool AsignarDatosAnimal(dao::Recordset& fila);
-    // Shown again in front, after a screen opened from it (the history, the vaccinations)
-    // closed.
-    void VolverAlFrente();
 
   protected:
     void Form_Load() override;

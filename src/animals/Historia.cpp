@@ -156,7 +156,7 @@ void Historia::Command2_Click() { Volver(); }
 void Historia::Volver() {
     Unload();
     frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoHistoria));
-    forms::Get<Animals>().VolverAlFrente();
+    forms::Get<Animals>().ShowInFront();
 }
 
 }  // namespace animals

@@ -108,17 +108,26 @@ VacunasA::VacunasA() {
     Check1.SetFont(U("MS Sans Serif"), 8.25, true);
     Check1.SetForeColor(kTextoVentana);
     Check1.SetValue(1);
-    Label7.Create(&Frame1, 3840, 480, 3612, 252,
+    // The list's columns stand under the heading's words, which its blanks place. The
+    // longest supplied vaccine wants more room than the list was first given, so the heading,
+    // its line and the list reach from the vaccine box to the frame's edge; even so, with the
+    // scroll bar shown, the vaccines start a little before "Vacuna".
+    constexpr int kIzquierdaLista = 3600;
+    constexpr int kAnchoLista = 4140;
+    Label7.Create(&Frame1, kIzquierdaLista, 480, kAnchoLista, 252,
                   U("Fecha") + QString(20, QLatin1Char(' ')) + U("Not.") +
                       QString(12, QLatin1Char(' ')) + U("Vacuna"));
     Label7.SetFont(U("Times New Roman"), 9.75, true, true);
     Label7.SetForeColor(kAzulOscuro);
-    Line1.Create(&Frame1, 3840, 792, 7440, 792);
+    Line1.Create(&Frame1, kIzquierdaLista, 792, kIzquierdaLista + kAnchoLista, 792);
     Line1.SetBorderWidth(2);
     Line1.SetBorderColor(kAzulOscuro);
-    List1.Create(&Frame1, 3840, 840, 3612, 2010);
+    List1.Create(&Frame1, kIzquierdaLista, 840, kAnchoLista, 2010);
     List1.SetFont(U("MS Sans Serif"), 8.25, true);
     List1.SetForeColor(kTextoVentana);
+    // The mark under "Not." in either language's heading, the vaccine as far on as leaves the
+    // longest supplied one whole.
+    List1.SetTabStops({1350, 2055});
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label8, &Label9, &Label10,
              &Combo1, &Command1, &Check1, &Label7, &List1})
@@ -295,7 +304,7 @@ void VacunasA::Command2_Click() {
     Unload();
     frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoVacunas));
     frame::OcultarFormularios();
-    if (auto* pantalla = forms::IfLoaded<Animals>()) pantalla->VolverAlFrente();
+    if (auto* pantalla = forms::IfLoaded<Animals>()) pantalla->ShowInFront();
 }
 
 }  // namespace animals

@@ -52,7 +52,7 @@ QString TextoNoGrabado(const dao::DaoError& error) {
 
 QString TextoEspecieDesaparecida(const QString& especie) {
     frame::LectorMensajes m;
-    return m(msg::EspecieDesaparecida) + especie + m(msg::FinDesaparecida);
+    return m(msg::EspecieDesaparecida) + frame::Aislado(especie) + m(msg::FinDesaparecida);
 }
 
 bool EscrituraProtegida(const std::function<void()>& escribir,

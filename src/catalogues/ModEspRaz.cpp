@@ -2,7 +2,6 @@
 
 #include "catalogues/AvisosCatalogos.h"
 #include "catalogues/Enlaces.h"
-#include "catalogues/Listas.h"
 #include "catalogues/PantallaEspecies.h"
 #include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
@@ -74,13 +73,6 @@ ModEspRaz::Resultado CambiarNombreRaza(dao::Database& base, const QString& espec
                      nombres);
     }
     return ModEspRaz::Resultado::Hecho;
-}
-
-// The first row of the list whose text is exactly `vieja` takes the text `nueva`, in the
-// same place.
-void CambiarFila(forms::ListBox& lista, const QString& vieja, const QString& nueva) {
-    const int fila = FilaExacta(lista, vieja);
-    if (fila >= 0) lista.SetList(fila, nueva);
 }
 
 }  // namespace
@@ -170,8 +162,9 @@ bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, cons
             return false;
         case Resultado::Ocupado: {
             frame::LectorMensajes m;
-            const QString texto =
-                m(msg::RazaOcupada) + especie + m(msg::RazaOcupadaDe) + nueva + m(msg::FinOcupada);
+            const QString texto = m(msg::RazaOcupada) + frame::Aislado(especie) +
+                                  m(msg::RazaOcupadaDe) + frame::Aislado(nueva) +
+                                  m(msg::FinOcupada);
             frame::AvisoError(texto);
             return false;
         }
@@ -182,10 +175,7 @@ bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, cons
         case Resultado::Hecho:
             break;
     }
-    if (auto* pantalla = forms::IfLoaded<Especief>()) {
-        pantalla->Text2.SetText(nueva);
-        CambiarFila(pantalla->List2, vieja, nueva);
-    }
+    if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->RazaRenombrada(vieja, nueva);
     ReemplazarParRaza(especie, vieja, nueva);
     auto& defecto = frame::Modulo1().ValoresDefecto;
     if (defecto.EspecieDefecto == especie && defecto.RazaDefecto == vieja) {
@@ -230,7 +220,8 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
             return false;
         case Resultado::Ocupado: {
             frame::LectorMensajes m;
-            const QString texto = m(msg::EspecieOcupada) + nueva + m(msg::FinOcupada);
+            const QString texto =
+                m(msg::EspecieOcupada) + frame::Aislado(nueva) + m(msg::FinOcupada);
             frame::AvisoError(texto);
             return false;
         }
@@ -241,19 +232,10 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
         case Resultado::Hecho:
             break;
     }
-    if (auto* pantalla = forms::IfLoaded<Especief>()) {
-        pantalla->Text1.SetText(nueva);
-        CambiarFila(pantalla->List1, vieja, nueva);
-    }
+    if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->EspecieRenombrada(vieja, nueva);
     CambiarEspecieParesRazas(vieja, nueva);
-    // The vaccines screen, loaded and hidden, lists the species under its new name too, so
-    // that its vaccines are found there and none is added under the old one.
-    if (auto* vacunas = forms::IfLoaded<VacunasG>()) {
-        const int fila = FilaExacta(vacunas->List1, vieja);
-        if (fila >= 0) vacunas->List1.SetListSorted(fila, nueva);
-        auto& selecciones = frame::Modulo1().Selecciones;
-        if (selecciones.EspecieVacunaElegida == vieja) selecciones.EspecieVacunaElegida = nueva;
-    }
+    // The vaccines screen, loaded and hidden, lists the species under its new name too.
+    if (auto* vacunas = forms::IfLoaded<VacunasG>()) vacunas->EspecieRenombrada(vieja, nueva);
     auto& defecto = frame::Modulo1().ValoresDefecto;
     if (defecto.EspecieDefecto == vieja) defecto.EspecieDefecto = nueva;
     if (const auto& enlace = Enlaces().Renombres.EspecieRenombrada) enlace(vieja, nueva);

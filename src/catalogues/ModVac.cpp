@@ -59,8 +59,7 @@ void ModVac::Form_Load() {
     Text1.SelectAll();
     Text2.SetText(selecciones.DescripcionVacunaElegida);
     if (auto* pantalla = forms::IfLoaded<VacunasG>()) {
-        const int fila = pantalla->List2.ListIndex();
-        if (fila >= 0) idVacuna_ = pantalla->List2.ItemData(fila);
+        if (const int id = pantalla->IdVacunaElegida(); id != 0) idVacuna_ = id;
     }
 }
 
@@ -161,14 +160,8 @@ bool ModVac::Renombrar(const QString& vieja, const QString& nueva, const QString
     }
 
     Selecciones().DescripcionVacunaElegida = descripcion;
-    if (auto* pantalla = forms::IfLoaded<VacunasG>()) {
-        pantalla->Text1.SetText(nueva);
-        pantalla->Text2.SetText(descripcion);
-        const int fila = pantalla->List2.ListIndex();
-        if (fila >= 0) pantalla->List2.RemoveItem(fila);
-        pantalla->List2.SetItemData(pantalla->List2.AddItem(nueva), idNuevo);
-        pantalla->List2.SetListIndex(-1, false);
-    }
+    if (auto* pantalla = forms::IfLoaded<VacunasG>())
+        pantalla->VacunaRenombrada(nueva, descripcion, idNuevo);
     return true;
 }
 
@@ -200,7 +193,7 @@ bool ModVac::Describir(const QString& nombre, const QString& descripcion) {
         return true;
     }
     Selecciones().DescripcionVacunaElegida = descripcion;
-    if (auto* pantalla = forms::IfLoaded<VacunasG>()) pantalla->Text2.SetText(descripcion);
+    if (auto* pantalla = forms::IfLoaded<VacunasG>()) pantalla->MostrarDescripcion(descripcion);
     return true;
 }
 

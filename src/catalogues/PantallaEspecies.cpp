@@ -471,4 +471,16 @@ void Especief::Command3_Click() {
     frame::VolverAFormularioAnterior();
 }
 
+void Especief::EspecieRenombrada(const QString& vieja, const QString& nueva) {
+    Text1.SetText(nueva);
+    const int fila = FilaExacta(List1, vieja);
+    if (fila >= 0) List1.SetList(fila, nueva);
+}
+
+void Especief::RazaRenombrada(const QString& vieja, const QString& nueva) {
+    Text2.SetText(nueva);
+    const int fila = FilaExacta(List2, vieja);
+    if (fila >= 0) List2.SetList(fila, nueva);
+}
+
 }  // namespace catalogues

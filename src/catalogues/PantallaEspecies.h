@@ -43,6 +43,10 @@ class Especief : public forms::Form {
     // changed them); the species and the breed selected stay selected while they are
     // still listed.
     void ReleerListas();
+    // After the rename dialog: the species (the selected species' breed) named `vieja` is
+    // listed, in its place, and shown in its box under its new name.
+    void EspecieRenombrada(const QString& vieja, const QString& nueva);
+    void RazaRenombrada(const QString& vieja, const QString& nueva);
 
   protected:
     void Form_Load() override;

@@ -321,4 +321,27 @@ void VacunasG::Command2_Click() {
     frame::VolverAFormularioAnterior();
 }
 
+int VacunasG::IdVacunaElegida() const {
+    const int fila = List2.ListIndex();
+    return fila >= 0 ? List2.ItemData(fila) : 0;
+}
+
+void VacunasG::EspecieRenombrada(const QString& vieja, const QString& nueva) {
+    const int fila = FilaExacta(List1, vieja);
+    if (fila >= 0) List1.SetListSorted(fila, nueva);
+    auto& selecciones = frame::Modulo1().Selecciones;
+    if (selecciones.EspecieVacunaElegida == vieja) selecciones.EspecieVacunaElegida = nueva;
+}
+
+void VacunasG::VacunaRenombrada(const QString& nueva, const QString& descripcion, int id) {
+    Text1.SetText(nueva);
+    Text2.SetText(descripcion);
+    const int fila = List2.ListIndex();
+    if (fila >= 0) List2.RemoveItem(fila);
+    List2.SetItemData(List2.AddItem(nueva), id);
+    List2.SetListIndex(-1, false);
+}
+
+void VacunasG::MostrarDescripcion(const QString& descripcion) { Text2.SetText(descripcion); }
+
 }  // namespace catalogues

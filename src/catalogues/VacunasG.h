@@ -47,6 +47,17 @@ class VacunasG : public forms::Form {
     // workstation has changed them); the species and the vaccine selected stay selected
     // while they are still there.
     void ReleerListas();
+    // The IdVacuna of the selected vaccine, or 0 with none selected.
+    int IdVacunaElegida() const;
+    // A species renamed on the species screen: listed in its sorted place under its new
+    // name, and still the chosen species when it was, so that its vaccines are found there
+    // and none is added under the old name.
+    void EspecieRenombrada(const QString& vieja, const QString& nueva);
+    // After the vaccine dialog: the selected vaccine, written again as the row `id`, listed
+    // under its new name (no row selected) and shown with its description.
+    void VacunaRenombrada(const QString& nueva, const QString& descripcion, int id);
+    // After the vaccine dialog: the vaccine's description changed.
+    void MostrarDescripcion(const QString& descripcion);
 
   protected:
     void Form_Load() override;

@@ -418,23 +418,18 @@ void Cliente::RenombrarAnimal(int codigo, const QString& nombre) {
         if (List1.ItemData(i) == codigo) List1.SetList(i, nombre);
 }
 
-void Cliente::VolverAlFrente() {
-    SetVisible(true);
-    Show();
-}
-
 void Cliente::CerrarPantalla() {
     frame::Modulo1().EstadoNavegacion.ClienteNuevo = 0;
     Unload();
     frame::QuitarTituloVentana(segmento_);
-    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) inicial->VolverAlFrente();
+    if (auto* inicial = forms::IfLoaded<frame::Inicial>()) inicial->ShowInFront();
 }
 
 void Cliente::Command4_Click() { CerrarPantalla(); }
 
 void Cliente::VolverDelAnimal() {
     frame::AgregarTituloVentana(frame::LeerMensaje(msg::SegmentoCliente));
-    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->VolverAlFrente();
+    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->ShowInFront();
 }
 
 void Cliente::Command2_Click() {

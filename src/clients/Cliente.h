@@ -91,8 +91,6 @@ class Cliente : public forms::Form {
     // of that code).
     void AgregarAnimal(int codigo, const QString& nombre);
     void RenombrarAnimal(int codigo, const QString& nombre);
-    // Shown again in front, after a screen opened from it (an animal, the notes) closed.
-    void VolverAlFrente();
     // The animal screen has closed: the client's segment comes back to the caption trail
     // and the client screen, when loaded, to the front.
     static void VolverDelAnimal();

@@ -170,7 +170,7 @@ void Notascli::Command2_Click() { VolverACliente(); }
 void Notascli::VolverACliente() {
     Unload();
     frame::QuitarTituloVentana(frame::LeerMensaje(msg::SegmentoNotas));
-    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->VolverAlFrente();
+    if (auto* cliente = forms::IfLoaded<Cliente>()) cliente->ShowInFront();
 }
 
 }  // namespace clients

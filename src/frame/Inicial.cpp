@@ -298,9 +298,4 @@ void Inicial::RenombrarCliente(int codigo, const QString& texto) {
     }
 }
 
-void Inicial::VolverAlFrente() {
-    SetVisible(true);
-    Show();
-}
-
 }  // namespace frame

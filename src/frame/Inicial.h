@@ -32,8 +32,6 @@ class Inicial : public forms::Form {
     // renamed (the row of that code moves to its sorted place, keeping its selection).
     void AgregarCliente(int codigo, const QString& texto);
     void RenombrarCliente(int codigo, const QString& texto);
-    // Shown again in front, after the screen opened from it closed.
-    void VolverAlFrente();
 
   protected:
     void Form_Load() override;

@@ -40,6 +40,7 @@ struct CasoPuesto {
         RenombrarVacuna
     } accion;
     QString aviso;
+    QString aislado;  // the name the warning isolates from its words
 };
 
 void PrintTo(const CasoPuesto& caso, std::ostream* os) { *os << caso.nombre; }
@@ -140,6 +141,8 @@ TEST_P(DosPuestosTest, AWriteOnARowAnotherCopyRenamedWritesNothingAndReadsTheLis
     }
 
     EXPECT_EQ(cuadros().Shown().back().text, caso.aviso);
+    EXPECT_EQ(cuadros().ShownWithMarks().back().text,
+              testsupport::WithNamesIsolated(caso.aviso, {caso.aislado}));
     EXPECT_EQ(cuadros().Shown().back().title, "Quelvar - Errores");
     EXPECT_EQ(Catalogos(), antes);
     EXPECT_FALSE(dao::Workspace::Default().InTransaction());
@@ -155,18 +158,18 @@ TEST_P(DosPuestosTest, AWriteOnARowAnotherCopyRenamedWritesNothingAndReadsTheLis
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, DosPuestosTest,
-    ::testing::Values(CasoPuesto{"AltaRaza", CasoPuesto::Accion::AltaRaza, kEspecieIda},
+    ::testing::Values(CasoPuesto{"AltaRaza", CasoPuesto::Accion::AltaRaza, kEspecieIda, "GATO"},
                       CasoPuesto{"RenombrarRaza", CasoPuesto::Accion::RenombrarRaza,
-                                 "No se ha encontrado la raza 'PERSA" + kDesdeOtroPuesto},
+                                 "No se ha encontrado la raza 'PERSA" + kDesdeOtroPuesto, "PERSA"},
                       CasoPuesto{"BajaRaza", CasoPuesto::Accion::BajaRaza,
-                                 "No se ha encontrado la raza 'PERSA" + kDesdeOtroPuesto},
+                                 "No se ha encontrado la raza 'PERSA" + kDesdeOtroPuesto, "PERSA"},
                       CasoPuesto{"RenombrarEspecie", CasoPuesto::Accion::RenombrarEspecie,
-                                 "No se ha encontrado la especie 'GATO" + kDesdeOtroPuesto},
+                                 "No se ha encontrado la especie 'GATO" + kDesdeOtroPuesto, "GATO"},
                       CasoPuesto{"BajaEspecie", CasoPuesto::Accion::BajaEspecie,
-                                 "No se ha encontrado la especie 'GATO" + kDesdeOtroPuesto},
-                      CasoPuesto{"AltaVacuna", CasoPuesto::Accion::AltaVacuna, kEspecieIda},
+                                 "No se ha encontrado la especie 'GATO" + kDesdeOtroPuesto, "GATO"},
+                      CasoPuesto{"AltaVacuna", CasoPuesto::Accion::AltaVacuna, kEspecieIda, "GATO"},
                       CasoPuesto{"RenombrarVacuna", CasoPuesto::Accion::RenombrarVacuna,
-                                 kEspecieIda}),
+                                 kEspecieIda, "GATO"}),
     [](const ::testing::TestParamInfo<CasoPuesto>& info) { return info.param.nombre; });
 
 }  // namespace

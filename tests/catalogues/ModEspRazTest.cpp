@@ -465,6 +465,7 @@ struct CasoOcupado {
     QString viejo;
     QString nuevo;  // pasted, so that the letter case is kept
     QString aviso;
+    QStringList aislados;  // the names the warning isolates from its words
 };
 
 void PrintTo(const CasoOcupado& caso, std::ostream* os) { *os << caso.nombre; }
@@ -489,6 +490,8 @@ TEST_P(ModEspRazOcupadoTest, SaysTheNameIsTakenAndStaysOpen) {
     });
     ASSERT_EQ(cuadros().Shown().size(), 1u);
     EXPECT_EQ(cuadros().Shown()[0].text, caso.aviso);
+    EXPECT_EQ(cuadros().ShownWithMarks()[0].text,
+              testsupport::WithNamesIsolated(caso.aviso, caso.aislados));
     EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
     EXPECT_EQ(Filas(), antes);
     EXPECT_EQ(Cache(), RazasGuardadas());
@@ -497,13 +500,25 @@ TEST_P(ModEspRazOcupadoTest, SaysTheNameIsTakenAndStaysOpen) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, ModEspRazOcupadoTest,
     ::testing::Values(
-        CasoOcupado{"OtraEspecie", false, "GATO", "PERRO",
-                    "Ya hay una especie 'PERRO'. No se ha cambiado nada: escriba otro nombre."},
-        CasoOcupado{"OtraEspecieEnMinusculas", false, "GATO", "loro",
-                    "Ya hay una especie 'loro'. No se ha cambiado nada: escriba otro nombre."},
-        CasoOcupado{"RazaDeLaMismaEspecie", true, "PERSA", QString::fromUtf8("siamés"),
+        CasoOcupado{"OtraEspecie",
+                    false,
+                    "GATO",
+                    "PERRO",
+                    "Ya hay una especie 'PERRO'. No se ha cambiado nada: escriba otro nombre.",
+                    {"PERRO"}},
+        CasoOcupado{"OtraEspecieEnMinusculas",
+                    false,
+                    "GATO",
+                    "loro",
+                    "Ya hay una especie 'loro'. No se ha cambiado nada: escriba otro nombre.",
+                    {"loro"}},
+        CasoOcupado{"RazaDeLaMismaEspecie",
+                    true,
+                    "PERSA",
+                    QString::fromUtf8("siamés"),
                     QString::fromUtf8("La especie 'GATO' ya tiene una raza 'siamés'. No se ha "
-                                      "cambiado nada: escriba otro nombre.")}),
+                                      "cambiado nada: escriba otro nombre."),
+                    {"GATO", QString::fromUtf8("siamés")}}),
     [](const ::testing::TestParamInfo<CasoOcupado>& info) { return info.param.nombre; });
 
 // The species' own name in other letters is no other species: the new spelling is taken,

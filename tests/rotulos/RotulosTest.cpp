@@ -29,6 +29,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -125,9 +126,16 @@ class Medida {
     }
 
     // A list's row: its text within `sitio` pixels across, and its letters, the accents of
-    // its capitals too, within the row's height, the text centred in the row.
-    void Fila(const QWidget* w, const QString& texto, int sitio, int alto) {
-        Linea(w, texto, sitio);
+    // its capitals too, within the row's height, the text centred in the row. The parts of a
+    // row with tabs stand in columns at the list's stops (`paradas`, pixels from the row's
+    // text): each part ends a gap before the next column, the last within the row.
+    void Fila(const QWidget* w, const QString& texto, int sitio, int alto,
+              const QList<int>& paradas = {}) {
+        if (texto.contains(QLatin1Char('\t'))) {
+            Columnas(w, texto, sitio, paradas);
+        } else {
+            Linea(w, texto, sitio);
+        }
         if (texto.trimmed().isEmpty()) return;
         const QFontMetrics fm(w->font());
         const QRect tinta = fm.boundingRect(texto);
@@ -140,9 +148,39 @@ class Medida {
         }
     }
 
+    // Where the row's part `parte` starts: at the list's stop, past the last stop (or with
+    // none) at the next 80 pixels, as the list draws it.
+    static int Columna(const QList<int>& paradas, int parte) {
+        if (parte == 0) return 0;
+        if (parte <= paradas.size()) return paradas[parte - 1];
+        const int anterior = Columna(paradas, parte - 1);
+        return (anterior / 80 + 1) * 80;
+    }
+
     QStringList fallos;
 
   private:
+    void Columnas(const QWidget* w, const QString& texto, int sitio, const QList<int>& paradas) {
+        // Less than this between two parts and they read as one.
+        constexpr int kHueco = 6;
+        const QStringList partes = texto.split(QLatin1Char('\t'));
+        const QFontMetrics fm(w->font());
+        for (int i = 0; i < partes.size(); ++i) {
+            const int desde = Columna(paradas, i);
+            const int hasta = i + 1 < partes.size() ? Columna(paradas, i + 1) - kHueco : sitio;
+            const int fin = desde + fm.horizontalAdvance(partes[i]);
+            if (fin > hasta) {
+                fallos << QStringLiteral(
+                              "%1: \"%2\" of row \"%3\" (from %4 to %5 px, %6 px of room)")
+                              .arg(pantalla_, partes[i],
+                                   QString(texto).replace(QLatin1Char('\t'), QLatin1Char('|')))
+                              .arg(desde)
+                              .arg(fin)
+                              .arg(hasta);
+            }
+        }
+    }
+
     QString pantalla_;
 };
 
@@ -183,6 +221,13 @@ int SitioFila(const QAbstractItemView* vista) {
     return vista->viewport()->width() - (margen + 1);
 }
 
+// The list's tab stops in pixels.
+QList<int> Paradas(const forms::ListBox& lista) {
+    QList<int> paradas;
+    for (int twips : lista.TabStops()) paradas << forms::TwipsToPixels(twips);
+    return paradas;
+}
+
 // What does not fit on the screen as it shows now, one line per text.
 QStringList NoCaben(forms::Window& pantalla) {
     Medida m(pantalla);
@@ -219,10 +264,52 @@ QStringList NoCaben(forms::Window& pantalla) {
             }
             const int alto = vista->visualRect(vista->model()->index(0, 0)).height();
             for (int i = 0; i < lista->ListCount(); ++i)
-                m.Fila(vista, lista->List(i), SitioFila(vista), alto);
+                m.Fila(vista, lista->List(i), SitioFila(vista), alto, Paradas(*lista));
         }
     }
     return m.fallos;
+}
+
+// Where the heading over a list puts its words, against the list's columns: one word over
+// each column, from a few pixels before the column's start (the same stops serve each
+// language's heading, whose words its blanks place) to the next column's start, the last
+// word within the list.
+QStringList CabeceraDesalineada(forms::Label& cabecera, forms::ListBox& lista) {
+    constexpr int kDesalineado = 6;
+    QWidget* rotulo = cabecera.Widget();
+    auto* vista = qobject_cast<QAbstractItemView*>(lista.Widget());
+    if (!rotulo || !vista || lista.ListCount() == 0) return {U("no list rows under the heading")};
+    QWidget* ventana = rotulo->window();
+    const QString texto = cabecera.Caption();
+    const QFontMetrics fm(rotulo->font());
+    const int desdeRotulo = rotulo->mapTo(ventana, rotulo->contentsRect().topLeft()).x();
+    const int margen = vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista);
+    const int desdeFila = vista->viewport()->mapTo(ventana, QPoint(margen + 1, 0)).x();
+    const QList<int> paradas = Paradas(lista);
+    const int columnas = static_cast<int>(lista.List(0).count(QLatin1Char('\t'))) + 1;
+    QStringList fallos;
+    int parte = 0;
+    static const QRegularExpression kPalabra(QStringLiteral("\\S+"));
+    for (auto it = kPalabra.globalMatch(texto); it.hasNext(); ++parte) {
+        const QRegularExpressionMatch palabra = it.next();
+        const int x = desdeRotulo + fm.horizontalAdvance(texto.left(palabra.capturedStart()));
+        const int fin = x + fm.horizontalAdvance(palabra.captured());
+        const int columna = desdeFila + Medida::Columna(paradas, parte);
+        const int siguiente =
+            parte + 1 < columnas
+                ? desdeFila + Medida::Columna(paradas, parte + 1)
+                : vista->viewport()->mapTo(ventana, QPoint(0, 0)).x() + vista->viewport()->width();
+        if (parte < columnas && (x < columna - kDesalineado || fin > siguiente)) {
+            fallos << U("\"%1\" from %2 to %3 px, its column from %4 to %5")
+                          .arg(palabra.captured())
+                          .arg(x)
+                          .arg(fin)
+                          .arg(columna)
+                          .arg(siguiente);
+        }
+    }
+    if (parte != columnas) fallos << U("%1 heading words over %2 columns").arg(parte).arg(columnas);
+    return fallos;
 }
 
 class RotulosTest : public testsupport::ProgramaClientes,
@@ -245,6 +332,11 @@ class RotulosTest : public testsupport::ProgramaClientes,
                                         .propietario = 1,
                                         .Nombre = U("TOBY %1").arg(codigo),
                                         .especie = U(especie)});
+            // Every supplied vaccine given to it, noted and not.
+            Ejecutar(U("Quelvar.mdb"),
+                     U("INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion, Notificar) "
+                       "SELECT ?, Vacuna, '2026-12-28', IdVacuna % 2 FROM Vacunas"),
+                     {codigo});
         }
     }
 
@@ -252,6 +344,15 @@ class RotulosTest : public testsupport::ProgramaClientes,
         ASSERT_NE(pantalla, nullptr);
         Procesar();
         const QStringList fallos = NoCaben(*pantalla);
+        EXPECT_TRUE(fallos.isEmpty()) << fallos.join(U("\n")).toStdString();
+    }
+
+    // The vaccinations screen, with its list's columns under their heading.
+    void MedirVacunaciones(animals::VacunasA* vacunas) {
+        Medir(vacunas);
+        ASSERT_NE(vacunas, nullptr);
+        ASSERT_GT(vacunas->List1.ListCount(), 0);
+        const QStringList fallos = CabeceraDesalineada(vacunas->Label7, vacunas->List1);
         EXPECT_TRUE(fallos.isEmpty()) << fallos.join(U("\n")).toStdString();
     }
 
@@ -314,7 +415,7 @@ TEST_P(RotulosTest, EveryCaptionFitsItsControl) {
     ASSERT_NE(historia, nullptr);
     Pulsar(historia->Command2);
     Pulsar(animal->Command4);  // the vaccinations
-    Medir(forms::IfLoaded<animals::VacunasA>());
+    MedirVacunaciones(forms::IfLoaded<animals::VacunasA>());
 }
 
 TEST_P(RotulosTest, TheCataloguesScreensAndDialogsShowEverySuppliedRowWhole) {
@@ -355,7 +456,7 @@ TEST_P(RotulosTest, TheAnimalScreensShowEverySuppliedSpeciesBreedAndVaccineWhole
         Medir(animal);
         Pulsar(animal->Command4);  // the vaccinations of the animal's species
         auto* vacunas = forms::IfLoaded<animals::VacunasA>();
-        Medir(vacunas);
+        MedirVacunaciones(vacunas);
         ASSERT_NE(vacunas, nullptr);
         Pulsar(vacunas->Command2);
         Pulsar(animal->Command2);  // back to the client, nothing changed

@@ -103,4 +103,13 @@ int MsgBoxGuard::OnPopup(const forms::testing::ShownPopup& popup) {
     return next;
 }
 
+QString WithNamesIsolated(QString text, const QStringList& names) {
+    for (const QString& name : names) {
+        const QString quoted = QLatin1Char('\'') + name + QLatin1Char('\'');
+        text.replace(quoted,
+                     QLatin1Char('\'') + QChar(0x2068) + name + QChar(0x2069) + QLatin1Char('\''));
+    }
+    return text;
+}
+
 }  // namespace testsupport

@@ -12,6 +12,7 @@
 #include "forms/Testing.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -75,5 +76,9 @@ class MsgBoxTest : public ::testing::Test {
   private:
     MsgBoxGuard guard_;
 };
+
+// A box's text as the program gives it when it isolates each of `names` within its quotes
+// (a name without direction marks of its own takes one mark on each side).
+QString WithNamesIsolated(QString text, const QStringList& names);
 
 }  // namespace testsupport

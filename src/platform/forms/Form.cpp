@@ -89,6 +89,11 @@ void Form::ShowModal() {
 
 bool Form::IsModal() const { return s_->modalLoop != nullptr; }
 
+void Form::ShowInFront() {
+    SetVisible(true);
+    Show();
+}
+
 void Form::RaiseLoad() { Form_Load(); }
 void Form::RaiseActivate() { Form_Activate(); }
 void Form::RaisePaint() { Form_Paint(); }

@@ -27,6 +27,9 @@ class Form : public Window {
     void ShowModal();
     bool IsModal() const;
 
+    // Shown again in front, after a screen opened from it closed: visible, raised and active.
+    void ShowInFront();
+
   protected:
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

@@ -4,6 +4,7 @@
 #include "forms/FontMap.h"
 #include "forms/ListModel.h"
 #include "forms/ListView.h"
+#include "forms/Screen.h"
 #include "forms/detail/Internal.h"
 
 #include <QFontMetrics>
@@ -18,9 +19,10 @@ namespace forms {
 struct ListBox::Impl {
     ListBox& owner;
     QPointer<ListView> view;
-    int top = 0;           // the first visible row, as the list reports it
-    bool syncing = false;  // the view follows the control: no click
-    int changing = 0;      // the rows are changing: the view's moves are no click
+    int top = 0;                // the first visible row, as the list reports it
+    bool syncing = false;       // the view follows the control: no click
+    int changing = 0;           // the rows are changing: the view's moves are no click
+    std::vector<int> tabStops;  // twips
 
     explicit Impl(ListBox& o) : owner(o) {}
 
@@ -54,6 +56,13 @@ struct ListBox::Impl {
             bar->setValue(top);
         }
         syncing = false;
+    }
+
+    void ApplyTabStops() {
+        if (!view) return;
+        QList<int> pixels;
+        for (int stop : tabStops) pixels.append(TwipsToPixels(stop));
+        view->SetTabStops(pixels);
     }
 
     // The selected row comes into view: at the top when above it, at the bottom when below.
@@ -92,6 +101,7 @@ void ListBox::Create(Container* parent, int left, int top, int width, int height
     auto* view = new ListView;
     view->setModel(&Model());
     d_->view = view;
+    d_->ApplyTabStops();
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
                      [this](const QModelIndex& current) { d_->OnCurrentChanged(current); });
     QObject::connect(view, &QAbstractItemView::pressed, view, [this](const QModelIndex& index) {
@@ -122,6 +132,14 @@ void ListBox::SetTopIndex(int index) {
 }
 
 int ListBox::VisibleRows() const { return d_->Visible(); }
+
+void ListBox::SetTabStops(std::vector<int> twips) {
+    std::sort(twips.begin(), twips.end());
+    d_->tabStops = std::move(twips);
+    d_->ApplyTabStops();
+}
+
+const std::vector<int>& ListBox::TabStops() const { return d_->tabStops; }
 
 void ListBox::SetListIndex(int index, bool raiseClick) {
     ListControl::SetListIndex(index, raiseClick);

@@ -2,9 +2,12 @@
 // A list box over an item model. The user's selection (click, arrow and page keys) and a
 // selection set from code raise Click; a double click raises Click then DblClick. The
 // right button does not change the selection. TopIndex is the first visible row; setting
-// it clamps to the scroll range, so the last rows stay in view.
+// it clamps to the scroll range, so the last rows stay in view. The tabs of a row put its
+// parts in columns at the list's tab stops.
 
 #include "forms/ListControl.h"
+
+#include <vector>
 
 namespace forms {
 
@@ -21,6 +24,10 @@ class ListBox : public ListControl {
     void SetTopIndex(int index);
     // How many whole rows the list shows at once.
     int VisibleRows() const;
+    // Where each tab of a row moves its text on to, in twips from the start of the row's
+    // text; past the last stop, or with none, a tab moves on to the next 80 pixels.
+    void SetTabStops(std::vector<int> twips);
+    const std::vector<int>& TabStops() const;
 
     void SetListIndex(int index, bool raiseClick = true) override;
 

@@ -1,14 +1,73 @@
 #include "forms/ListView.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextOption>
 
 #include <algorithm>
 
 namespace forms {
 
+namespace {
+
+// A row with tabs drawn at the view's stops: the style draws the row without its text, then
+// the text goes where the style would put it, its tabs at the stops.
+class TabbedRows : public QStyledItemDelegate {
+  public:
+    explicit TabbedRows(ListView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (view_->TabStops().isEmpty() || !opt.text.contains(QLatin1Char('\t'))) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        // The style's own margin on each side of an item's text.
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        // As the other rows, the text is not shortened and runs on to the view's edge.
+        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget)
+                               .adjusted(margin, 0, 0, 0);
+        QPalette::ColorGroup group =
+            opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setWrapMode(QTextOption::NoWrap);
+        QList<QTextOption::Tab> tabs;
+        for (int stop : view_->TabStops())
+            tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+        // Past the last stop, every 80 pixels as in a list without stops.
+        for (int stop = (view_->TabStops().last() / 80 + 1) * 80; stop < area.width() + 80;
+             stop += 80)
+            tabs.append(QTextOption::Tab(stop, QTextOption::LeftTab));
+        layout.setTabs(tabs);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected
+                                                     ? QPalette::HighlightedText
+                                                     : QPalette::Text));
+        painter->drawText(QRectF(area), text, layout);
+        painter->restore();
+    }
+
+  private:
+    ListView* view_;
+};
+
+}  // namespace
+
 ListView::ListView(QWidget* parent) : QAbstractItemView(parent) {
+    setItemDelegate(new TabbedRows(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -37,6 +96,12 @@ int ListView::RowHeight() const {
 int ListView::VisibleRows() const { return std::max(1, viewport()->height() / RowHeight()); }
 
 void ListView::LayOut() { updateGeometries(); }
+
+void ListView::SetTabStops(const QList<int>& pixels) {
+    tabStops_ = pixels;
+    std::sort(tabStops_.begin(), tabStops_.end());
+    viewport()->update();
+}
 
 void ListView::updateGeometries() {
     QScrollBar* bar = verticalScrollBar();

@@ -3,9 +3,11 @@
 // rows; it tells whether a mouse press is under way, so that the press itself raises the
 // click. Every row's place follows from its number and the row height, so that a list of
 // many thousand rows costs nothing to lay out: only the rows in view are asked for and
-// painted.
+// painted. A row's tabs move its text on to the view's tab stops, so that its parts stand
+// in columns.
 
 #include <QAbstractItemView>
+#include <QList>
 
 namespace forms {
 
@@ -21,6 +23,10 @@ class ListView : public QAbstractItemView {
     int RowHeight() const;
     // Whole rows in view (at least one).
     int VisibleRows() const;
+    // Pixels from the start of a row's text, rising; a tab past the last stop, or with none,
+    // moves on to the next multiple of 80 pixels.
+    void SetTabStops(const QList<int>& pixels);
+    const QList<int>& TabStops() const { return tabStops_; }
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -52,6 +58,7 @@ class ListView : public QAbstractItemView {
     int Top() const;
     QModelIndex Row(int row) const;
     bool pressing_ = false;
+    QList<int> tabStops_;
 };
 
 }  // namespace forms

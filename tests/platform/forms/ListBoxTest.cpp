@@ -4,6 +4,7 @@
 #include "forms/ListModel.h"
 
 #include <QAbstractItemView>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -505,6 +506,52 @@ INSTANTIATE_TEST_SUITE_P(
                       WholeRowsCase{"Especies", 1620, 8.25}, WholeRowsCase{"Vacunas", 1230, 9.75},
                       WholeRowsCase{"Grande", 2595, 12}),
     [](const ::testing::TestParamInfo<WholeRowsCase>& info) { return info.param.name; });
+
+// Where the parts of a row are drawn: the first pixel column of each run of ink across the
+// row, from the first part's.
+std::vector<int> InkStarts(QAbstractItemView* view, int row) {
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    const QImage image = view->viewport()->grab().toImage();
+    std::vector<int> starts;
+    int gap = 1000;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = rect.top(); y <= rect.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && gap > 3) starts.push_back(x);
+        gap = ink ? 0 : gap + 1;
+    }
+    for (std::size_t i = starts.size(); i-- > 0;) starts[i] -= starts.front();
+    return starts;
+}
+
+// A row's tabs move its parts on to the list's stops, given in twips from the row's text, and
+// past the last stop, or with none, to the next 80 pixels; selected, the row is drawn alike.
+TEST_F(ListBoxTest, TabsPutARowsPartsAtTheListsStops) {
+    ListForm& f = form();
+    ShowMain();
+    f.Show();
+    f.List2.AddItems({{"H\tH\tH", 1}, {"H\tH\tH", 2}});
+    Settle();
+    QAbstractItemView* v = view(f.List2);
+    EXPECT_EQ(InkStarts(v, 0), std::vector<int>({0, 80, 160}));
+    f.List2.SetTabStops({1500, 2700});  // 100 and 180 pixels
+    Settle();
+    EXPECT_EQ(InkStarts(v, 0), std::vector<int>({0, 100, 180}));
+    f.List2.SetTabStops({1500});
+    Settle();
+    EXPECT_EQ(InkStarts(v, 0), std::vector<int>({0, 100, 160}));
+    EXPECT_EQ(f.List2.TabStops(), std::vector<int>({1500}));
+    // The selected row in the selection's colours, its parts at the same places.
+    f.List2.SetTabStops({2700, 1500});
+    f.List2.SetListIndex(1, false);
+    Settle();
+    const QImage image = v->viewport()->grab().toImage();
+    const QRect selected = v->visualRect(v->model()->index(1, 0));
+    EXPECT_EQ(image.pixelColor(selected.center().x(), selected.top() + 1),
+              v->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(InkStarts(v, 0), std::vector<int>({0, 100, 180}));
+}
 
 }  // namespace
 }  // namespace formstest
