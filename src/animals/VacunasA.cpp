@@ -216,7 +216,7 @@ void VacunasA::Form_Load() {
         forms::ListRows filas;
         std::string& textos = filas.Texts();
         for (; !rs->Eof(); rs->MoveNext()) {
-            AgregarDiaUtf8(textos, fecha.Value().toDate(), tipoFecha_);
+            AgregarDiaUtf8(textos, fecha.DateValue(), tipoFecha_);
             const QVariant marca = notificar.Value();
             textos += '\t';
             textos += !marca.isNull() && marca.toBool() ? marcada : noMarcada;
