@@ -8,9 +8,9 @@
 //   the animal screen loaded (the species list, the breeds of its species, for /1 a
 //   3000 x 2000 picture read and fitted), its events processed and the screen painted.
 //   Baseline: the same rows read bare through SQLite's C API (the animal's row, every
-//   species, the breeds of its species) and, for /1, the picture file decoded. The breed cache is
-//   made from the whole of Razas at the first listing of a run: first_of_run_ms is that opening
-//   (the median of a few, each the first of its run for the cache).
+//   species, the breeds of its species) and, for /1, the picture file decoded. The breed cache
+//   fills a species at a time as each is listed: first_of_run_ms is the first opening of a
+//   run, the cache empty (the median of a few, each the first of its run for the cache).
 // - BM_AbrirVacunas/1 (the supplied file's index on Vacunaciones.IdAnimal) and /0 (an older
 //   file without it): the vaccinations screen of an animal with 10,000 of the 1,000,000
 //   rows, loaded, its events processed and painted. Baseline: the bare query of the same
@@ -21,7 +21,8 @@
 //   Baseline: the same key into a bare QPlainTextEdit of the same size holding the same
 //   text.
 //
-// Goals: the animal screen under 30 ms; the vaccinations screen under 20 ms with the index;
+// Goals: the animal screen under 30 ms, its first opening of a run too; the vaccinations
+// screen under 20 ms with the index;
 // the history opened under 100 ms; a key under 16 ms.
 // Run: build/bench/bench_animales --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "animals/Animals.h"
@@ -32,6 +33,7 @@
 #include "bench/datos/Emparejado.h"
 #include "bench/datos/Programa.h"
 #include "bench/datos/Resumen.h"
+#include "catalogues/ParesRazas.h"
 #include "clients/Cliente.h"
 #include "clients/EnlacesClientes.h"
 #include "dao/Dao.h"
@@ -228,7 +230,7 @@ void BM_AbrirAnimal(benchmark::State& state) {
         5, desnuda, [&] { AbrirAnimal(); },
         [] {
             Cerrar(forms::IfLoaded<animals::Animals>());
-            frame::Modulo1().ParesRazasHechos = false;
+            catalogues::VaciarParesRazas();
         });
     state.counters["first_of_run_ms"] = primera.programa * 1e3;
     Cerrar(forms::IfLoaded<animals::Animals>());
@@ -399,9 +401,11 @@ class Resumen : public bench::Resumen {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
+            const std::string nombre = run.run_name.function_name + "/" + run.run_name.args;
             auto it = run.counters.find("program_ms");
-            if (it != run.counters.end())
-                medidas_[run.run_name.function_name + "/" + run.run_name.args] = it->second.value;
+            if (it != run.counters.end()) medidas_[nombre] = it->second.value;
+            it = run.counters.find("first_of_run_ms");
+            if (it != run.counters.end()) medidas_[nombre + "/first"] = it->second.value;
         }
     }
     void Finalize() override {
@@ -410,6 +414,8 @@ class Resumen : public bench::Resumen {
                     kVacunasDelAnimal);
         Meta("BM_AbrirAnimal/1", "the animal screen with its 3000 x 2000 picture", 30);
         Meta("BM_AbrirAnimal/0", "the animal screen without a picture", 30);
+        Meta("BM_AbrirAnimal/1/first", "its first opening of a run, with the picture", 30);
+        Meta("BM_AbrirAnimal/0/first", "its first opening of a run, without a picture", 30);
         Meta("BM_AbrirVacunas/1", "the vaccinations screen with the index", 20);
         Meta("BM_AbrirHistoria/", "the 5 MB history opened", 100);
         Meta("BM_TeclaHistoria/", "a key in the 1 MB history", 16);

@@ -10,10 +10,10 @@
 //                     shown and painted; against the same rows and the screen's texts;
 //   BM_ClicEspecie    a click on a species: its breeds read and listed; against the read of
 //                     those breeds, the file opened and closed around it.
-// The breed cache is made from the whole of Razas at the first listing of a run; the species
-// screen's counter first_of_run_ms is that opening (the median of a few, each the first of
-// its run for the cache).
-// Goal: the species screen under 30 ms.
+// The breed cache fills a species at a time as each is listed; the species screen's counter
+// first_of_run_ms is its first opening of a run, the cache empty (the median of a few, each
+// the first of its run for the cache).
+// Goal: the species screen under 30 ms, its first opening of a run too.
 // Run: build/bench/bench_catalogos --benchmark_repetitions=5 --benchmark_report_aggregates_only
 #include "bench/datos/DatosClinica.h"
 #include "bench/datos/Emparejado.h"
@@ -21,6 +21,7 @@
 #include "bench/datos/Resumen.h"
 #include "catalogues/EnlacesCatalogos.h"
 #include "catalogues/PantallaEspecies.h"
+#include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
@@ -157,7 +158,8 @@ void BM_CargaEspecief(benchmark::State& state) {
     auto* pantalla = forms::IfLoaded<catalogues::Especief>();
     if (!pantalla || pantalla->List1.ListCount() != kEspecies ||
         pantalla->List2.ListCount() < kRazas / kEspecies ||
-        frame::Modulo1().ParesRazas.size() != static_cast<std::size_t>(kRazas)) {
+        frame::Modulo1().ParesRazas.size() !=
+            static_cast<std::size_t>(pantalla->List2.ListCount())) {
         state.SkipWithError("the species screen did not list the first species' breeds");
     }
     state.counters["breeds_listed"] = pantalla ? pantalla->List2.ListCount() : 0;
@@ -165,7 +167,7 @@ void BM_CargaEspecief(benchmark::State& state) {
         5, desnuda, [] { Mostrar<catalogues::Especief>(); },
         [] {
             Cerrar<catalogues::Especief>(37);
-            frame::Modulo1().ParesRazasHechos = false;
+            catalogues::VaciarParesRazas();
         });
     state.counters["first_of_run_ms"] = primera.programa * 1e3;
     Cerrar<catalogues::Especief>(37);
@@ -242,6 +244,8 @@ class Resumen : public bench::Resumen {
             if (run.run_name.str().rfind("BM_CargaEspecief", 0) != 0) continue;
             auto it = run.counters.find("program_ms");
             if (it != run.counters.end()) especies_ = it->second.value;
+            it = run.counters.find("first_of_run_ms");
+            if (it != run.counters.end()) primera_ = it->second.value;
         }
     }
     void Finalize() override {
@@ -249,11 +253,15 @@ class Resumen : public bench::Resumen {
         if (especies_ >= 0)
             std::printf("Goal, %d breeds: the species screen under 30 ms: %.1f ms, %s\n", kRazas,
                         especies_, especies_ < 30 ? "met" : "NOT met");
+        if (primera_ >= 0)
+            std::printf("Goal, %d breeds: its first opening of a run under 30 ms: %.1f ms, %s\n",
+                        kRazas, primera_, primera_ < 30 ? "met" : "NOT met");
         std::fflush(stdout);
     }
 
   private:
     double especies_ = -1;
+    double primera_ = -1;
 };
 
 }  // namespace

@@ -80,7 +80,7 @@ class Animals : public forms::Form {
     // so does what the screen counts as loaded, so that the save sees no change of its own.
     void EspecieRenombrada(const QString& vieja, const QString& nueva);
     void RazaRenombrada(const QString& especie, const QString& vieja, const QString& nueva);
-    // The breeds of EspecieAnimal into List1, and the breed cache made again from Razas.
+    // The breeds of EspecieAnimal into List1, read from Razas into the breed cache.
     void LlenarRazas();
     // Checks the boxes in screen order and fills the optional ones with "-"; on failure one
     // warning has been shown, the focus is on the failing box and the result is false.

@@ -11,7 +11,11 @@
 #include "frame/Navegacion.h"
 #include "frame/RotuloCatalogo.h"
 
+#include "forms/ListRows.h"
+
 #include <QLocale>
+
+#include <string>
 
 namespace animals {
 
@@ -24,29 +28,45 @@ using frame::kTextoVentana;
 
 QString U(const char* texto) { return QString::fromUtf8(texto); }
 
-// Appends the day as the list shows it, day first (0) or month first: the toolkit's
+// The day as the list shows it, day first (0) or month first, in `texto`: false for a
+// year of other than four digits, which the toolkit's own formatting writes. The toolkit's
 // formatting by pattern costs more than the rest of a row, in a list of thousands.
-void AgregarDia(QString& fila, const QDate& fecha, int tipoFecha) {
-    if (!fecha.isValid()) return;
+bool DiaEnDiez(char (&texto)[10], const QDate& fecha, int tipoFecha) {
     const int anio = fecha.year();
-    if (anio < 1 || anio > 9999) {
-        fila += fecha.toString(tipoFecha == 0 ? QStringLiteral("dd-MM-yyyy")
-                                              : QStringLiteral("MM-dd-yyyy"));
-        return;
-    }
+    if (anio < 1 || anio > 9999) return false;
     const int primero = tipoFecha == 0 ? fecha.day() : fecha.month();
     const int segundo = tipoFecha == 0 ? fecha.month() : fecha.day();
-    const char16_t texto[] = {char16_t(u'0' + primero / 10),
-                              char16_t(u'0' + primero % 10),
-                              u'-',
-                              char16_t(u'0' + segundo / 10),
-                              char16_t(u'0' + segundo % 10),
-                              u'-',
-                              char16_t(u'0' + anio / 1000),
-                              char16_t(u'0' + anio / 100 % 10),
-                              char16_t(u'0' + anio / 10 % 10),
-                              char16_t(u'0' + anio % 10)};
-    fila.append(reinterpret_cast<const QChar*>(texto), 10);
+    const int cifras[] = {primero / 10,   primero % 10, -1,          segundo / 10,
+                          segundo % 10,   -1,           anio / 1000, anio / 100 % 10,
+                          anio / 10 % 10, anio % 10};
+    for (int i = 0; i < 10; ++i) texto[i] = cifras[i] < 0 ? '-' : char('0' + cifras[i]);
+    return true;
+}
+
+QString DiaConPatron(const QDate& fecha, int tipoFecha) {
+    return fecha.toString(tipoFecha == 0 ? QStringLiteral("dd-MM-yyyy")
+                                         : QStringLiteral("MM-dd-yyyy"));
+}
+
+void AgregarDia(QString& fila, const QDate& fecha, int tipoFecha) {
+    if (!fecha.isValid()) return;
+    char texto[10];
+    if (DiaEnDiez(texto, fecha, tipoFecha)) {
+        fila.append(QLatin1StringView(texto, 10));
+    } else {
+        fila += DiaConPatron(fecha, tipoFecha);
+    }
+}
+
+// The same in UTF-8, for a list's bulk load.
+void AgregarDiaUtf8(std::string& fila, const QDate& fecha, int tipoFecha) {
+    if (!fecha.isValid()) return;
+    char texto[10];
+    if (DiaEnDiez(texto, fecha, tipoFecha)) {
+        fila.append(texto, 10);
+    } else {
+        fila += DiaConPatron(fecha, tipoFecha).toStdString();
+    }
 }
 
 }  // namespace
@@ -199,14 +219,23 @@ void VacunasA::Form_Load() {
         const dao::Field fecha = rs->Fields(1);
         const dao::Field notificar = rs->Fields(2);
         const dao::Field vacuna = rs->Fields(3);
-        std::vector<std::pair<QString, int>> filas;
+        // Each row's text written straight into one block in UTF-8, as TextoFila makes it:
+        // no string of its own per row, in a list of thousands.
+        const std::string marcada = marcaNotificar_.toStdString();
+        const std::string noMarcada = marcaNoNotificar_.toStdString();
+        forms::ListRows filas;
+        std::string& textos = filas.Texts();
         for (; !rs->Eof(); rs->MoveNext()) {
-            QString fila = TextoFila(fecha.Value().toDate(), notificar.Value(), QString());
-            vacuna.AppendText(fila);
-            filas.emplace_back(std::move(fila), id.IntValue());
+            AgregarDiaUtf8(textos, fecha.DateValue(), tipoFecha_);
+            const QVariant marca = notificar.Value();
+            textos += '\t';
+            textos += !marca.isNull() && marca.toBool() ? marcada : noMarcada;
+            textos += '\t';
+            vacuna.AppendUtf8(textos);
+            filas.EndRow(id.IntValue());
         }
         rs->Close();
-        List1.AddItems(std::move(filas));
+        List1.AddItems(filas);
     }
     if (List1.ListCount() > 0) List1.SetListIndex(0);
     {

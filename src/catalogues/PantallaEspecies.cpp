@@ -301,8 +301,9 @@ void Especief::ReleerListas() {
     List2.Clear();
     auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos(), true);
     LlenarEspecies(*base, List1);
-    ReconstruirParesRazas(*base);
     base->Close();
+    // Whatever else the other copy changed: each species is read again as it is listed.
+    VaciarParesRazas();
     if (List1.ListCount() == 0) {
         VaciarPantalla();
         return;

@@ -39,9 +39,9 @@ class Especief : public forms::Form {
     // The screen's title while the catalogue is off.
     static QString TituloIncorporado() { return QStringLiteral("Especies y Razas"); }
 
-    // Reads the species and the breed cache again from the file (another workstation has
-    // changed them); the species and the breed selected stay selected while they are
-    // still listed.
+    // Reads the species again from the file and empties the breed cache, whose species are
+    // read again as they are listed (another workstation has changed them); the species and
+    // the breed selected stay selected while they are still listed.
     void ReleerListas();
     // After the rename dialog: the species (the selected species' breed) named `vieja` is
     // listed, in its place, and shown in its box under its new name.

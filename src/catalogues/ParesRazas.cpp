@@ -67,6 +67,7 @@ QStringList ReconstruirParesRazas(dao::Database& base, const QString& especie) {
     consulta->Close();
     Cache() = std::move(nueva);
     frame::Modulo1().ParesRazasHechos = true;
+    frame::Modulo1().EspeciesEnParesRazas.clear();
     return razas;
 }
 
@@ -78,7 +79,6 @@ QStringList ReconstruirParesRazas(const QString& especie) {
 }
 
 QStringList LeerRazasDeEspecie(dao::Database& base, const QString& especie) {
-    if (!frame::Modulo1().ParesRazasHechos) return ReconstruirParesRazas(base, especie);
     if (especie.isEmpty()) return {};
     // The index's names ignore letter case; the species' own spelling is kept here.
     auto consulta =
@@ -101,6 +101,8 @@ QStringList LeerRazasDeEspecie(dao::Database& base, const QString& especie) {
     });
     const QString compartido = Compartido(especie);
     for (const QString& raza : razas) cache.push_back({compartido, raza});
+    auto& leidas = frame::Modulo1().EspeciesEnParesRazas;
+    if (!EspecieLeida(especie)) leidas.push_back(compartido);
     return razas;
 }
 
@@ -125,6 +127,9 @@ bool ReemplazarParRaza(const QString& especie, const QString& razaVieja, const Q
 }
 
 int CambiarEspecieParesRazas(const QString& vieja, const QString& nueva) {
+    // The renamed species' breeds are all in the cache when the old name's were.
+    if (EspecieLeida(vieja) && !EspecieLeida(nueva))
+        frame::Modulo1().EspeciesEnParesRazas.push_back(Compartido(nueva));
     int cambiadas = 0;
     for (frame::ParRaza& par : Cache()) {
         if (par.Especie == vieja) {
@@ -152,6 +157,20 @@ QStringList RazasDeEspecie(const QString& especie) {
         }
     }
     return razas;
+}
+
+bool EspecieLeida(const QString& especie) {
+    const auto& m1 = frame::Modulo1();
+    return m1.ParesRazasHechos ||
+           std::find(m1.EspeciesEnParesRazas.begin(), m1.EspeciesEnParesRazas.end(), especie) !=
+               m1.EspeciesEnParesRazas.end();
+}
+
+void VaciarParesRazas() {
+    auto& m1 = frame::Modulo1();
+    m1.ParesRazas.clear();
+    m1.EspeciesEnParesRazas.clear();
+    m1.ParesRazasHechos = false;
 }
 
 QString TextoRazasNoLeidas(const QString& especie, const dao::DaoError& error) {

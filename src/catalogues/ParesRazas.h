@@ -1,16 +1,18 @@
 #pragma once
-// The breed cache: every row of Razas held in memory as a (species, breed) pair, so that
-// listing the breeds of one species costs no query. One cache serves the whole run
-// (frame::Modulo1().ParesRazas); these routines are the only code that changes it.
+// The breed cache: the rows of Razas held in memory as (species, breed) pairs. One cache
+// serves the whole run (frame::Modulo1().ParesRazas); these routines are the only code that
+// changes it.
 //
 // Names are compared exactly, letter case included, as the lists compare them; the data
-// engine's keys ignore case. The cache is made from the whole of Razas once a run, at the
-// first listing of breeds; after that, whoever commits a change of Razas makes the matching
-// change here in the same handler, and every listing reads its species' breeds again from
-// the file by the index, putting them in the cache in place of that species' entries: what
-// another copy of the program added, renamed or removed shows at once, at the cost of a few
-// rows, however large Razas is. The order is the order in which Razas was read, new entries
-// last; no reader depends on it, since every list of breeds is sorted.
+// engine's keys ignore case. The cache fills a species at a time: every listing reads its
+// species' breeds from the file by the index of Razas and puts them in place of that
+// species' entries, so that no screen waits for the whole of Razas, however large, and what
+// another copy of the program added, renamed or removed shows at once. Whoever commits a
+// change of Razas makes the matching change here in the same handler. Between user actions
+// the cache holds exactly the rows of Razas of each species read in this run (of every
+// species after a whole rebuild), as this copy last read or wrote them. The order is the
+// order in which Razas was read, new entries last; no reader depends on it, since every list
+// of breeds is sorted.
 
 #include <QString>
 #include <QStringList>
@@ -32,8 +34,8 @@ QStringList ReconstruirParesRazas(const QString& especie = {});
 
 // The breeds of `especie` as the file holds them now (none when it is empty), read by the
 // index of Razas, which stand in the cache in place of the species' earlier entries; the
-// whole cache is made first when it has not been made in this run. What a screen lists.
-// A failed read throws dao::DaoError and leaves the cache as it was.
+// species counts as read from then on. What a screen lists. A failed read throws
+// dao::DaoError and leaves the cache as it was.
 QStringList LeerRazasDeEspecie(dao::Database& base, const QString& especie);
 // The same on the main data file, opened and closed here.
 QStringList LeerRazasDeEspecie(const QString& especie);
@@ -51,6 +53,12 @@ int CambiarEspecieParesRazas(const QString& vieja, const QString& nueva);
 bool QuitarParRaza(const QString& especie, const QString& raza);
 // The breeds of one species, in cache order.
 QStringList RazasDeEspecie(const QString& especie);
+
+// Whether the cache holds the breeds of `especie`: read in this run, or every species after
+// a whole rebuild.
+bool EspecieLeida(const QString& especie);
+// The cache as at the start of a run: empty, no species read.
+void VaciarParesRazas();
 
 // The warning of a listing whose breeds could not be read: message 1108, the species,
 // message 1109 and the engine's reason, in the current language.

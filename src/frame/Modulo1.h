@@ -136,11 +136,13 @@ struct EstadoModulo1 {
     RegistroClienteActual ClienteActual;
     RegistroAnimalActual AnimalActual;
     RegistroSelecciones Selecciones;
-    // The breed cache: one entry per row of Razas (see catalogues/ParesRazas.h, the only
-    // code that changes it).
+    // The breed cache: one entry per row of Razas of each species read in this run (see
+    // catalogues/ParesRazas.h, the only code that changes it).
     std::vector<ParRaza> ParesRazas;
     // Whether it has been made from the whole of Razas in this run.
     bool ParesRazasHechos = false;
+    // The species whose breeds it holds, when not made whole.
+    std::vector<QString> EspeciesEnParesRazas;
     RegistroEstadoNavegacion EstadoNavegacion;
     RegistroEstadoPrograma EstadoPrograma;
     RegistroMedidasPantalla MedidasPantalla;

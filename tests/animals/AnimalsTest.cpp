@@ -78,9 +78,12 @@ TEST_P(NuevoAnimalTest, StartsWithTheDefaultsTodayAndTheDefaultSpeciesBreeds) {
     EXPECT_EQ(m1.AnimalActual.EspecieAnimal, U("PERRO"));
     EXPECT_EQ(m1.AnimalActual.LetraMacho, U("M"));
     EXPECT_EQ(m1.AnimalActual.LetraHembra, U("H"));
-    // Every breed of Razas in the cache.
-    EXPECT_EQ(m1.ParesRazas.size(), 15u);
+    // The species' breeds in the cache, and no other species': the rest of Razas is not read.
+    EXPECT_EQ(m1.ParesRazas.size(), 7u);
     EXPECT_NE(std::find(m1.ParesRazas.begin(), m1.ParesRazas.end(),
+                        frame::ParRaza{U("PERRO"), U("YORKSHIRE TERRIER")}),
+              m1.ParesRazas.end());
+    EXPECT_EQ(std::find(m1.ParesRazas.begin(), m1.ParesRazas.end(),
                         frame::ParRaza{U("HURÓN"), U("COMÚN")}),
               m1.ParesRazas.end());
     EXPECT_TRUE(a.Text1.HasFocus());

@@ -152,7 +152,7 @@ TEST_P(DosPuestosTest, AWriteOnARowAnotherCopyRenamedWritesNothingAndReadsTheLis
         EXPECT_EQ(Filas(pantallaVacunas->List1), ahora);
     } else {
         EXPECT_EQ(Filas(especies->List1), ahora);
-        EXPECT_EQ(Cache(), RazasGuardadas());
+        EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(ModEspRazTest, ASpeciesRenamedCarriesItsBreedsAndVaccines) {
     EXPECT_EQ(Especies(), (QStringList{"CONEJO", "FELINO", "HURÓN", "PERRO"}));
     EXPECT_TRUE(RazasGuardadas().contains("FELINO/PERSA"));
     EXPECT_FALSE(RazasGuardadas().join(',').contains("GATO/"));
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     EXPECT_EQ(Columna("SELECT Vacuna FROM Vacunas WHERE especie = 'FELINO' ORDER BY Vacuna"),
               (QStringList{"LEUCEMIA FELINA", "RABIA", "TRIVALENTE FELINA"}));
     EXPECT_EQ(Columna("SELECT especie FROM ANIMALES"), QStringList{"FELINO"});
@@ -105,7 +105,7 @@ TEST_F(ModEspRazTest, ABreedRenamedKeepsItsSpeciesAndCarriesToItsAnimals) {
     EXPECT_EQ(viejoAlAbrir_, "PERSA");
     EXPECT_TRUE(RazasGuardadas().contains("GATO/PERSA CHINCHILLA"));
     EXPECT_FALSE(RazasGuardadas().contains("GATO/PERSA"));
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     EXPECT_EQ(Columna("SELECT Raza FROM ANIMALES"), QStringList{"PERSA CHINCHILLA"});
     EXPECT_EQ(Pantalla().List2.List(2), "PERSA CHINCHILLA");
     EXPECT_EQ(Pantalla().Text2.Text(), "PERSA CHINCHILLA");
@@ -142,7 +142,7 @@ TEST_P(ModEspRazSinCambioTest, ChangesNothing) {
     EXPECT_TRUE(cuadros().Shown().empty());
     EXPECT_EQ(Especies(), especies);
     EXPECT_EQ(RazasGuardadas(), razas);
-    EXPECT_EQ(Cache(), razas);
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ModEspRazSinCambioTest,
@@ -156,7 +156,7 @@ TEST_F(ModEspRazTest, ABreedMayTakeTheNameOfAnotherSpeciesBreed) {
     Renombrar(true, "PERSA", Nombre("BELIER"));
     EXPECT_TRUE(RazasGuardadas().contains("GATO/BELIER"));
     EXPECT_TRUE(RazasGuardadas().contains("CONEJO/BELIER"));
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
 }
 
 // An emptied name or one too long is refused with a warning and the dialog stays for the
@@ -240,7 +240,7 @@ TEST_F(ModEspRazTest, ASpeciesRenameThatRelatedRecordsRefuseIsUndone) {
     EXPECT_TRUE(Especies().contains("GATO"));
     EXPECT_FALSE(Especies().contains("FELINO"));
     EXPECT_EQ(RazasGuardadas(), razas);
-    EXPECT_EQ(Cache(), razas);
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     EXPECT_EQ(Columna("SELECT COUNT(*) FROM Vacunas WHERE especie = 'GATO'"), QStringList{"3"});
     EXPECT_EQ(Pantalla().List1.List(1), "GATO");
 }
@@ -364,7 +364,7 @@ TEST_F(ModEspRazFilasTest, ASpeciesRenameCarriesToEveryRowThatNamesItExactly) {
     EXPECT_EQ(Filas(), esperadas);
     EXPECT_TRUE(Filas().contains("ANIMALES|TOM|Gato|PERSA"));
     EXPECT_TRUE(Filas().contains("Vacunaciones|RABIA"));
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     EXPECT_EQ(frame::Modulo1().ValoresDefecto.EspecieDefecto, "FELINO");
     EXPECT_EQ(frame::Modulo1().ValoresDefecto.RazaDefecto, "PERSA");
 
@@ -400,7 +400,7 @@ TEST_F(ModEspRazFilasTest, ABreedRenameCarriesToTheAnimalsOfItsSpeciesAndTheDefa
         }
         esperadas.sort();
         EXPECT_EQ(Filas(), esperadas);
-        EXPECT_EQ(Cache(), RazasGuardadas());
+        EXPECT_EQ(Cache(), RazasGuardadasEnCache());
         EXPECT_EQ(frame::Modulo1().ValoresDefecto.RazaDefecto,
                   defecto == "GATO" ? "PERSA GRIS" : "PERSA");
     }
@@ -425,7 +425,6 @@ TEST_P(ModEspRazFalloTest, AFailingWriteLeavesEveryTableAsItWas) {
                                            "SELECT RAISE(ABORT, 'fallo'); END")
                                 .arg(caso.tabla));
     const QStringList antes = Filas();
-    const QStringList cache = Cache();
     Renombrar(caso.raza, caso.raza ? "PERSA" : "GATO", [&](ModEspRaz& d) {
         cuadros().Answer(forms::vbOK,
                          "No se ha podido grabar el cambio: el archivo de datos no "
@@ -437,7 +436,7 @@ TEST_P(ModEspRazFalloTest, AFailingWriteLeavesEveryTableAsItWas) {
     ASSERT_EQ(cuadros().Shown().size(), 1u);
     EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
     EXPECT_EQ(Filas(), antes);
-    EXPECT_EQ(Cache(), cache);
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     EXPECT_EQ(Pantalla().List1.List(1), "GATO");
     EXPECT_TRUE(Filas(Pantalla().List2).contains("PERSA"));
     EXPECT_EQ(frame::Modulo1().ValoresDefecto.EspecieDefecto, "GATO");
@@ -494,7 +493,7 @@ TEST_P(ModEspRazOcupadoTest, SaysTheNameIsTakenAndStaysOpen) {
               testsupport::WithNamesIsolated(caso.aviso, caso.aislados));
     EXPECT_EQ(cuadros().Shown()[0].title, "Quelvar - Errores");
     EXPECT_EQ(Filas(), antes);
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,8 +52,9 @@ TEST_F(EspeciefTest, ToolbarOpensItWithTheFirstSpeciesAndItsBreeds) {
     EXPECT_EQ(pantalla.Label4.Caption(), "Col. 2815");
     EXPECT_EQ(pantalla.Label1(0).Caption(), "Especie:");
     EXPECT_EQ(pantalla.Command3.Caption(), "Salir");
-    EXPECT_EQ(Cache().size(), 15);
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    // The cache holds the species listed, none of the others' breeds.
+    EXPECT_EQ(Cache(), (QStringList{"CONEJO/BELIER", "CONEJO/ENANO HOLANDÉS", "CONEJO/MESTIZO"}));
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
 
     // Pressed again while it is open: shown, not loaded again.
     Seleccionar(pantalla, "GATO");
@@ -87,14 +88,14 @@ TEST_F(EspeciefTest, AnotherCopysBreedsShowAtTheClickAndTheNextOpening) {
     Seleccionar(pantalla, "GATO");
     EXPECT_EQ(Filas(pantalla.List2),
               (QStringList{"BOSQUE DE NORUEGA", "COMÚN EUROPEO", "MESTIZO", "SIAMÉS"}));
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
 
     Pulsar(pantalla.Command3);
     Ejecutar("Quelvar.mdb", "DELETE FROM Razas WHERE especie = 'CONEJO' AND Raza = 'BELIER'");
     Especief& otra = AbrirEspecies();
     EXPECT_EQ(Filas(otra.List2), (QStringList{"ENANO HOLANDÉS", "MESTIZO"}));
     EXPECT_EQ(otra.Text2.Text(), "ENANO HOLANDÉS");
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
 }
 
 // Breeds that cannot be read are not listed, and the user is told which and why.
@@ -199,7 +200,7 @@ TEST_P(EspeciefAltaTest, WrittenThenKeptOnlyAfterYes) {
     const QString fila = caso.raza ? "GATO/" + caso.guardado : caso.guardado;
     const QStringList guardados = caso.raza ? RazasGuardadas() : EspeciesGuardadas();
     EXPECT_EQ(guardados.contains(fila), si);
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     if (si) {
         EXPECT_EQ(lista.ListCount(), antes.size() + 1);
         EXPECT_EQ(lista.Text(), caso.guardado);
@@ -281,7 +282,7 @@ TEST_P(EspeciefRechazoTest, RolledBackAndWarned) {
     NadaAbierto();
     EXPECT_EQ(EspeciesGuardadas(), especies);
     EXPECT_EQ(RazasGuardadas(), razas);
-    EXPECT_EQ(Cache(), razas);
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     EXPECT_EQ(Filas(pantalla.List1), lista1);
     EXPECT_EQ(Filas(pantalla.List2), lista2);
     EXPECT_EQ(caja.SelText(), caja.Text());
@@ -337,7 +338,7 @@ TEST_F(EspeciefTest, DeletingASpeciesTakesItsBreedsAfterYes) {
         EXPECT_EQ(RazasGuardadas().contains("GATO/PERSA"), !si);
         EXPECT_TRUE(RazasGuardadas().contains("gato/PERDIDA"));
         EXPECT_TRUE(RazasGuardadas().contains("PERRO/MESTIZO"));
-        EXPECT_EQ(Cache(), RazasGuardadas());
+        EXPECT_EQ(Cache(), RazasGuardadasEnCache());
         EXPECT_EQ(Filas(pantalla.List1).contains("GATO"), !si);
         // Either way the first species is the selected one.
         EXPECT_EQ(pantalla.List1.ListIndex(), 0);
@@ -427,7 +428,7 @@ TEST_F(EspeciefTest, ASpeciesWithRelatedRecordsIsKeptWhole) {
     NadaAbierto();
     EXPECT_TRUE(EspeciesGuardadas().contains("GATO"));
     EXPECT_EQ(RazasGuardadas(), razas);
-    EXPECT_EQ(Cache(), razas);
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     EXPECT_EQ(pantalla.List1.Text(), "GATO");
     EXPECT_EQ(Filas(pantalla.List2), kRazasGato);
 }
@@ -446,7 +447,7 @@ TEST_F(EspeciefTest, AnotherRefusalOfTheSpeciesDeleteIsWarned) {
     NadaAbierto();
     EXPECT_TRUE(EspeciesGuardadas().contains("GATO"));
     EXPECT_TRUE(RazasGuardadas().contains("GATO/PERSA"));
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
 }
 
 struct CasoBajaRaza {
@@ -490,7 +491,7 @@ TEST_P(EspeciefBajaRazaTest, DeletesTheSelectedBreedUnlessAnAnimalHasIt) {
     }
     NadaAbierto();
     EXPECT_EQ(RazasGuardadas().contains("GATO/PERSA"), !caso.borrada);
-    EXPECT_EQ(Cache(), RazasGuardadas());
+    EXPECT_EQ(Cache(), RazasGuardadasEnCache());
     EXPECT_EQ(Filas(pantalla.List2).contains("PERSA"), !caso.borrada);
     EXPECT_EQ(pantalla.List1.Text(), "GATO");
     if (caso.borrada) {

@@ -160,12 +160,44 @@ TEST_F(ParesRazasTest, ABigRazasTableIsHeldWhole) {
     EXPECT_EQ(Cache().size(), 39999u);
 }
 
-TEST_F(ParesRazasTest, TheFirstListingOfARunMakesTheWholeCache) {
-    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}});
-    catalogues::AgregarParRaza("VIEJA", "ENTRADA");  // not from this run's file
+// A run's cache fills a species at a time, as each is listed: no listing reads the whole of
+// Razas.
+TEST_F(ParesRazasTest, EachListingOfARunAddsItsSpeciesOnly) {
+    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}, {"Perro", "X"}});
+    EXPECT_FALSE(catalogues::EspecieLeida("PERRO"));
     EXPECT_EQ(catalogues::LeerRazasDeEspecie("PERRO"), (QStringList{"MESTIZO", "PODENCO"}));
+    EXPECT_EQ(Cache(), (std::vector<ParRaza>{{"PERRO", "MESTIZO"}, {"PERRO", "PODENCO"}}));
+    EXPECT_TRUE(catalogues::EspecieLeida("PERRO"));
+    EXPECT_FALSE(catalogues::EspecieLeida("Perro"));
+    EXPECT_FALSE(catalogues::EspecieLeida("GATO"));
+    EXPECT_EQ(catalogues::LeerRazasDeEspecie("GATO"), QStringList{"MESTIZO"});
     EXPECT_EQ(Cache(), (std::vector<ParRaza>{
-                           {"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}, {"PERRO", "PODENCO"}}));
+                           {"PERRO", "MESTIZO"}, {"PERRO", "PODENCO"}, {"GATO", "MESTIZO"}}));
+    // A species with no breeds is read too: the cache holds all of its none.
+    EXPECT_TRUE(catalogues::LeerRazasDeEspecie("CONEJO").isEmpty());
+    EXPECT_TRUE(catalogues::EspecieLeida("CONEJO"));
+    EXPECT_EQ(Cache().size(), 3u);
+}
+
+// A species renamed with its breeds is read under its new name when it was under the old.
+TEST_F(ParesRazasTest, ARenamedSpeciesStaysRead) {
+    Razas({{"PERRO", "MESTIZO"}, {"GATO", "MESTIZO"}});
+    catalogues::LeerRazasDeEspecie("PERRO");
+    EXPECT_EQ(catalogues::CambiarEspecieParesRazas("PERRO", "CAN"), 1);
+    EXPECT_TRUE(catalogues::EspecieLeida("CAN"));
+    EXPECT_EQ(catalogues::CambiarEspecieParesRazas("GATO", "FELINO"), 0);
+    EXPECT_FALSE(catalogues::EspecieLeida("FELINO"));
+}
+
+TEST_F(ParesRazasTest, EmptyingTheCacheForgetsEverySpecies) {
+    Razas({{"PERRO", "MESTIZO"}});
+    catalogues::LeerRazasDeEspecie("PERRO");
+    catalogues::ReconstruirParesRazas();
+    EXPECT_TRUE(catalogues::EspecieLeida("GATO"));  // every species, after a whole rebuild
+    catalogues::VaciarParesRazas();
+    EXPECT_TRUE(Cache().empty());
+    EXPECT_FALSE(catalogues::EspecieLeida("PERRO"));
+    EXPECT_FALSE(catalogues::EspecieLeida("GATO"));
 }
 
 // Once made, the cache is not read whole again: a listing reads its species by the index,

@@ -2,6 +2,7 @@
 
 #include "catalogues/EnlacesCatalogos.h"
 #include "catalogues/PantallaEspecies.h"
+#include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
@@ -90,6 +91,21 @@ QStringList ProgramaCatalogos::Columna(const QString& sql, const std::vector<QVa
 
 QStringList ProgramaCatalogos::RazasGuardadas() {
     QStringList razas = Columna(QStringLiteral("SELECT especie || '/' || Raza FROM Razas"));
+    razas.sort();
+    return razas;
+}
+
+QStringList ProgramaCatalogos::RazasGuardadasEnCache() {
+    auto base = dao::Workspace::Default().OpenDatabase(QStringLiteral("Quelvar.mdb"), true);
+    auto rs = base->OpenRecordset(QStringLiteral("SELECT especie, Raza FROM Razas"));
+    QStringList razas;
+    for (; !rs->Eof(); rs->MoveNext()) {
+        const QString especie = rs->Fields(0).Text();
+        if (catalogues::EspecieLeida(especie))
+            razas.append(especie + QLatin1Char('/') + rs->Fields(1).Text());
+    }
+    rs->Close();
+    base->Close();
     razas.sort();
     return razas;
 }

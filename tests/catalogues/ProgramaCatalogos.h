@@ -54,6 +54,9 @@ class ProgramaCatalogos : public ProgramaTest {
     QStringList Columna(const QString& sql, const std::vector<QVariant>& params = {});
     // The breeds as "species/breed", sorted.
     QStringList RazasGuardadas();
+    // The breeds of the species the cache holds (every species after a whole rebuild), as
+    // "species/breed", sorted: what the cache should hold between user actions.
+    QStringList RazasGuardadasEnCache();
     // The breed cache as "species/breed", sorted.
     static QStringList Cache();
 

@@ -47,6 +47,11 @@ int Field::IntValue() const {
     return owner_->IntValue(column_);
 }
 
+QDate Field::DateValue() const {
+    owner_->CheckOpen();
+    return owner_->DateValue(column_);
+}
+
 void Field::SetValue(const QVariant& value) {
     owner_->CheckOpen();
     owner_->SetValue(column_, value);

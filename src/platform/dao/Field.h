@@ -2,6 +2,7 @@
 // One field of a recordset's current row, or of its edit buffer between AddNew/Edit and
 // Update. A Field is a light handle: it stays usable while its recordset is open.
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -39,6 +40,8 @@ class Field {
     void AppendUtf8(std::string& out) const;
     // Value().toInt(), which a forward-only recordset reads without a variant.
     int IntValue() const;
+    // Value().toDate(), the same.
+    QDate DateValue() const;
     // Only between AddNew/Edit and Update. Throws FieldTooSmall for a text longer than Size(),
     // TypeConversion for a value the field's type cannot hold; nothing is written until Update.
     void SetValue(const QVariant& value);

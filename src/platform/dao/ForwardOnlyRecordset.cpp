@@ -193,6 +193,11 @@ int ForwardOnlyRecordset::IntValue(int column) {
     return RecordsetImpl::IntValue(column);
 }
 
+QDate ForwardOnlyRecordset::DateValue(int column) {
+    if (eof_) NoCurrentRecord();
+    return ReadDate(raw_, column, columns_[static_cast<size_t>(column)]);
+}
+
 void ForwardOnlyRecordset::ReleaseStatements() {
     raw_ = nullptr;
     stmt_.reset();

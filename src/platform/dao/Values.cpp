@@ -172,6 +172,16 @@ QVariant ReadColumn(sqlite3_stmt* stmt, int col, const ColumnInfo& info) {
     return TextOf(stmt, col);
 }
 
+QDate ReadDate(sqlite3_stmt* stmt, int col, const ColumnInfo& info) {
+    if (info.typed && info.type == FieldType::Date &&
+        sqlite3_column_type(stmt, col) == SQLITE_TEXT) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        const QDate d = ParseIsoDate(p, sqlite3_column_bytes(stmt, col));
+        if (d.isValid()) return d;
+    }
+    return ReadColumn(stmt, col, info).toDate();
+}
+
 void BindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
     if (IsNull(value)) {
         sqlite3_bind_null(stmt, index);

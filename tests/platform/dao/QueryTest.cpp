@@ -111,6 +111,7 @@ TEST_F(QueryTest, ForwardOnlyTextIsTheTextOfTheValue) {
             EXPECT_EQ(utf8, "ante " + want.toStdString());
             EXPECT_EQ(QString::fromStdString(utf8.substr(5)), want);
             EXPECT_EQ(stream->Fields(column).IntValue(), value.toInt());
+            EXPECT_EQ(stream->Fields(column).DateValue(), value.toDate());
         }
     }
     EXPECT_EQ(rows, 8);
@@ -120,6 +121,7 @@ TEST_F(QueryTest, ForwardOnlyTextIsTheTextOfTheValue) {
     std::string utf8;
     ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(1).AppendUtf8(utf8); });
     ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(0).IntValue(); });
+    ExpectDaoError(dao::err::NoCurrentRecord, [&] { stream->Fields(2).DateValue(); });
 }
 
 // A whole number read without a variant is the number the variant gives: Yes/No fields,

@@ -29,6 +29,7 @@ class ForwardOnlyRecordset : public RecordsetImpl {
     void AppendText(int column, QString& out) override;
     void AppendUtf8(int column, std::string& out) override;
     int IntValue(int column) override;
+    QDate DateValue(int column) override;
 
   protected:
     void ReleaseStatements() override;

@@ -49,6 +49,7 @@ class RecordsetImpl {
     virtual void AppendText(int column, QString& out) { out.append(Text(column)); }
     virtual void AppendUtf8(int column, std::string& out);
     virtual int IntValue(int column) { return Value(column).toInt(); }
+    virtual QDate DateValue(int column) { return Value(column).toDate(); }
     virtual void SetValue(int column, const QVariant& value);
 
     virtual void AddNew();

@@ -3,6 +3,7 @@
 
 #include "dao/detail/ColumnInfo.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -15,6 +16,9 @@ ColumnInfo ColumnFromDeclaredType(const QString& name, const char* declaredType)
 
 // The value of column `col` of the statement's current row, as the field's type gives it.
 QVariant ReadColumn(sqlite3_stmt* stmt, int col, const ColumnInfo& info);
+
+// ReadColumn(...).toDate(), without the variant for a date stored as a date field keeps it.
+QDate ReadDate(sqlite3_stmt* stmt, int col, const ColumnInfo& info);
 
 // Binds a parameter (1-based); Null is an invalid QVariant. Dates are stored as
 // 'YYYY-MM-DD'. TypeConversion for a value of no storable kind.
