@@ -10,6 +10,7 @@
 #include "forms/Forms.h"
 #include "frame/Modulo1.h"
 #include "support/BloqueoEscritura.h"
+#include "support/Sembrar.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,15 @@ class ModEspRazTest : public testsupport::ProgramaCatalogos {
   protected:
     void SetUp() override {
         ProgramaCatalogos::SetUp();
-        Ejecutar("Quelvar.mdb",
-                 "INSERT INTO ANIMALES (Nombre, especie, Raza) VALUES ('MICHI', 'GATO', 'PERSA')");
+        Animal("MICHI", "GATO", "PERSA");
         pantalla_ = &AbrirEspecies();
     }
     Especief& Pantalla() { return *pantalla_; }
+    static void Animal(const char* nombre, const char* especie, const char* raza) {
+        testsupport::SembrarAnimal({.Nombre = QString::fromUtf8(nombre),
+                                    .especie = QString::fromUtf8(especie),
+                                    .Raza = QString::fromUtf8(raza)});
+    }
 
     // Enter on the name in the box (species box, or breed box with GATO selected), then in
     // the dialog what `accion` does; the dialog's fields are noted as it opened.
@@ -312,9 +317,9 @@ class ModEspRazFilasTest : public ModEspRazTest {
     void SetUp() override {
         ModEspRazTest::SetUp();
         // An animal spelled in another case is not this species' spelling: it stays.
-        Ejecutar("Quelvar.mdb",
-                 "INSERT INTO ANIMALES (Nombre, especie, Raza) VALUES ('TOM', 'Gato', 'PERSA'), "
-                 "('BOLA', 'CONEJO', 'PERSA'), ('REX', 'PERRO', 'MESTIZO')");
+        Animal("TOM", "Gato", "PERSA");
+        Animal("BOLA", "CONEJO", "PERSA");
+        Animal("REX", "PERRO", "MESTIZO");
         Ejecutar("Quelvar.mdb", "UPDATE Defectos SET especie = 'GATO', Raza = 'PERSA'");
         Ejecutar("Quelvar.mdb",
                  "INSERT INTO Vacunaciones (IdAnimal, Vacuna, FechaVacunacion) SELECT Codigo, "
