@@ -2,11 +2,14 @@
 #include "catalogues/EnlacesCatalogos.h"
 #include "clients/EnlacesClientes.h"
 #include "frame/Arrancar.h"
+#include "frame/PrecargaClientes.h"
 #include "printing/EnlacesImpresion.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Before the toolkit starts: the picker's rows are read beside its start-up.
+    frame::IniciarPrecargaClientes();
     QApplication app(argc, argv);
     clients::EnlazarClientes();
     animals::EnlazarAnimales();

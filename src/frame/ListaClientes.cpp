@@ -31,7 +31,7 @@ int FilasPrevistas(dao::Database& base) {
 
 }  // namespace
 
-void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
+forms::ListRows LeerFilasClientes(dao::Database& base, int enLista) {
     auto consulta =
         base.OpenRecordset(QStringLiteral("SELECT Codigo, Apellidos, Nombre FROM CLIENTES"), {},
                            dao::RecordsetType::ForwardOnly);
@@ -43,8 +43,7 @@ void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
     // rows as the highest code (codes only grow) or as the list holds already; a row takes
     // some 24 bytes.
     forms::ListRows filas;
-    const auto previstas =
-        static_cast<std::size_t>(std::max(lista.ListCount(), FilasPrevistas(base)));
+    const auto previstas = static_cast<std::size_t>(std::max(enLista, FilasPrevistas(base)));
     filas.Reserve(previstas, previstas * 24);
     std::string& textos = filas.Texts();
     while (!consulta->Eof()) {
@@ -55,7 +54,11 @@ void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
         consulta->MoveNext();
     }
     consulta->Close();
-    lista.AddItems(filas);
+    return filas;
+}
+
+void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
+    lista.AddItems(LeerFilasClientes(base, lista.ListCount()));
 }
 
 }  // namespace frame

@@ -10,7 +10,8 @@ class Database;
 
 namespace forms {
 class ListControl;
-}
+class ListRows;
+}  // namespace forms
 
 namespace frame {
 
@@ -20,5 +21,8 @@ QString TextoFilaCliente(const QString& apellidos, const QString& nombre);
 // Adds every client of the open main database to the list: one query read straight
 // through and one bulk load, so that a list of many thousand clients is sorted once.
 void LlenarListaClientes(dao::Database& base, forms::ListControl& lista);
+// The rows LlenarListaClientes adds, in the order the file gives them; room is made for at
+// least enLista rows (those of the list they are for).
+forms::ListRows LeerFilasClientes(dao::Database& base, int enLista = 0);
 
 }  // namespace frame
