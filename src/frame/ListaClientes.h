@@ -3,6 +3,9 @@
 // row's data.
 
 #include <QString>
+#include <QtGlobal>
+
+#include <utility>
 
 namespace dao {
 class Database;
@@ -24,5 +27,9 @@ void LlenarListaClientes(dao::Database& base, forms::ListControl& lista);
 // The rows LlenarListaClientes adds, in the order the file gives them; room is made for at
 // least enLista rows (those of the list they are for).
 forms::ListRows LeerFilasClientes(dao::Database& base, int enLista = 0);
+// The same rows of the clients whose codes are from desde to before hasta, in the same order.
+forms::ListRows LeerFilasClientes(dao::Database& base, qint64 desde, qint64 hasta);
+// The lowest client code and one past the highest (0, 0 without clients).
+std::pair<qint64, qint64> CodigosClientes(dao::Database& base);
 
 }  // namespace frame

@@ -17,8 +17,9 @@ class Database;
 namespace frame {
 
 // Starts the read of the data file of the working folder. Once per run, before anything
-// else (the toolkit's start-up included).
-void IniciarPrecargaClientes();
+// else (the toolkit's start-up included). A file of many clients is read in pieces of some
+// filasPorParte codes each, side by side.
+void IniciarPrecargaClientes(int filasPorParte = 25000);
 
 // The rows read ahead, in the picker's order, when the read ahead is of the file `base` is
 // open on and nobody has written that file since it was read; nullopt otherwise (also when

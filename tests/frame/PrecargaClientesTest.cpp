@@ -79,8 +79,19 @@ TEST_F(PrecargaClientesTest, TheRowsReadAheadAreTheRowsThePickerReadsItself) {
     EXPECT_FALSE(frame::TomarPrecargaClientes(*base).has_value());
     base->Close();
 
+    // Read in pieces of a few codes each, side by side: the same rows.
+    frame::IniciarPrecargaClientes(4);
+    base = dao::Workspace::Default().OpenDatabase(frame::kArchivoDatos, true);
+    filas = frame::TomarPrecargaClientes(*base);
+    base->Close();
+    ASSERT_TRUE(filas.has_value());
+    forms::ListModel porPartes;
+    porPartes.SetSorted(true);
+    porPartes.Take(*filas);
+    EXPECT_EQ(Filas_(porPartes), esperadas);
+
     // The picker over rows read ahead shows them, the first one selected.
-    frame::IniciarPrecargaClientes();
+    frame::IniciarPrecargaClientes(4);
     Arrancar();
     EXPECT_EQ(Mostradas(), esperadas);
     EXPECT_EQ(Picker().List1.ListIndex(), 0);

@@ -437,6 +437,53 @@ SortedRows::SortedRows(const ListRows& incoming) : impl_(std::make_unique<Impl>(
     }
 }
 
+SortedRows SortedRows::Merge(std::vector<SortedRows>&& parts) {
+    SortedRows merged;
+    merged.impl_ = std::make_unique<Impl>();
+    std::size_t rows = 0;
+    std::size_t bytes = 0;
+    int lastPart = -1;  // the part of the last row given
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (parts[p].Count() == 0) continue;
+        rows += parts[p].impl_->rows.size();
+        bytes += parts[p].impl_->store.size();
+        lastPart = static_cast<int>(p);
+    }
+    if (rows == 0) return merged;
+    if (bytes > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many list rows");
+    std::string& store = merged.impl_->store;
+    store.reserve(bytes);
+    merged.impl_->rows.reserve(rows);
+    const auto keyOf = [](const Impl& part, const ListModel::Stored& row) {
+        return std::string_view(part.store.data() + row.at, row.KeySize());
+    };
+    std::vector<std::size_t> next(parts.size(), 0);
+    for (std::size_t made = 0; made < rows; ++made) {
+        // The least key at the parts' heads; of equal keys the earlier part's, as one stable
+        // sort of the whole load keeps them.
+        std::size_t from = parts.size();
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            if (parts[p].Count() == 0 || next[p] == parts[p].impl_->rows.size()) continue;
+            if (from == parts.size() ||
+                keyOf(*parts[p].impl_, parts[p].impl_->rows[next[p]]) <
+                    keyOf(*parts[from].impl_, parts[from].impl_->rows[next[from]]))
+                from = p;
+        }
+        const Impl& part = *parts[from].impl_;
+        ListModel::Stored row = part.rows[next[from]];
+        if (static_cast<int>(from) == lastPart && static_cast<int>(next[from]) == part.lastPlace)
+            merged.impl_->lastPlace = static_cast<int>(made);
+        ++next[from];
+        const std::string_view key = keyOf(part, row);
+        row.at = static_cast<std::uint32_t>(store.size());
+        store.append(key);
+        merged.impl_->rows.push_back(row);
+    }
+    parts.clear();
+    return merged;
+}
+
 std::size_t SortedRows::Count() const { return impl_ ? impl_->rows.size() : 0; }
 
 bool ListModel::CanTake(const SortedRows&) const { return sorted_ && rows_.empty(); }

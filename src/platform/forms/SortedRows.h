@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace forms {
 
@@ -19,6 +20,10 @@ class SortedRows {
     SortedRows(SortedRows&&) noexcept;
     SortedRows& operator=(SortedRows&&) noexcept;
     ~SortedRows();
+
+    // The rows of parts made ready apart (on threads of their own) from consecutive pieces
+    // of one load, in the order of the pieces: the same as made from the whole load at once.
+    static SortedRows Merge(std::vector<SortedRows>&& parts);
 
     // The rows still held (none once a list took them).
     std::size_t Count() const;

@@ -124,6 +124,27 @@ TEST_P(BulkLoad, MadeReadyOnAnotherThreadIsTakenAsLoaded) {
         EXPECT_EQ(ahead.FindExact(text), bulk.FindExact(text)) << text.toStdString();
         EXPECT_EQ(ahead.FindFirstAtOrAfter(text), bulk.FindFirstAtOrAfter(text));
     }
+    // Made ready in consecutive pieces on threads of their own and merged: the same again.
+    for (const std::size_t pieces : {std::size_t{2}, std::size_t{3}}) {
+        std::vector<forms::SortedRows> parts(pieces);
+        std::vector<std::thread> threads;
+        for (std::size_t p = 0; p < pieces; ++p) {
+            threads.emplace_back([&, p] {
+                forms::ListRows piece;
+                for (std::size_t i = rows.size() * p / pieces; i < rows.size() * (p + 1) / pieces;
+                     ++i)
+                    piece.Add(rows[i].first, rows[i].second);
+                parts[p] = forms::SortedRows(piece);
+            });
+        }
+        for (std::thread& t : threads) t.join();
+        forms::SortedRows merged = forms::SortedRows::Merge(std::move(parts));
+        forms::ListModel fromParts;
+        fromParts.SetSorted(true);
+        EXPECT_EQ(fromParts.Take(merged), last) << pieces;
+        EXPECT_EQ(Shown(fromParts), Shown(bulk)) << pieces;
+        EXPECT_TRUE(fromParts.Ordered());
+    }
     // Rows added afterwards one by one find their places among them.
     EXPECT_EQ(ahead.Insert(QStringLiteral("MUÑOZ"), -1, -1),
               bulk.Insert(QStringLiteral("MUÑOZ"), -1, -1));
