@@ -11,7 +11,7 @@ solo_programa=false
 
 # What building and running the program need.
 packages=(build-essential cmake ninja-build qt6-base-dev libsqlite3-dev libsqlitecpp-dev
-          fonts-dejavu-core fonts-liberation libcups2-dev qt6-translations-l10n
+          fonts-dejavu-core fonts-liberation libcups2-dev qt6-translations-l10n libfontconfig-dev
           sqlite3)
 # What the tests, the benchmarks and the checks add.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth

@@ -12,6 +12,7 @@
 #include "frame/LectorMensajes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/PrecargaClientes.h"
 
 #include <unistd.h>
 
@@ -92,8 +93,10 @@ int Arrancar::Ejecutar() {
     forms::SetErrorRollback([] { dao::Workspace::Default().RollbackAll(); });
     forms::SetErrorTitle(TituloAplicacion());
     dao::Workspace::Default().SetWaitIndicator(forms::ShowBusyPointer);
+    forms::Get<Arrancar>();
     forms::Get<Arrancar>().Show();
     const int rc = forms::Run();
+    DescartarPrecargaClientes();
     dao::StopFileCheck();
     return codigoSalida != 0 ? codigoSalida : rc;
 }

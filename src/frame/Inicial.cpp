@@ -11,6 +11,7 @@
 #include "frame/ListaClientes.h"
 #include "frame/Modulo1.h"
 #include "frame/Navegacion.h"
+#include "frame/PrecargaClientes.h"
 #include "frame/RegistrosConfiguracion.h"
 #include "frame/RotuloCatalogo.h"
 #include "frame/TextosAvisos.h"
@@ -95,7 +96,9 @@ void Inicial::Form_Load() {
 void Inicial::Form_Activate() { Text1.SetFocus(); }
 
 void Inicial::CargarListaClientes(dao::Database& base) {
-    LlenarListaClientes(base, List1);
+    // The rows read ahead at the program's start, when they are still the file's.
+    auto filas = TomarPrecargaClientes(base);
+    if (!filas || !List1.TakeRows(*filas)) LlenarListaClientes(base, List1);
     base.Close();
     if (List1.ListCount() == 0) return;
     Text1.SetText(List1.List(0));

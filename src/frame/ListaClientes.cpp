@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace frame {
 
@@ -31,20 +32,18 @@ int FilasPrevistas(dao::Database& base) {
 
 }  // namespace
 
-void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
-    auto consulta =
-        base.OpenRecordset(QStringLiteral("SELECT Codigo, Apellidos, Nombre FROM CLIENTES"), {},
-                           dao::RecordsetType::ForwardOnly);
+namespace {
+
+forms::ListRows Leer(dao::Database& base, const QString& sql, const std::vector<QVariant>& valores,
+                     std::size_t previstas) {
+    auto consulta = base.OpenRecordset(sql, valores, dao::RecordsetType::ForwardOnly);
     const dao::Field codigo = consulta->Fields(0);
     const dao::Field apellidos = consulta->Fields(1);
     const dao::Field nombre = consulta->Fields(2);
     // The rows' texts go end to end into one block, straight from the engine's UTF-8: the
-    // list makes a text only for the rows it shows. The block is sized once, for as many
-    // rows as the highest code (codes only grow) or as the list holds already; a row takes
+    // list makes a text only for the rows it shows. The block is sized once; a row takes
     // some 24 bytes.
     forms::ListRows filas;
-    const auto previstas =
-        static_cast<std::size_t>(std::max(lista.ListCount(), FilasPrevistas(base)));
     filas.Reserve(previstas, previstas * 24);
     std::string& textos = filas.Texts();
     while (!consulta->Eof()) {
@@ -55,7 +54,38 @@ void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
         consulta->MoveNext();
     }
     consulta->Close();
-    lista.AddItems(filas);
+    return filas;
+}
+
+}  // namespace
+
+forms::ListRows LeerFilasClientes(dao::Database& base, int enLista) {
+    // Room for as many rows as the highest code (codes only grow) or as the list holds.
+    return Leer(base, QStringLiteral("SELECT Codigo, Apellidos, Nombre FROM CLIENTES"), {},
+                static_cast<std::size_t>(std::max(enLista, FilasPrevistas(base))));
+}
+
+forms::ListRows LeerFilasClientes(dao::Database& base, qint64 desde, qint64 hasta) {
+    return Leer(base,
+                QStringLiteral("SELECT Codigo, Apellidos, Nombre FROM CLIENTES "
+                               "WHERE Codigo >= ? AND Codigo < ?"),
+                {desde, hasta},
+                static_cast<std::size_t>(std::clamp<qint64>(hasta - desde, 0, 1 << 22)));
+}
+
+std::pair<qint64, qint64> CodigosClientes(dao::Database& base) {
+    auto extremos =
+        base.OpenRecordset(QStringLiteral("SELECT min(Codigo), max(Codigo) FROM CLIENTES"), {},
+                           dao::RecordsetType::ForwardOnly);
+    const QVariant menor = extremos->Fields(0).Value();
+    const QVariant mayor = extremos->Fields(1).Value();
+    extremos->Close();
+    if (menor.isNull() || mayor.isNull()) return {0, 0};
+    return {menor.toLongLong(), mayor.toLongLong() + 1};
+}
+
+void LlenarListaClientes(dao::Database& base, forms::ListControl& lista) {
+    lista.AddItems(LeerFilasClientes(base, lista.ListCount()));
 }
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include "frame/IdiomaF.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "frame/PrecargaClientes.h"
 #include "support/BloqueoEscritura.h"
 #include "support/Sembrar.h"
 
@@ -301,6 +302,72 @@ std::ostream& operator<<(std::ostream& os, const CasoArchivoDatos& c) { return o
 class ArchivoDatosTest : public ProgramaMarco,
                          public ::testing::WithParamInterface<CasoArchivoDatos> {
   protected:
+    // Damages the main data file as the case says.
+    void Danar(const CasoArchivoDatos& c) {
+        const QString quelvar = testsupport::kQuelvar;
+        switch (c.falla) {
+            case CasoArchivoDatos::Falla::Falta:
+                workdir().Remove(quelvar);
+                break;
+            case CasoArchivoDatos::Falla::Danado: {
+                QByteArray basura(8192, '\0');
+                auto* azar = QRandomGenerator::global();
+                for (char& b : basura) b = static_cast<char>(azar->bounded(256));
+                workdir().WriteBytes(quelvar, basura);
+                break;
+            }
+            case CasoArchivoDatos::Falla::SinClientes:
+                Ejecutar(quelvar, QStringLiteral("DROP TABLE CLIENTES"));
+                break;
+            case CasoArchivoDatos::Falla::Fijo: {
+                QFile fijo(testsupport::FixturesDir() + QLatin1Char('/') +
+                           QString::fromUtf8(c.fijo));
+                ASSERT_TRUE(fijo.open(QIODevice::ReadOnly)) << c.fijo;
+                workdir().WriteBytes(quelvar, fijo.readAll());
+                break;
+            }
+            case CasoArchivoDatos::Falla::Cortado: {
+                QByteArray bytes = workdir().ReadBytes(quelvar);
+                bytes.chop(c.corte > 0 ? c.corte : static_cast<int>(bytes.size()) / -c.corte);
+                workdir().WriteBytes(quelvar, bytes);
+                break;
+            }
+            case CasoArchivoDatos::Falla::Sql:
+                Ejecutar(quelvar, QString::fromUtf8(c.sql));
+                break;
+            case CasoArchivoDatos::Falla::PaginaClientes: {
+                // The client table's first page zeroed: the picker cannot read the clients.
+                const int pagina =
+                    Leer(quelvar, QStringLiteral(
+                                      "SELECT rootpage FROM sqlite_master WHERE name = 'CLIENTES'"))
+                        .toInt();
+                const int tamano = Leer(quelvar, QStringLiteral("PRAGMA page_size")).toInt();
+                ASSERT_GT(pagina, 1);
+                QByteArray bytes = workdir().ReadBytes(quelvar);
+                bytes.replace(qsizetype(pagina - 1) * tamano, tamano, QByteArray(tamano, '\0'));
+                workdir().WriteBytes(quelvar, bytes);
+                break;
+            }
+        }
+    }
+    // Starts the program on the damaged file (with its client rows read ahead from the
+    // start, or not): one warning that names it, the program ends, and every file is as it
+    // was.
+    void ArrancarYComprobar(const CasoArchivoDatos& c, bool leidosAntes) {
+        const auto antes = Archivos();
+        if (leidosAntes) frame::IniciarPrecargaClientes();
+        cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
+
+        Arrancar();
+
+        ASSERT_EQ(cuadros().Shown().size(), 1u);
+        EXPECT_EQ(cuadros().Shown()[0].style, 48);
+        EXPECT_TRUE(cuadros().Shown()[0].text.contains(QStringLiteral("Quelvar.mdb")))
+            << cuadros().Shown()[0].text.toStdString();
+        EXPECT_NE(frame::Arrancar::CodigoSalida(), 0);
+        EXPECT_GE(forms::testing::EndCount(), 1);
+        EXPECT_EQ(Archivos(), antes);
+    }
     std::map<QString, QByteArray> Archivos() {
         std::map<QString, QByteArray> archivos;
         for (const QString& nombre : QDir(workdir().Path()).entryList(QDir::Files))
@@ -311,62 +378,16 @@ class ArchivoDatosTest : public ProgramaMarco,
 
 TEST_P(ArchivoDatosTest, EndsWithAClearMessageAndChangesNothing) {
     const CasoArchivoDatos& c = GetParam();
-    const QString quelvar = testsupport::kQuelvar;
-    switch (c.falla) {
-        case CasoArchivoDatos::Falla::Falta:
-            workdir().Remove(quelvar);
-            break;
-        case CasoArchivoDatos::Falla::Danado: {
-            QByteArray basura(8192, '\0');
-            auto* azar = QRandomGenerator::global();
-            for (char& b : basura) b = static_cast<char>(azar->bounded(256));
-            workdir().WriteBytes(quelvar, basura);
-            break;
-        }
-        case CasoArchivoDatos::Falla::SinClientes:
-            Ejecutar(quelvar, QStringLiteral("DROP TABLE CLIENTES"));
-            break;
-        case CasoArchivoDatos::Falla::Fijo: {
-            QFile fijo(testsupport::FixturesDir() + QLatin1Char('/') + QString::fromUtf8(c.fijo));
-            ASSERT_TRUE(fijo.open(QIODevice::ReadOnly)) << c.fijo;
-            workdir().WriteBytes(quelvar, fijo.readAll());
-            break;
-        }
-        case CasoArchivoDatos::Falla::Cortado: {
-            QByteArray bytes = workdir().ReadBytes(quelvar);
-            bytes.chop(c.corte > 0 ? c.corte : static_cast<int>(bytes.size()) / -c.corte);
-            workdir().WriteBytes(quelvar, bytes);
-            break;
-        }
-        case CasoArchivoDatos::Falla::Sql:
-            Ejecutar(quelvar, QString::fromUtf8(c.sql));
-            break;
-        case CasoArchivoDatos::Falla::PaginaClientes: {
-            // The client table's first page zeroed: the picker cannot read the clients.
-            const int pagina =
-                Leer(quelvar,
-                     QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'CLIENTES'"))
-                    .toInt();
-            const int tamano = Leer(quelvar, QStringLiteral("PRAGMA page_size")).toInt();
-            ASSERT_GT(pagina, 1);
-            QByteArray bytes = workdir().ReadBytes(quelvar);
-            bytes.replace(qsizetype(pagina - 1) * tamano, tamano, QByteArray(tamano, '\0'));
-            workdir().WriteBytes(quelvar, bytes);
-            break;
-        }
-    }
-    const auto antes = Archivos();
-    cuadros().Answer(forms::vbOK, QString::fromUtf8(c.textoAviso));
+    ASSERT_NO_FATAL_FAILURE(Danar(c));
+    ArrancarYComprobar(c, false);
+}
 
-    Arrancar();
-
-    ASSERT_EQ(cuadros().Shown().size(), 1u);
-    EXPECT_EQ(cuadros().Shown()[0].style, 48);
-    EXPECT_TRUE(cuadros().Shown()[0].text.contains(QStringLiteral("Quelvar.mdb")))
-        << cuadros().Shown()[0].text.toStdString();
-    EXPECT_NE(frame::Arrancar::CodigoSalida(), 0);
-    EXPECT_GE(forms::testing::EndCount(), 1);
-    EXPECT_EQ(Archivos(), antes);
+// The client rows read ahead from the program's start, on the same file: whatever that
+// read met, the program tells the same and changes nothing.
+TEST_P(ArchivoDatosTest, TellsTheSameWhenTheClientsWereReadAhead) {
+    const CasoArchivoDatos& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Danar(c));
+    ArrancarYComprobar(c, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,6 +7,7 @@
 #include "frame/Enlaces.h"
 #include "frame/Inicial.h"
 #include "frame/Modulo1.h"
+#include "frame/PrecargaClientes.h"
 #include "support/Enlaces.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ void ProgramaTest::SetUp() {
 }
 
 void ProgramaTest::TearDown() {
+    frame::DescartarPrecargaClientes();
     dao::StopFileCheck();
     guard_.reset();
     forms::testing::Reset();

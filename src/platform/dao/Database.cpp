@@ -43,6 +43,8 @@ void Database::CheckIntegrity() const { impl_->CheckIntegrity(nullptr); }
 void Database::CheckIntegrity(const QStringList& tables) const { impl_->CheckIntegrity(&tables); }
 qint64 Database::FileSize() const { return QFileInfo(impl_->Path()).size(); }
 
+std::int64_t Database::DataVersion() const { return impl_->DataVersion(); }
+
 void Database::Close() { impl_->Close(); }
 
 bool Database::IsOpen() const { return impl_->IsOpen(); }

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,11 @@ class Database {
     void CheckIntegrity(const QStringList& tables) const;
     // The size of the file in bytes.
     qint64 FileSize() const;
+
+    // Moves whenever another connection has written to the file since this connection last
+    // read it: two equal values from one connection mean that nobody wrote the file between
+    // the two calls (nor between the first and any read made after it).
+    std::int64_t DataVersion() const;
 
     void Close();
     bool IsOpen() const;

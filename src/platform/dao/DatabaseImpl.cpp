@@ -97,6 +97,24 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::Open(const QString& path, const QStr
     return impl;
 }
 
+std::shared_ptr<DatabaseImpl> DatabaseImpl::OpenDetached(const QString& path, const QString& name) {
+    if (!LooksLikeDatabase(path, name)) throw BadFile(name);
+    std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(path, name, true));
+    impl->detached_ = true;
+    try {
+        // Read-only at the engine too: a save another copy left half done is not undone
+        // here (the read fails, and the program's own opening undoes it).
+        impl->db_.emplace(path.toStdString(), SQLite::OPEN_READONLY | kOneThread);
+    } catch (const SQLite::Exception& e) {
+        if ((e.getErrorCode() & 0xFF) == SQLITE_CANTOPEN)
+            throw DaoError(err::FileNotFound,
+                           QStringLiteral("No se puede abrir el archivo «%1».").arg(name));
+        throw EngineError(e, name);
+    }
+    impl->SetUp();
+    return impl;
+}
+
 std::shared_ptr<DatabaseImpl> DatabaseImpl::Create(const QString& path, const QString& name) {
     std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(path, name, false));
     try {
@@ -147,7 +165,8 @@ int DatabaseImpl::BusyWait(void* self, int count) {
 
 void DatabaseImpl::SetUp() {
     RegisterEngineFunctions(Handle());
-    sqlite3_busy_handler(Handle(), &DatabaseImpl::BusyWait, this);
+    // A detached connection waits for nothing: its thread cannot show the busy pointer.
+    if (!detached_) sqlite3_busy_handler(Handle(), &DatabaseImpl::BusyWait, this);
     if (readOnly_) RunInternal("PRAGMA query_only = 1");
     RunInternal("PRAGMA foreign_keys = ON");
     // Reading the schema proves the file is a readable database before anything is written.
@@ -178,6 +197,13 @@ DatabaseImpl::Generation DatabaseImpl::CurrentGeneration() const {
     g.fileVersion = version;
     g.resets = resets_;
     return g;
+}
+
+std::int64_t DatabaseImpl::DataVersion() const {
+    PreparedStatement stmt = Prepare(QStringLiteral("PRAGMA data_version"));
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW) Fail(rc);
+    return sqlite3_column_int64(stmt.get(), 0);
 }
 
 PreparedStatement DatabaseImpl::Prepare(const QString& sql,
@@ -540,7 +566,7 @@ void DatabaseImpl::Close() {
     recordsets_.clear();
     for (RecordsetImpl* rs : open) rs->DatabaseClosed();
     RollbackEverything();
-    Workspace::Default().Detach(this);
+    if (!detached_) Workspace::Default().Detach(this);
     db_.reset();
 }
 

@@ -31,16 +31,30 @@ QString Workspace::FindFile(const QString& name) {
     return {};
 }
 
-std::unique_ptr<Database> Workspace::OpenDatabase(const QString& name, bool readOnly) {
-    const QString found = FindFile(name);
+namespace {
+
+QFileInfo FoundFile(const QString& name) {
+    const QString found = Workspace::FindFile(name);
     if (found.isEmpty())
         throw DaoError(err::FileNotFound,
                        QStringLiteral("No se encuentra el archivo «%1» en la carpeta «%2».")
                            .arg(QFileInfo(name).fileName(),
                                 QDir::toNativeSeparators(QFileInfo(name).absolutePath())));
-    const QFileInfo file(found);
+    return QFileInfo(found);
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Workspace::OpenDatabase(const QString& name, bool readOnly) {
+    const QFileInfo file = FoundFile(name);
     return std::unique_ptr<Database>(
         new Database(DatabaseImpl::Open(file.absoluteFilePath(), file.fileName(), readOnly)));
+}
+
+std::unique_ptr<Database> Workspace::OpenDetached(const QString& name) {
+    const QFileInfo file = FoundFile(name);
+    return std::unique_ptr<Database>(
+        new Database(DatabaseImpl::OpenDetached(file.absoluteFilePath(), file.fileName())));
 }
 
 std::unique_ptr<Database> Workspace::CreateDatabase(const QString& name, const QString&) {

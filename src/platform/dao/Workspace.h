@@ -28,6 +28,12 @@ class Workspace {
     // BadFormat when it is not a readable database (the file is left as it was).
     // A name with a folder is looked up in that folder. The file is never created here.
     std::unique_ptr<Database> OpenDatabase(const QString& name, bool readOnly = false);
+    // The file opened for reading on a connection of its own that this workspace does not
+    // hold, for a read made on another thread while the program's own thread does other
+    // work: it joins no transaction, waits for no lock (a file another program is writing
+    // fails at once) and shows no busy pointer. Found and refused as OpenDatabase finds
+    // and refuses it. One thread at a time uses it and what it opened.
+    static std::unique_ptr<Database> OpenDetached(const QString& name);
     // A new empty database file; the locale string is accepted for compatibility.
     // DatabaseExists when a file of that name (any case) is already there.
     std::unique_ptr<Database> CreateDatabase(const QString& name, const QString& locale = {});

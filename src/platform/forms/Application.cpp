@@ -6,7 +6,11 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <fontconfig/fontconfig.h>
+
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace forms {
 
@@ -24,6 +28,13 @@ bool UseToolkitTranslations(const QLocale& locale) {
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
     return true;
+}
+
+void PrepareFonts() {
+    static std::once_flag once;
+    // The toolkit's own first use of the configuration takes it as this thread left it, or
+    // reads it itself if it comes first: fontconfig makes its configuration once.
+    std::call_once(once, [] { std::thread([] { FcInit(); }).detach(); });
 }
 
 void SetProgramIcon(const char* const* xpm) { QApplication::setWindowIcon(QIcon(QPixmap(xpm))); }

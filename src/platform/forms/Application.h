@@ -15,4 +15,9 @@ bool UseToolkitTranslations(const QLocale& locale);
 // The icon of every window of the program, from a picture in XPM form.
 void SetProgramIcon(const char* const* xpm);
 
+// Starts reading the system's font configuration (some forty files and the font caches) on
+// a thread of its own, so that the first window finds it read instead of reading it then.
+// Before the application object is made; once per run.
+void PrepareFonts();
+
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include "forms/ListModel.h"
 #include "forms/ListRows.h"
+#include "forms/SortedRows.h"
 #include "forms/detail/Internal.h"
 
 #include <stdexcept>
@@ -58,6 +59,17 @@ void ListControl::AddRows(const Rows& rows) {
     listIndex_ = follow;
     ShowSelection(listIndex_);
     RowsChanged();
+}
+
+bool ListControl::TakeRows(SortedRows& rows) {
+    if (!model_ || !model_->CanTake(rows)) return false;
+    if (rows.Count() == 0) return true;
+    Changing changing(*this);
+    // As AddRows on a list without rows, where no row is selected.
+    newIndex_ = model_->Take(rows);
+    ShowSelection(listIndex_);
+    RowsChanged();
+    return true;
 }
 
 int ListControl::NewIndex() const { return newIndex_; }

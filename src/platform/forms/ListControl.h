@@ -16,6 +16,7 @@ namespace forms {
 
 class ListModel;
 class ListRows;
+class SortedRows;
 
 class ListControl : public Control {
   public:
@@ -29,6 +30,10 @@ class ListControl : public Control {
     void AddItems(const std::vector<std::pair<QString, int>>& rows);
     // The same from rows already in UTF-8 (a loader that reads many thousand rows).
     void AddItems(const ListRows& rows);
+    // Rows made ready for it (forms/SortedRows.h), taken whole when this is a sorted list
+    // without rows: then it holds what AddItems would have given it, and rows is left
+    // empty. False, and nothing changes, for any other list.
+    bool TakeRows(SortedRows& rows);
     int NewIndex() const;
     void RemoveItem(int index);
     virtual void Clear();

@@ -1,6 +1,7 @@
 #include "forms/ListModel.h"
 
 #include "forms/ListRows.h"
+#include "forms/SortedRows.h"
 #include "forms/TextOrder.h"
 
 #include <QByteArray>
@@ -179,16 +180,16 @@ QString FromStored(std::string_view bytes) {
 
 ListModel::ListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-ListModel::Stored ListModel::StoreRow(std::string_view utf8, int itemData) {
+ListModel::Stored ListModel::StoreRowIn(std::string& store, std::string_view utf8, int itemData) {
     // Removals and renames keep the store under twice what the rows use, so this is some
     // two thousand million bytes in use.
-    if (store_.size() + utf8.size() * 4 + 1 > std::numeric_limits<std::uint32_t>::max())
+    if (store.size() + utf8.size() * 4 + 1 > std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("too many list rows");
     Stored row;
-    row.at = static_cast<std::uint32_t>(store_.size());
-    AppendFoldedUtf8(utf8, store_);
-    row.foldedSize = static_cast<std::uint32_t>(store_.size() - row.at - 1);
-    store_.append(utf8);
+    row.at = static_cast<std::uint32_t>(store.size());
+    AppendFoldedUtf8(utf8, store);
+    row.foldedSize = static_cast<std::uint32_t>(store.size() - row.at - 1);
+    store.append(utf8);
     row.textSize = static_cast<std::uint32_t>(utf8.size());
     row.itemData = itemData;
     return row;
@@ -391,6 +392,113 @@ int ListModel::InsertMany(const ListRows& incoming, int* follow) {
         inversions_ = 0;
     }
     endResetModel();
+    emit Reset();
+    return lastPlace;
+}
+
+struct SortedRows::Impl {
+    std::string store;
+    std::vector<ListModel::Stored> rows;  // in the list's order
+    int lastPlace = -1;                   // where the last row given went
+};
+
+SortedRows::SortedRows() = default;
+SortedRows::SortedRows(SortedRows&&) noexcept = default;
+SortedRows& SortedRows::operator=(SortedRows&&) noexcept = default;
+SortedRows::~SortedRows() = default;
+
+SortedRows::SortedRows(const ListRows& incoming) : impl_(std::make_unique<Impl>()) {
+    // What InsertMany does for a sorted list that is empty, without the model.
+    const std::size_t count = incoming.Count();
+    if (count == 0) return;
+    if (count > std::numeric_limits<std::uint32_t>::max() ||
+        incoming.Bytes() * 4 + count > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many list rows");
+    std::string& store = impl_->store;
+    store.reserve(incoming.Bytes() * 4 + count);
+    std::vector<ListModel::Stored> made;
+    made.reserve(count);
+    std::vector<Entry> entries;
+    entries.reserve(count);
+    const auto keyOf = [&](const ListModel::Stored& row) {
+        return std::string_view(store.data() + row.at, row.KeySize());
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        made.push_back(ListModel::StoreRowIn(store, incoming.Text(i), incoming.ItemData(i)));
+        entries.push_back(MakeEntry(keyOf(made.back()), static_cast<std::uint32_t>(i)));
+    }
+    const std::vector<std::uint32_t> order =
+        SortedOrder(entries, [&](std::uint32_t i) { return keyOf(made[i]); });
+    entries = {};
+    impl_->rows.reserve(count);
+    for (const std::uint32_t i : order) {
+        if (i == count - 1) impl_->lastPlace = static_cast<int>(impl_->rows.size());
+        impl_->rows.push_back(made[i]);
+    }
+}
+
+SortedRows SortedRows::Merge(std::vector<SortedRows>&& parts) {
+    SortedRows merged;
+    merged.impl_ = std::make_unique<Impl>();
+    std::size_t rows = 0;
+    std::size_t bytes = 0;
+    int lastPart = -1;  // the part of the last row given
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (parts[p].Count() == 0) continue;
+        rows += parts[p].impl_->rows.size();
+        bytes += parts[p].impl_->store.size();
+        lastPart = static_cast<int>(p);
+    }
+    if (rows == 0) return merged;
+    if (bytes > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("too many list rows");
+    std::string& store = merged.impl_->store;
+    store.reserve(bytes);
+    merged.impl_->rows.reserve(rows);
+    const auto keyOf = [](const Impl& part, const ListModel::Stored& row) {
+        return std::string_view(part.store.data() + row.at, row.KeySize());
+    };
+    std::vector<std::size_t> next(parts.size(), 0);
+    for (std::size_t made = 0; made < rows; ++made) {
+        // The least key at the parts' heads; of equal keys the earlier part's, as one stable
+        // sort of the whole load keeps them.
+        std::size_t from = parts.size();
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            if (parts[p].Count() == 0 || next[p] == parts[p].impl_->rows.size()) continue;
+            if (from == parts.size() ||
+                keyOf(*parts[p].impl_, parts[p].impl_->rows[next[p]]) <
+                    keyOf(*parts[from].impl_, parts[from].impl_->rows[next[from]]))
+                from = p;
+        }
+        const Impl& part = *parts[from].impl_;
+        ListModel::Stored row = part.rows[next[from]];
+        if (static_cast<int>(from) == lastPart && static_cast<int>(next[from]) == part.lastPlace)
+            merged.impl_->lastPlace = static_cast<int>(made);
+        ++next[from];
+        const std::string_view key = keyOf(part, row);
+        row.at = static_cast<std::uint32_t>(store.size());
+        store.append(key);
+        merged.impl_->rows.push_back(row);
+    }
+    parts.clear();
+    return merged;
+}
+
+std::size_t SortedRows::Count() const { return impl_ ? impl_->rows.size() : 0; }
+
+bool ListModel::CanTake(const SortedRows&) const { return sorted_ && rows_.empty(); }
+
+int ListModel::Take(SortedRows& taken) {
+    if (!CanTake(taken)) throw std::logic_error("rows made ready for a sorted, empty list");
+    if (taken.Count() == 0) return -1;
+    beginResetModel();
+    rows_.swap(taken.impl_->rows);
+    store_.swap(taken.impl_->store);
+    discarded_ = 0;
+    inversions_ = 0;
+    endResetModel();
+    const int lastPlace = taken.impl_->lastPlace;
+    taken.impl_.reset();
     emit Reset();
     return lastPlace;
 }

@@ -19,6 +19,7 @@
 namespace forms {
 
 class ListRows;
+class SortedRows;
 
 class ListModel : public QAbstractListModel {
     Q_OBJECT
@@ -57,6 +58,12 @@ class ListModel : public QAbstractListModel {
     int InsertMany(const std::vector<std::pair<QString, int>>& rows, int* follow = nullptr);
     // The same from rows already in UTF-8, which the model copies once into its store.
     int InsertMany(const ListRows& rows, int* follow = nullptr);
+    // Whether Take would take rows: a sorted model without rows.
+    bool CanTake(const SortedRows& rows) const;
+    // Takes rows made ready for a sorted list, which CanTake, as InsertMany would have
+    // loaded them; returns where the last row of the rows they were made from went (-1
+    // when there were none).
+    int Take(SortedRows& rows);
     void Remove(int index);
     void Clear();
     // Text in place (the row may then be out of order: see Ordered()).
@@ -81,6 +88,7 @@ class ListModel : public QAbstractListModel {
     void Reset();
 
   private:
+    friend class SortedRows;
     // A row in the store: its key (the folded part, a separator, then the text's UTF-8),
     // whose last bytes are the row's text.
     struct Stored {
@@ -98,7 +106,10 @@ class ListModel : public QAbstractListModel {
         return std::string_view(store_.data() + row.at + row.foldedSize + 1, row.textSize);
     }
     // Adds a row's key and text to the store.
-    Stored StoreRow(std::string_view utf8, int itemData);
+    Stored StoreRow(std::string_view utf8, int itemData) {
+        return StoreRowIn(store_, utf8, itemData);
+    }
+    static Stored StoreRowIn(std::string& store, std::string_view utf8, int itemData);
     Stored MakeRow(const QString& text, int itemData);
     // A row's bytes are no longer used (the row went or has a new text).
     void Discard(const Stored& row) { discarded_ += row.KeySize(); }

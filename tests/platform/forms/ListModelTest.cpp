@@ -3,6 +3,7 @@
 #include "forms/ListModel.h"
 
 #include "forms/ListRows.h"
+#include "forms/SortedRows.h"
 #include "forms/TextOrder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <ostream>
 #include <random>
+#include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -92,6 +95,93 @@ TEST_P(BulkLoad, IsOneStableSortAndMatchesSingleInserts) {
     halves.InsertMany(Rows(rows.begin(), middle));
     halves.InsertMany(Rows(middle, rows.end()));
     EXPECT_EQ(Shown(halves), want);
+}
+
+// Rows made ready on a thread of their own and taken whole by a sorted, empty model give
+// what the model's own bulk load gives: the same rows in the same order, the same place of
+// the last row, the same searches.
+TEST_P(BulkLoad, MadeReadyOnAnotherThreadIsTakenAsLoaded) {
+    const Rows rows = Numbered(GetParam().texts);
+    forms::ListModel bulk;
+    bulk.SetSorted(true);
+    const int last = bulk.InsertMany(rows);
+
+    forms::ListRows utf8;
+    for (const auto& [text, data] : rows) utf8.Add(text, data);
+    forms::SortedRows ready;
+    std::thread([&] { ready = forms::SortedRows(utf8); }).join();
+    EXPECT_EQ(ready.Count(), rows.size());
+
+    forms::ListModel ahead;
+    ahead.SetSorted(true);
+    ASSERT_TRUE(ahead.CanTake(ready));
+    EXPECT_EQ(ahead.Take(ready), last);
+    EXPECT_EQ(ready.Count(), 0u);
+    EXPECT_EQ(Shown(ahead), Shown(bulk));
+    EXPECT_TRUE(ahead.Ordered());
+    for (int i = 0; i < ahead.Count(); i += 7) {
+        const QString text = ahead.Text(i);
+        EXPECT_EQ(ahead.FindExact(text), bulk.FindExact(text)) << text.toStdString();
+        EXPECT_EQ(ahead.FindFirstAtOrAfter(text), bulk.FindFirstAtOrAfter(text));
+    }
+    // Made ready in consecutive pieces on threads of their own and merged: the same again.
+    for (const std::size_t pieces : {std::size_t{2}, std::size_t{3}}) {
+        std::vector<forms::SortedRows> parts(pieces);
+        std::vector<std::thread> threads;
+        for (std::size_t p = 0; p < pieces; ++p) {
+            threads.emplace_back([&, p] {
+                forms::ListRows piece;
+                for (std::size_t i = rows.size() * p / pieces; i < rows.size() * (p + 1) / pieces;
+                     ++i)
+                    piece.Add(rows[i].first, rows[i].second);
+                parts[p] = forms::SortedRows(piece);
+            });
+        }
+        for (std::thread& t : threads) t.join();
+        forms::SortedRows merged = forms::SortedRows::Merge(std::move(parts));
+        forms::ListModel fromParts;
+        fromParts.SetSorted(true);
+        EXPECT_EQ(fromParts.Take(merged), last) << pieces;
+        EXPECT_EQ(Shown(fromParts), Shown(bulk)) << pieces;
+        EXPECT_TRUE(fromParts.Ordered());
+    }
+    // Rows added afterwards one by one find their places among them.
+    EXPECT_EQ(ahead.Insert(QStringLiteral("MUÑOZ"), -1, -1),
+              bulk.Insert(QStringLiteral("MUÑOZ"), -1, -1));
+    EXPECT_EQ(Shown(ahead), Shown(bulk));
+}
+
+// Only a sorted model without rows takes rows made ready: any other keeps its rows and
+// leaves the rows made ready as they were, for a load of its own.
+TEST(SortedRowsTaken, OnlyByASortedEmptyModel) {
+    forms::ListRows utf8;
+    utf8.Add(QStringLiteral("B"), 1);
+    utf8.Add(QStringLiteral("A"), 2);
+    forms::SortedRows ready(utf8);
+
+    forms::ListModel unsorted;
+    EXPECT_FALSE(unsorted.CanTake(ready));
+    EXPECT_THROW(unsorted.Take(ready), std::logic_error);
+    EXPECT_EQ(unsorted.Count(), 0);
+
+    forms::ListModel filled;
+    filled.SetSorted(true);
+    filled.Insert(QStringLiteral("C"), -1, 3);
+    EXPECT_FALSE(filled.CanTake(ready));
+    EXPECT_EQ(Shown(filled), (Rows{{"C", 3}}));
+    EXPECT_EQ(ready.Count(), 2u);
+
+    forms::ListModel empty;
+    empty.SetSorted(true);
+    EXPECT_EQ(empty.Take(ready), 0);
+    EXPECT_EQ(Shown(empty), (Rows{{"A", 2}, {"B", 1}}));
+
+    // Nothing made ready: nothing taken, the model stays empty.
+    forms::SortedRows none{forms::ListRows()};
+    forms::ListModel still;
+    still.SetSorted(true);
+    EXPECT_EQ(still.Take(none), -1);
+    EXPECT_EQ(still.Count(), 0);
 }
 
 QStringList Many(int count, unsigned seed) {

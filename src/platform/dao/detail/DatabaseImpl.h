@@ -28,6 +28,8 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
     // path: the file's full path; name: its file name as found on disk.
     static std::shared_ptr<DatabaseImpl> Open(const QString& path, const QString& name,
                                               bool readOnly);
+    // Read-only, outside the workspace and without waiting for locks: Workspace::OpenDetached.
+    static std::shared_ptr<DatabaseImpl> OpenDetached(const QString& path, const QString& name);
     static std::shared_ptr<DatabaseImpl> Create(const QString& path, const QString& name);
     ~DatabaseImpl();
     DatabaseImpl(const DatabaseImpl&) = delete;
@@ -50,6 +52,8 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
         bool operator==(const Generation&) const = default;
     };
     Generation CurrentGeneration() const;
+    // The engine's data version of the file as this connection sees it now.
+    std::int64_t DataVersion() const;
 
     // One statement, prepared and bound; more than one statement is refused.
     PreparedStatement Prepare(const QString& sql, const std::vector<QVariant>& params = {}) const;
@@ -102,6 +106,7 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
     QString path_;
     QString name_;
     bool readOnly_ = false;  // opened for reading only
+    bool detached_ = false;  // not the workspace's: OpenDetached
     std::optional<SQLite::Database> db_;
     int joined_ = 0;
     bool began_ = false;  // level 1 is a BEGIN IMMEDIATE around the savepoints
