@@ -14,6 +14,7 @@
 
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 namespace catalogues {
@@ -73,6 +74,30 @@ ModEspRaz::Resultado CambiarNombreRaza(dao::Database& base, const QString& espec
                      nombres);
     }
     return ModEspRaz::Resultado::Hecho;
+}
+
+// The rename itself, inside the caller's protected write: the new name checked against its
+// field, then `cambiar` in one transaction, committed only when it did all it had to.
+ModEspRaz::Resultado RenombrarEnTransaccion(
+    const QString& tabla, const QString& campo, const QString& nueva,
+    const std::function<ModEspRaz::Resultado(dao::Database&)>& cambiar) {
+    auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
+    {
+        auto filas = base->OpenTable(tabla);
+        const bool cabe = Cabe(filas->Fields(campo), nueva);
+        filas->Close();
+        if (!cabe) return ModEspRaz::Resultado::Largo;
+    }
+    auto& ws = dao::Workspace::Default();
+    ws.BeginTrans();
+    const ModEspRaz::Resultado resultado = cambiar(*base);
+    if (resultado != ModEspRaz::Resultado::Hecho) {
+        ws.Rollback();
+        return resultado;
+    }
+    ws.CommitTrans();
+    base->Close();
+    return resultado;
 }
 
 }  // namespace
@@ -136,25 +161,9 @@ void ModEspRaz::Command1_Click() {
 bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, const QString& nueva) {
     Resultado resultado = Resultado::Hecho;
     const bool sinError = EscrituraProtegida([&] {
-        auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-        {
-            auto razas = base->OpenTable(QStringLiteral("Razas"));
-            const bool cabe = Cabe(razas->Fields(QStringLiteral("Raza")), nueva);
-            razas->Close();
-            if (!cabe) {
-                resultado = Resultado::Largo;
-                return;
-            }
-        }
-        auto& ws = dao::Workspace::Default();
-        ws.BeginTrans();
-        resultado = CambiarNombreRaza(*base, especie, vieja, nueva);
-        if (resultado != Resultado::Hecho) {
-            ws.Rollback();
-            return;
-        }
-        ws.CommitTrans();
-        base->Close();
+        resultado = RenombrarEnTransaccion(
+            QStringLiteral("Razas"), QStringLiteral("Raza"), nueva,
+            [&](dao::Database& base) { return CambiarNombreRaza(base, especie, vieja, nueva); });
     });
     if (!sinError) return true;
     switch (resultado) {
@@ -189,25 +198,9 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
     Resultado resultado = Resultado::Hecho;
     const bool sinError = EscrituraProtegida(
         [&] {
-            auto base = dao::Workspace::Default().OpenDatabase(frame::NombreArchivoDatos());
-            {
-                auto especies = base->OpenTable(QStringLiteral("Especies"));
-                const bool cabe = Cabe(especies->Fields(QStringLiteral("especie")), nueva);
-                especies->Close();
-                if (!cabe) {
-                    resultado = Resultado::Largo;
-                    return;
-                }
-            }
-            auto& ws = dao::Workspace::Default();
-            ws.BeginTrans();
-            resultado = CambiarNombreEspecie(*base, vieja, nueva);
-            if (resultado != Resultado::Hecho) {
-                ws.Rollback();
-                return;
-            }
-            ws.CommitTrans();
-            base->Close();
+            resultado = RenombrarEnTransaccion(
+                QStringLiteral("Especies"), QStringLiteral("especie"), nueva,
+                [&](dao::Database& base) { return CambiarNombreEspecie(base, vieja, nueva); });
         },
         [&](const dao::DaoError& e) {
             if (e.Number() != dao::err::RelatedRecords) return TextoNoGrabado(e);
