@@ -37,8 +37,10 @@ Precarga& Estado() {
 constexpr int kPartes = 4;
 
 forms::SortedRows LeerPorPartes(dao::Database& base, int filasPorParte) {
-    const auto [desde, hasta] = CodigosClientes(base);
-    const qint64 codigos = hasta - desde;
+    // Plain variables, not a structured binding: the lambdas below capture them.
+    const auto limites = CodigosClientes(base);
+    const qint64 desde = limites.first;
+    const qint64 codigos = limites.second - desde;
     const int partes =
         static_cast<int>(std::clamp<qint64>(codigos / std::max(filasPorParte, 1), 1, kPartes));
     if (partes == 1) return forms::SortedRows(LeerFilasClientes(base));
