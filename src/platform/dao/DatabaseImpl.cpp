@@ -75,17 +75,13 @@ const char* SkipBlank(const char* p, const char* end) {
 DatabaseImpl::DatabaseImpl(const QString& path, const QString& name, bool readOnly)
     : path_(path), name_(name), readOnly_(readOnly) {}
 
-std::shared_ptr<DatabaseImpl> DatabaseImpl::Open(const QString& path, const QString& name,
-                                                 bool readOnly) {
+std::shared_ptr<DatabaseImpl> DatabaseImpl::OpenAtEngine(const QString& path, const QString& name,
+                                                         bool readOnly, bool detached, int flags) {
     if (!LooksLikeDatabase(path, name)) throw BadFile(name);
     std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(path, name, readOnly));
+    impl->detached_ = detached;
     try {
-        // Never OPEN_CREATE: a missing file must stay missing. A file opened for reading is
-        // still opened for writing at the engine (query_only keeps it from writing), so
-        // that a save another copy left half done when it died is rolled back at the first
-        // read instead of making every read fail; a file the system keeps from writing is
-        // opened read-only by the engine itself.
-        impl->db_.emplace(path.toStdString(), SQLite::OPEN_READWRITE | kOneThread);
+        impl->db_.emplace(path.toStdString(), flags | kOneThread);
     } catch (const SQLite::Exception& e) {
         if ((e.getErrorCode() & 0xFF) == SQLITE_CANTOPEN)
             throw DaoError(err::FileNotFound,
@@ -93,26 +89,25 @@ std::shared_ptr<DatabaseImpl> DatabaseImpl::Open(const QString& path, const QStr
         throw EngineError(e, name);
     }
     impl->SetUp();
+    return impl;
+}
+
+std::shared_ptr<DatabaseImpl> DatabaseImpl::Open(const QString& path, const QString& name,
+                                                 bool readOnly) {
+    // Never OPEN_CREATE: a missing file must stay missing. A file opened for reading is
+    // still opened for writing at the engine (query_only keeps it from writing), so that a
+    // save another copy left half done when it died is rolled back at the first read
+    // instead of making every read fail; a file the system keeps from writing is opened
+    // read-only by the engine itself.
+    auto impl = OpenAtEngine(path, name, readOnly, false, SQLite::OPEN_READWRITE);
     Workspace::Default().Attach(impl.get());
     return impl;
 }
 
 std::shared_ptr<DatabaseImpl> DatabaseImpl::OpenDetached(const QString& path, const QString& name) {
-    if (!LooksLikeDatabase(path, name)) throw BadFile(name);
-    std::shared_ptr<DatabaseImpl> impl(new DatabaseImpl(path, name, true));
-    impl->detached_ = true;
-    try {
-        // Read-only at the engine too: a save another copy left half done is not undone
-        // here (the read fails, and the program's own opening undoes it).
-        impl->db_.emplace(path.toStdString(), SQLite::OPEN_READONLY | kOneThread);
-    } catch (const SQLite::Exception& e) {
-        if ((e.getErrorCode() & 0xFF) == SQLITE_CANTOPEN)
-            throw DaoError(err::FileNotFound,
-                           QStringLiteral("No se puede abrir el archivo «%1».").arg(name));
-        throw EngineError(e, name);
-    }
-    impl->SetUp();
-    return impl;
+    // Read-only at the engine too: a save another copy left half done is not undone here
+    // (the read fails, and the program's own opening undoes it).
+    return OpenAtEngine(path, name, true, true, SQLite::OPEN_READONLY);
 }
 
 std::shared_ptr<DatabaseImpl> DatabaseImpl::Create(const QString& path, const QString& name) {

@@ -95,6 +95,9 @@ class DatabaseImpl : public std::enable_shared_from_this<DatabaseImpl> {
     void Detach(RecordsetImpl* rs);
 
   private:
+    // The file opened at the engine with `flags` and set up; not yet in the workspace.
+    static std::shared_ptr<DatabaseImpl> OpenAtEngine(const QString& path, const QString& name,
+                                                      bool readOnly, bool detached, int flags);
     DatabaseImpl(const QString& path, const QString& name, bool readOnly);
     static int BusyWait(void* self, int count);
     // Takes the write lock for the outermost level of a transaction, waiting for it; when
