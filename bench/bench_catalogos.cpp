@@ -20,7 +20,7 @@
 #include "bench/datos/Programa.h"
 #include "bench/datos/Resumen.h"
 #include "catalogues/EnlacesCatalogos.h"
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"

@@ -1,6 +1,6 @@
 #include "catalogues/EnlacesCatalogos.h"
 
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "catalogues/VacunasG.h"
 #include "forms/Forms.h"
 #include "frame/Enlaces.h"

@@ -2,7 +2,7 @@
 
 #include "catalogues/AvisosCatalogos.h"
 #include "catalogues/Enlaces.h"
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"

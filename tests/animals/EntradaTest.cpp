@@ -4,7 +4,7 @@
 #include "animals/Animals.h"
 #include "catalogues/EnlacesCatalogos.h"
 #include "catalogues/ModEspRaz.h"
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "forms/Testing.h"

@@ -5,7 +5,7 @@
 #include "ProgramaCatalogos.h"
 #include "catalogues/ModEspRaz.h"
 #include "catalogues/ModVac.h"
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"

@@ -3,7 +3,7 @@
 // default values brought in step, and the names it refuses.
 #include "ProgramaCatalogos.h"
 #include "catalogues/ModEspRaz.h"
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"

@@ -1,7 +1,7 @@
 #include "ProgramaCatalogos.h"
 
 #include "catalogues/EnlacesCatalogos.h"
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "catalogues/ParesRazas.h"
 #include "catalogues/VacunasG.h"
 #include "dao/Dao.h"

@@ -11,7 +11,7 @@
 #include "catalogues/EnlacesCatalogos.h"
 #include "catalogues/ModEspRaz.h"
 #include "catalogues/ModVac.h"
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "catalogues/VacunasG.h"
 #include "clients/BuscarCli.h"
 #include "clients/Cliente.h"

@@ -3,7 +3,7 @@
 // refusals, the caption trail and the way back to the screen that was in front.
 #include "ProgramaCatalogos.h"
 #include "catalogues/ModEspRaz.h"
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 #include "dao/Dao.h"
 #include "forms/Forms.h"
 #include "frame/Cabecera.h"

@@ -1,4 +1,4 @@
-#include "catalogues/PantallaEspecies.h"
+#include "catalogues/PantallaRazas.h"
 
 #include "catalogues/AvisosCatalogos.h"
 #include "catalogues/Listas.h"
