@@ -15,6 +15,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace catalogues {
@@ -100,6 +101,26 @@ ModEspRaz::Resultado RenombrarEnTransaccion(
     return resultado;
 }
 
+// A rename that was not done: says why, and gives what the rename returns (false keeps the
+// dialog open for another name). Nothing for a rename that was done.
+std::optional<bool> NoHecho(ModEspRaz::Resultado resultado, const std::function<QString()>& ocupado,
+                            int noEncontrada, const QString& vieja) {
+    switch (resultado) {
+        case ModEspRaz::Resultado::Largo:
+            return false;
+        case ModEspRaz::Resultado::Ocupado:
+            frame::AvisoError(ocupado());
+            return false;
+        case ModEspRaz::Resultado::Falta:
+            frame::AvisoError(TextoNoEncontrado(noEncontrada, vieja));
+            if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->ReleerListas();
+            return true;
+        case ModEspRaz::Resultado::Hecho:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ModEspRaz::ModEspRaz() : forms::Form(forms::Form::Style::Dialog) {
@@ -166,24 +187,12 @@ bool ModEspRaz::RenombrarRaza(const QString& especie, const QString& vieja, cons
             [&](dao::Database& base) { return CambiarNombreRaza(base, especie, vieja, nueva); });
     });
     if (!sinError) return true;
-    switch (resultado) {
-        case Resultado::Largo:
-            return false;
-        case Resultado::Ocupado: {
-            frame::LectorMensajes m;
-            const QString texto = m(msg::RazaOcupada) + frame::Aislado(especie) +
-                                  m(msg::RazaOcupadaDe) + frame::Aislado(nueva) +
-                                  m(msg::FinOcupada);
-            frame::AvisoError(texto);
-            return false;
-        }
-        case Resultado::Falta:
-            frame::AvisoError(TextoNoEncontrado(msg::RazaNoEncontrada, vieja));
-            if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->ReleerListas();
-            return true;
-        case Resultado::Hecho:
-            break;
-    }
+    const auto ocupado = [&] {
+        frame::LectorMensajes m;
+        return m(msg::RazaOcupada) + frame::Aislado(especie) + m(msg::RazaOcupadaDe) +
+               frame::Aislado(nueva) + m(msg::FinOcupada);
+    };
+    if (const auto fin = NoHecho(resultado, ocupado, msg::RazaNoEncontrada, vieja)) return *fin;
     if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->RazaRenombrada(vieja, nueva);
     ReemplazarParRaza(especie, vieja, nueva);
     auto& defecto = frame::Modulo1().ValoresDefecto;
@@ -208,23 +217,11 @@ bool ModEspRaz::RenombrarEspecie(const QString& vieja, const QString& nueva) {
             return m(msg::EspecieRelacionada) + frame::Aislado(vieja) + m(msg::FinRelacionada);
         });
     if (!sinError) return true;
-    switch (resultado) {
-        case Resultado::Largo:
-            return false;
-        case Resultado::Ocupado: {
-            frame::LectorMensajes m;
-            const QString texto =
-                m(msg::EspecieOcupada) + frame::Aislado(nueva) + m(msg::FinOcupada);
-            frame::AvisoError(texto);
-            return false;
-        }
-        case Resultado::Falta:
-            frame::AvisoError(TextoNoEncontrado(msg::EspecieNoEncontrada, vieja));
-            if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->ReleerListas();
-            return true;
-        case Resultado::Hecho:
-            break;
-    }
+    const auto ocupado = [&] {
+        frame::LectorMensajes m;
+        return m(msg::EspecieOcupada) + frame::Aislado(nueva) + m(msg::FinOcupada);
+    };
+    if (const auto fin = NoHecho(resultado, ocupado, msg::EspecieNoEncontrada, vieja)) return *fin;
     if (auto* pantalla = forms::IfLoaded<Especief>()) pantalla->EspecieRenombrada(vieja, nueva);
     CambiarEspecieParesRazas(vieja, nueva);
     // The vaccines screen, loaded and hidden, lists the species under its new name too.
